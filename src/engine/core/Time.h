@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+/// The frame clock. Scaled values follow the time scale (0 freezes them); unscaled ones follow
+/// the monotonic clock.
+struct Time {
+    float DeltaTime = 0;
+    float UnscaledDeltaTime = 0;
+    double SinceStart = 0;          // scaled seconds
+    double UnscaledSinceStart = 0;  // real seconds
+    float TimeScale = 1;
+    float FixedDeltaTime = 0.02f;
+    /// Longest frame step that is simulated; a longer gap (a breakpoint, a stall) is cut to this.
+    float MaxDeltaTime = 0.25f;
+    std::int64_t FrameCount = 0;
+};
+
+}  // namespace engine
