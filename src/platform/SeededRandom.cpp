@@ -1,6 +1,7 @@
 #include "platform/SeededRandom.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -28,6 +29,7 @@ float SeededRandom::Range(float min, float max) {
     float t = Value();
     // Weighting both ends avoids max - min overflowing for huge ranges; the clamp absorbs rounding.
     float value = min * (1.0f - t) + max * t;
+    if (std::isnan(value)) return min;  // infinite ends
     return std::clamp(value, min, max);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/simulated/SimClock.h"
 
 #include <cmath>
+#include <limits>
 
 namespace platform::simulated {
 
@@ -23,10 +24,12 @@ double SimClock::MonotonicSeconds() const { return static_cast<double>(_elapsedN
 void SimClock::SleepUntil(double monotonicSeconds) { Advance(monotonicSeconds - MonotonicSeconds()); }
 
 void SimClock::Advance(double seconds) {
-    // About 290 years in one step is far beyond any script; larger values are clamped there.
-    constexpr double maxStepSeconds = 9e9;
     if (!(seconds > 0)) return;
-    _elapsedNs += std::llround(std::fmin(seconds, maxStepSeconds) * 1e9);
+    // Nanoseconds in 64 bits last some 290 years; a script that asks for more stops the clock there.
+    constexpr auto limit = std::numeric_limits<std::int64_t>::max();
+    double step = std::fmin(seconds * 1e9, 9.2e18);
+    auto nanoseconds = static_cast<std::int64_t>(std::llround(step));
+    _elapsedNs = nanoseconds > limit - _elapsedNs ? limit : _elapsedNs + nanoseconds;
 }
 
 void SimClock::SetUtcMs(std::int64_t utcMs) { _utcAtStartMs = utcMs - ElapsedMs(); }

@@ -39,4 +39,11 @@ TEST(SimClock, UptimeWrapsLikeTheDevicesCounter) {
 
     clock.Advance(50.0 * 24 * 3600);  // past two wraps
     EXPECT_EQ(clock.UptimeMs(), static_cast<std::uint32_t>(750ull + 50ull * 24 * 3600 * 1000));
+
+    // Absurd steps stop the clock at its end instead of overflowing it.
+    for (int i = 0; i < 3; ++i) clock.Advance(1e300);
+    EXPECT_GT(clock.MonotonicSeconds(), 9e9);
+    std::int64_t stopped = clock.UtcNowMs();
+    clock.Advance(1);
+    EXPECT_EQ(clock.UtcNowMs(), stopped);
 }

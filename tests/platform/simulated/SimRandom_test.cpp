@@ -70,7 +70,8 @@ TEST(SimRandom, FractionsStayInsideTheirInclusiveRange) {
     EXPECT_LT(lowestValue, 0.001f);
     EXPECT_GT(highestValue, 0.999f);
 
-    for (Case range : {Case{-1.5f, 2.5f}, Case{3, 3}, Case{4, 1}, Case{-big, big}, Case{0.1f, 0.1000001f}}) {
+    for (Case range : {Case{-1.5f, 2.5f}, Case{3, 3}, Case{4, 1}, Case{-big, big}, Case{0.1f, 0.1000001f},
+                       Case{-std::numeric_limits<float>::infinity(), 0}}) {
         SCOPED_TRACE(testing::Message() << range.Min << ".." << range.Max);
         for (int i = 0; i < 1000; ++i) {
             float value = random.Range(range.Min, range.Max);
