@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
 
     try {
         std::optional<ScratchFolder> scratch;
-        if (dataDir.empty()) scratch.emplace();
+        if (dataDir.empty())
+            scratch.emplace();
+        else
+            std::filesystem::create_directories(dataDir);
         options.Start.DataDir = dataDir.empty() ? scratch->Path() : dataDir;
 
         auto target = drive::MakeGameTarget();
