@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+namespace drive {
+
+/// One thing on screen as a player sees it: a label with its text, or something that takes taps.
+struct Thing {
+    /// Scene path of the object, "Root/Window/Button".
+    std::string Path;
+    /// The label's visible text; empty for controls and world objects.
+    std::string Text;
+    /// Window pixels, origin at the top left.
+    platform::PixelRect Rect;
+    /// Takes taps itself (a button, a toggle, a tappable world object).
+    bool Tappable = false;
+    /// False when the control, or the control a label belongs to, is disabled.
+    bool Interactable = true;
+    /// Lives in the world (drawn by the camera) rather than in the interface.
+    bool World = false;
+};
+
+/// How the game is started. The driver owns the data folder; the target never makes one.
+struct StartOptions {
+    std::string DataDir;
+    std::uint64_t Seed = 1;
+    /// The virtual wall clock at start, milliseconds since 1970 UTC.
+    std::int64_t NowUtcMs = 1893488400000;  // 2030-01-01T09:00:00Z
+    platform::Size Size{540, 960};
+};
+
+/// RGBA pixels, four bytes each, top row first.
+struct Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgba;
+};
+
+/// What the last drawn frame cost the renderer and the scene.
+struct FrameStats {
+    std::int64_t Triangles = 0;
+    std::int64_t DrawCalls = 0;
+    std::int64_t Objects = 0;
+};
+
+/// The running game as the driver sees it. Everything happens on the caller's thread.
+class Target {
+public:
+    virtual ~Target() = default;
+    /// Starts the game on the simulated device; the clock begins at options.NowUtcMs.
+    virtual void Start(const StartOptions& options) = 0;
+    /// Ends the game as a process would end: pending saves are written, then everything goes.
+    virtual void Stop() = 0;
+    /// One frame of virtual time. A drawn frame is finished (glFinish) before this returns.
+    virtual void Frame(double seconds, bool draw) = 0;
+    /// Queues an event on the same path as a finger, the mouse or a key; the next frame delivers it.
+    virtual void Input(const platform::InputEvent& event) = 0;
+    /// Moves the virtual wall clock and uptime with no frame, as while the game is away.
+    virtual void AdvanceClock(double seconds) = 0;
+    /// The virtual wall clock now, milliseconds since 1970 UTC.
+    virtual std::int64_t UtcNowMs() = 0;
+    /// Every visible label and tappable thing, front-most first.
+    virtual std::vector<Thing> Visible() = 0;
+    /// The path of what a tap at x,y would reach (the control that takes it), if anything.
+    virtual std::optional<std::string> HitTest(float x, float y) = 0;
+    /// The state as one JSON object on one line; its keys grow with the game.
+    virtual std::string State() = 0;
+    /// The last drawn frame.
+    virtual Image Screenshot() = 0;
+    /// The last drawn frame's counts. Timing is measured by the driver.
+    virtual FrameStats Stats() = 0;
+};
+
+/// The real game on the simulated platform.
+std::unique_ptr<Target> MakeGameTarget();
+
+}  // namespace drive

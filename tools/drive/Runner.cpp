@@ -1,0 +1,479 @@
+#include "Runner.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "Names.h"
+#include "Png.h"
+#include "engine/core/Log.h"
+
+namespace drive {
+namespace {
+
+constexpr double kDragSeconds = 0.3;
+constexpr int kRevealDragsPerDirection = 8;
+constexpr int kRevealDrags = 24;
+constexpr int kStatsDrawnFrames = 30;
+
+Outcome Fail(std::string reason) {
+    Outcome outcome;
+    outcome.Ok = false;
+    outcome.Reason = std::move(reason);
+    return outcome;
+}
+
+float CentreX(const Thing& thing) { return thing.Rect.X + thing.Rect.Width * 0.5f; }
+float CentreY(const Thing& thing) { return thing.Rect.Y + thing.Rect.Height * 0.5f; }
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Nearest rank: the smallest value that at least p of the values do not exceed.
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t rank = static_cast<size_t>(std::ceil(p * values.size()));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Everything on screen and where, so that reveal can tell when a drag no longer moves anything.
+std::string Layout(const std::vector<Thing>& things) {
+    std::string layout;
+    for (auto& t : things) layout += fmt::format("{}|{},{},{},{};", t.Path, t.Rect.X, t.Rect.Y, t.Rect.Width, t.Rect.Height);
+    return layout;
+}
+
+std::string Describe(const Thing& t) {
+    std::string line = t.Tappable ? "control " : "label ";
+    if (!t.Text.empty()) line += fmt::format("\"{}\" ", t.Text);
+    line += fmt::format("{} [{} {} {} {}]", t.Path, t.Rect.X, t.Rect.Y, t.Rect.Width, t.Rect.Height);
+    if (!t.Interactable) line += " disabled";
+    if (t.World) line += " world";
+    return line;
+}
+
+template <class T>
+bool Compare(const T& a, const std::string& op, const T& b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+}  // namespace
+
+// Errors arrive from any thread; the runner takes them after each command.
+struct Runner::ErrorSink {
+    std::mutex Mutex;
+    std::vector<std::string> Pending;
+};
+
+Runner::Runner(Target& target, RunOptions options)
+    : _target(target), _options(std::move(options)), _errors(std::make_shared<ErrorSink>()) {
+    if (!(_options.Step > 0)) _options.Step = 1.0 / 60.0;
+    _listener = engine::Log::AddListener([sink = _errors](engine::LogLevel level, std::string_view message) {
+        if (level != engine::LogLevel::Error) return;
+        std::lock_guard lock(sink->Mutex);
+        sink->Pending.emplace_back(message);
+    });
+}
+
+Runner::~Runner() {
+    engine::Log::RemoveListener(_listener);
+    if (_started) {
+        try {
+            _target.Stop();
+        } catch (...) {
+            // Finish reports a failing stop; here the run is already over.
+        }
+    }
+}
+
+Outcome Runner::Execute(const Command& command) {
+    Outcome outcome;
+    try {
+        if (command.Name != "expect-error") EnsureStarted();
+        outcome = Dispatch(command);
+    } catch (const std::exception& e) {
+        outcome = Fail(e.what());
+    }
+    CheckErrors(outcome);
+    return outcome;
+}
+
+Outcome Runner::Finish(bool checkExpectations) {
+    Outcome outcome;
+    if (_started) {
+        _started = false;
+        try {
+            _target.Stop();
+        } catch (const std::exception& e) {
+            outcome = Fail(e.what());
+        }
+    }
+    CheckErrors(outcome);
+    if (!outcome.Ok) {
+        outcome.Reason = "at end: " + outcome.Reason;
+        return outcome;
+    }
+    if (!checkExpectations) return outcome;
+    for (auto& e : _expectations)
+        if (!e.Met) return Fail(fmt::format("line {}: no error containing \"{}\" was logged", e.Line, e.Text));
+    return outcome;
+}
+
+void Runner::CheckErrors(Outcome& outcome) {
+    std::vector<std::string> errors;
+    {
+        std::lock_guard lock(_errors->Mutex);
+        errors.swap(_errors->Pending);
+    }
+    std::vector<std::string> unexpected;
+    for (auto& message : errors) {
+        auto open = std::find_if(_expectations.begin(), _expectations.end(),
+                                 [&](auto& e) { return !e.Met && message.find(e.Text) != std::string::npos; });
+        if (open != _expectations.end())
+            open->Met = true;
+        else
+            unexpected.push_back(message);
+    }
+    if (unexpected.empty() || _options.AllowErrors) return;
+
+    std::string reason = "error logged: " + unexpected.front();
+    if (unexpected.size() > 1) reason += fmt::format(" (and {} more)", unexpected.size() - 1);
+    outcome.Ok = false;
+    outcome.Reason = outcome.Reason.empty() ? reason : outcome.Reason + "; " + reason;
+}
+
+void Runner::EnsureStarted() {
+    if (_started) return;
+    _target.Start(_options.Start);
+    _started = true;
+}
+
+void Runner::Frame(bool draw) { _target.Frame(_options.Step, draw); }
+
+void Runner::RunFrames(double seconds) {
+    auto frames = std::llround(seconds / _options.Step);
+    for (long long i = 0; i < frames; ++i) Frame();
+}
+
+Outcome Runner::Dispatch(const Command& c) {
+    auto number = [&](size_t i) { return *ParseNumber(c.Args.at(i)); };
+    auto& n = c.Name;
+    if (n == "wait") return Wait(number(0));
+    if (n == "tap") return c.Args.size() == 2 ? TapAt(number(0), number(1)) : TapName(c.Args[0]);
+    if (n == "drag") return Drag(number(0), number(1), number(2), number(3));
+    if (n == "zoom") return Zoom(static_cast<int>(number(0)));
+    if (n == "back") return Back();
+    if (n == "type") return Type(c.Args[0]);
+    if (n == "reveal") return Reveal(c.Args[0]);
+    if (n == "see") return See(c.Args[0], true);
+    if (n == "not") return See(c.Args[0], false);
+    if (n == "until") return Until(c.Args[0], c.Args.size() > 1 ? number(1) : 30.0);
+    if (n == "ui") return Ui();
+    if (n == "state") return State();
+    if (n == "expect") return Expect(c.Args[0], c.Args[1], c.Args[2]);
+    if (n == "expect-error") return ExpectError(c.Line, c.Args[0]);
+    if (n == "away") return Away(number(0));
+    if (n == "restart") return Restart(c.Args.empty() ? 0.0 : number(0));
+    if (n == "shot") return Shot(c.Args[0]);
+    if (n == "stats") return Stats(number(0));
+    return Fail("unknown command " + n);
+}
+
+bool Runner::OnScreen(float x, float y) const {
+    auto size = _options.Start.Size;
+    return x >= 0 && y >= 0 && x < size.Width && y < size.Height;
+}
+
+bool Runner::OnScreen(const Thing& thing) const { return OnScreen(CentreX(thing), CentreY(thing)); }
+
+const Thing* Runner::FindOnScreen(const std::vector<Thing>& things, const std::string& name) const {
+    for (auto* thing : FindByName(things, name))
+        if (OnScreen(*thing)) return thing;
+    return nullptr;
+}
+
+Outcome Runner::Wait(double seconds) {
+    RunFrames(seconds);
+    return {};
+}
+
+void Runner::Press(float x, float y) {
+    _target.Input(platform::PointerDown{0, x, y});
+    Frame();
+    Frame();
+    _target.Input(platform::PointerUp{0, x, y});
+    Frame();
+    Frame();
+}
+
+std::string Runner::Blocker(const Thing& thing) {
+    float x = CentreX(thing), y = CentreY(thing);
+    if (!OnScreen(x, y)) return fmt::format("{} is off screen at {:.0f},{:.0f}", thing.Path, x, y);
+    if (!thing.Interactable) return fmt::format("{} is disabled", thing.Path);
+    auto hit = _target.HitTest(x, y);
+    if (!hit) return fmt::format("nothing takes a tap on {} at {:.0f},{:.0f}", thing.Path, x, y);
+    // A control takes taps on its own parts; a label passes them to the control it sits in.
+    bool reached = IsWithin(*hit, thing.Path) || (!thing.Tappable && IsWithin(thing.Path, *hit));
+    if (!reached) return fmt::format("{} is covered by {}", thing.Path, *hit);
+    return {};
+}
+
+Outcome Runner::TapName(const std::string& name) {
+    auto things = _target.Visible();
+    auto found = FindByName(things, name);
+    if (found.empty()) return Fail(fmt::format("{} is not visible", name));
+
+    // The front-most tappable match that a tap would reach; two such are a guess, so they fail.
+    std::vector<const Thing*> reachable;
+    std::string firstBlocker;
+    for (auto* thing : found) {
+        if (!thing->Tappable) continue;
+        auto blocker = Blocker(*thing);
+        if (blocker.empty())
+            reachable.push_back(thing);
+        else if (firstBlocker.empty())
+            firstBlocker = blocker;
+    }
+    if (reachable.size() > 1) {
+        std::string paths;
+        for (auto* thing : reachable) paths += (paths.empty() ? "" : ", ") + thing->Path;
+        return Fail(fmt::format("{} is ambiguous: {} (name more of the path)", name, paths));
+    }
+    const Thing* chosen = reachable.empty() ? nullptr : reachable.front();
+    if (!chosen && !firstBlocker.empty()) return Fail(firstBlocker);
+    if (!chosen) {
+        // Only labels match: the tap goes to whatever holds the front-most one.
+        if (auto blocker = Blocker(*found.front()); !blocker.empty()) return Fail(blocker);
+        chosen = found.front();
+    }
+    float x = CentreX(*chosen), y = CentreY(*chosen);
+    auto reached = _target.HitTest(x, y).value_or(chosen->Path);
+    Press(x, y);
+    Outcome outcome;
+    outcome.Note = reached;
+    return outcome;
+}
+
+Outcome Runner::TapAt(float x, float y) {
+    if (!OnScreen(x, y)) return Fail(fmt::format("{:.0f},{:.0f} is off screen", x, y));
+    Press(x, y);
+    return {};
+}
+
+void Runner::Stroke(float x1, float y1, float x2, float y2, double holdSeconds) {
+    _target.Input(platform::PointerDown{0, x1, y1});
+    Frame();
+    int moves = std::max(1, static_cast<int>(std::lround(kDragSeconds / _options.Step)));
+    for (int i = 1; i <= moves; ++i) {
+        float t = static_cast<float>(i) / moves;
+        _target.Input(platform::PointerMove{0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        Frame();
+    }
+    RunFrames(holdSeconds);
+    _target.Input(platform::PointerUp{0, x2, y2});
+    Frame();
+    Frame();
+}
+
+Outcome Runner::Drag(float x1, float y1, float x2, float y2) {
+    if (!OnScreen(x1, y1)) return Fail(fmt::format("{:.0f},{:.0f} is off screen", x1, y1));
+    if (!OnScreen(x2, y2)) return Fail(fmt::format("{:.0f},{:.0f} is off screen", x2, y2));
+    Stroke(x1, y1, x2, y2, 0);
+    return {};
+}
+
+Outcome Runner::Zoom(int notches) {
+    float x = _options.Start.Size.Width * 0.5f, y = _options.Start.Size.Height * 0.5f;
+    float amount = notches > 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        _target.Input(platform::Pinch{amount, x, y});
+        Frame();
+    }
+    Frame();
+    return {};
+}
+
+Outcome Runner::Back() {
+    _target.Input(platform::KeyDown{platform::Key::Back});
+    Frame();
+    _target.Input(platform::KeyUp{platform::Key::Back});
+    Frame();
+    Frame();
+    return {};
+}
+
+Outcome Runner::Type(const std::string& text) {
+    _target.Input(platform::TextInput{text});
+    Frame();
+    Frame();
+    return {};
+}
+
+Outcome Runner::Reveal(const std::string& name) {
+    float w = static_cast<float>(_options.Start.Size.Width), h = static_cast<float>(_options.Start.Size.Height);
+    float cx = w * 0.5f, cy = h * 0.5f;
+    // Finger up first (what lies below comes into view), then down, left and right; a direction
+    // ends when a drag no longer changes what is on screen.
+    struct Direction {
+        float Dx, Dy;
+    };
+    const Direction directions[] = {{0, -0.35f * h}, {0, 0.35f * h}, {-0.35f * w, 0}, {0.35f * w, 0}};
+    int drags = 0;
+    auto things = _target.Visible();
+    for (auto& d : directions) {
+        for (int i = 0; i < kRevealDragsPerDirection && drags < kRevealDrags; ++i) {
+            if (FindOnScreen(things, name)) break;
+            auto before = Layout(things);
+            // Holding still before lifting the finger keeps a list or the camera from flinging past.
+            Stroke(cx - d.Dx / 2, cy - d.Dy / 2, cx + d.Dx / 2, cy + d.Dy / 2, 0.1);
+            RunFrames(0.2);
+            ++drags;
+            things = _target.Visible();
+            if (Layout(things) == before) break;
+        }
+        if (FindOnScreen(things, name)) {
+            Outcome outcome;
+            outcome.Note = fmt::format("after {} drag(s)", drags);
+            return outcome;
+        }
+    }
+    return Fail(fmt::format("{} did not come into view after {} drag(s)", name, drags));
+}
+
+Outcome Runner::See(const std::string& name, bool wanted) {
+    auto things = _target.Visible();
+    const Thing* thing = FindOnScreen(things, name);
+    if (wanted && !thing) return Fail(fmt::format("{} is not visible", name));
+    if (!wanted && thing) return Fail(fmt::format("{} is visible at {}", name, thing->Path));
+    return {};
+}
+
+Outcome Runner::Until(const std::string& name, double seconds) {
+    auto frames = std::llround(seconds / _options.Step);
+    for (long long i = 0;; ++i) {
+        auto things = _target.Visible();
+        if (FindOnScreen(things, name)) return {};
+        if (i >= frames) break;
+        Frame();
+    }
+    return Fail(fmt::format("{} did not show within {} s", name, seconds));
+}
+
+Outcome Runner::Ui() {
+    Outcome outcome;
+    for (auto& thing : _target.Visible()) outcome.Lines.push_back(Describe(thing));
+    return outcome;
+}
+
+Outcome Runner::State() {
+    Outcome outcome;
+    outcome.Output = _target.State();
+    return outcome;
+}
+
+Outcome Runner::Expect(const std::string& key, const std::string& op, const std::string& value) {
+    auto state = nlohmann::json::parse(_target.State(), nullptr, false);
+    if (state.is_discarded() || !state.is_object()) return Fail("the state is not a JSON object");
+    auto it = state.find(key);
+    if (it == state.end()) return Fail(fmt::format("the state has no {}", key));
+    auto& actual = *it;
+    auto failed = [&] { return Fail(fmt::format("{} is {}, expected {} {}", key, actual.dump(), op, value)); };
+
+    if (actual.is_number()) {
+        auto expected = ParseNumber(value);
+        if (!expected) return Fail(fmt::format("{} is a number, {} is not", key, value));
+        return Compare(actual.get<double>(), op, *expected) ? Outcome{} : failed();
+    }
+    if (actual.is_string()) return Compare(actual.get<std::string>(), op, value) ? Outcome{} : failed();
+    // Booleans, lists and objects compare whole, as JSON.
+    auto expected = nlohmann::json::parse(value, nullptr, false);
+    if (expected.is_discarded()) return Fail(fmt::format("{} is not JSON to compare {} with", value, key));
+    if (op != "==" && op != "!=") return Fail(fmt::format("{} is {}; only == and != compare it", key, actual.type_name()));
+    return (actual == expected) == (op == "==") ? Outcome{} : failed();
+}
+
+Outcome Runner::ExpectError(int line, const std::string& text) {
+    _expectations.push_back({line, text, false});
+    return {};
+}
+
+Outcome Runner::Away(double seconds) {
+    // One frame hands the game the news (it saves, as on a phone), then no frame runs while away.
+    _target.Input(platform::FocusChanged{false});
+    _target.Input(platform::PauseChanged{true});
+    Frame();
+    _target.AdvanceClock(seconds);
+    _target.Input(platform::PauseChanged{false});
+    _target.Input(platform::FocusChanged{true});
+    Frame();
+    Frame();
+    return {};
+}
+
+Outcome Runner::Restart(double seconds) {
+    auto now = _target.UtcNowMs();
+    _started = false;
+    _target.Stop();
+    StartOptions start = _options.Start;
+    start.NowUtcMs = now + std::llround(seconds * 1000.0);
+    _target.Start(start);
+    _started = true;
+    return {};
+}
+
+Outcome Runner::Shot(const std::string& file) {
+    Frame(true);
+    auto error = WritePng(_target.Screenshot(), file);
+    if (!error.empty()) return Fail(error);
+    return {};
+}
+
+Outcome Runner::Stats(double seconds) {
+    auto frames = std::max<long long>(1, std::llround(seconds / _options.Step));
+    // Some 30 frames spread over the run are drawn; the others time the update alone.
+    long long every = std::max<long long>(2, frames / kStatsDrawnFrames);
+    std::vector<double> update, drawn;
+    FrameStats counts;
+    for (long long i = 0; i < frames; ++i) {
+        bool draw = i % every == every - 1 || (i == frames - 1 && drawn.empty());
+        auto begin = std::chrono::steady_clock::now();
+        Frame(draw);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        (draw ? drawn : update).push_back(ms);
+        if (draw) counts = _target.Stats();
+    }
+    double updateMs = Median(update.empty() ? drawn : update);
+    double drawMs = std::max(0.0, Median(drawn) - updateMs);
+    Outcome outcome;
+    outcome.Output = fmt::format(
+        "{{\"updateMs\":{:.3f},\"updateP99Ms\":{:.3f},\"drawMs\":{:.3f},\"triangles\":{},\"drawCalls\":{},"
+        "\"objects\":{},\"residentMb\":{:.1f}}}",
+        updateMs, Percentile(update.empty() ? drawn : update, 0.99), drawMs, counts.Triangles, counts.DrawCalls,
+        counts.Objects, ResidentMb());
+    return outcome;
+}
+
+}  // namespace drive
