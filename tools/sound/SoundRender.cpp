@@ -260,7 +260,7 @@ void TrimAndSeal(SampleBuffer& buffer) {
     for (float s : buffer.Samples) peak = std::max(peak, std::abs(s));
     std::size_t last = 0;
     for (std::size_t i = 0; i < buffer.Samples.size(); ++i)
-        if (std::abs(buffer.Samples[i]) > peak * 1e-4f) last = i / ch + 1;
+        if (std::abs(buffer.Samples[i]) > peak * 1e-3f) last = i / ch + 1;  // -60 dB: below it only the room is heard
     const std::size_t pad = static_cast<std::size_t>(buffer.SampleRate / 100);
     buffer.Samples.resize(std::min(buffer.Frames(), last + pad) * ch);
     const std::size_t frames = buffer.Frames();

@@ -83,7 +83,13 @@ SoundHandle Audio::Play(const Shared<AudioClip>& clip, const PlayOptions& option
 }
 
 void Audio::ApplyGain(AudioSource& source) {
-    alSourcef(source.Id, AL_GAIN, source.Volume * source.Fade * _mixer.GroupGain(source.Group));
+    source.Gain = source.Volume * source.Fade * _mixer.GroupGain(source.Group);
+    alSourcef(source.Id, AL_GAIN, source.Gain);
+}
+
+float Audio::Gain(SoundHandle sound) const {
+    const AudioSource* source = _pool ? _pool->Find(sound) : nullptr;
+    return source ? source->Gain : 0.f;
 }
 
 void Audio::Stop(SoundHandle sound) {

@@ -48,6 +48,8 @@ public:
     void StopAll();
     bool IsPlaying(SoundHandle sound) const;
     void SetVolume(SoundHandle sound, float volume);
+    /// What the sound is heard at: its volume, fade and mixer groups together; 0 when not playing.
+    float Gain(SoundHandle sound) const;
     /// Moves a sound's volume to `target` (0..1 of its own volume) over `seconds`; stops it at the
     /// end when asked.
     void Fade(SoundHandle sound, float target, float seconds, bool stopAtEnd);

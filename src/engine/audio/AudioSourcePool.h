@@ -19,6 +19,7 @@ struct AudioSource {
     Shared<AudioClip> Clip;
     std::string Group;
     float Volume = 1;
+    float Gain = 0;  // as last given to OpenAL: volume, fade and group together
     // A fade moves Fade from its start to its target over FadeSeconds.
     float Fade = 1, FadeFrom = 1, FadeTo = 1, FadeSeconds = 0, FadeElapsed = 0;
     bool StopAfterFade = false;

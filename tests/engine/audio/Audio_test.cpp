@@ -124,13 +124,21 @@ TEST_F(AudioTest, MusicCrossfadesAndFollowsTheMixer) {
     audio.Update(0.25f);
     EXPECT_TRUE(audio.IsPlaying(a));
     EXPECT_TRUE(audio.IsPlaying(b));
+    EXPECT_NEAR(audio.Gain(a), 0.5f, 1e-4f);
+    EXPECT_NEAR(audio.Gain(b), 0.5f, 1e-4f);
     audio.Update(0.3f);
     EXPECT_FALSE(audio.IsPlaying(a));
     EXPECT_TRUE(audio.IsPlaying(b));
     EXPECT_EQ(audio.Music(), b);
 
+    EXPECT_FLOAT_EQ(audio.Gain(b), 1);
+
+    audio.Mixer().SetFloat("MasterVolume", -6);
+    audio.Update(0.016f);
+    EXPECT_NEAR(audio.Gain(b), 0.501f, 0.001f);
     audio.Mixer().SetFloat("MusicVolume", -80);
     audio.Update(0.016f);
+    EXPECT_EQ(audio.Gain(b), 0.f);
     EXPECT_TRUE(audio.IsPlaying(b));  // silent, but still going, to come back when turned up
     EXPECT_EQ(Problems, 0);
 }
