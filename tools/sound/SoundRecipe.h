@@ -4,6 +4,17 @@
 #include <string>
 #include <vector>
 
+// A recipe file (assets/Sounds/NAME.sound.json) becomes NAME.wav at build time. Its keys:
+//   channels 1|2, tempo (beats a minute; 60 makes beats seconds), length (beats), peak_db (-3),
+//   loop "none"|"wrap"|"crossfade", crossfade (seconds), seed, delay {time, feedback, mix},
+//   reverb {size, damping, mix}, layers [...].
+// A layer: wave sine|triangle|square|saw|noise, softness (square), harmonics [amplitudes],
+//   filter {type, cutoff, cutoff_end, q, wobble_rate, wobble_depth}, formants [{freq|path, q, gain}],
+//   envelope {attack, decay, sustain, release} (seconds), gain_db, pan, vibrato {rate, depth},
+//   tremolo {rate, depth}, continuous, notes [{at, length, pitch, velocity, pan, bend, glide_to}],
+//   score "C4+E4:2 -:1 G4:1@0.7 | ..." with start and legato, repeat {count, every, jitter,
+//   pitch_jitter, gain_jitter, pan_jitter}. Times of notes are in beats; curves are
+//   [[seconds, value], ...] from the note's start. An unknown key is an error.
 namespace sound {
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
