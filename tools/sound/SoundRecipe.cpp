@@ -41,6 +41,13 @@ float Number(const Json& object, const char* key, const std::string& place, floa
     return static_cast<float>(v);
 }
 
+std::string Text(const Json& object, const char* key, const std::string& place, const char* fallback) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_string()) Fail(place + "." + key, "expected text");
+    return it->get<std::string>();
+}
+
 bool Flag(const Json& object, const char* key, const std::string& place) {
     auto it = object.find(key);
     if (it == object.end()) return false;
@@ -105,7 +112,7 @@ EnvelopeSettings ReadEnvelope(const Json& j, const std::string& place) {
 FilterSettings ReadFilter(const Json& j, const std::string& place) {
     CheckKeys(j, place, {"type", "cutoff", "cutoff_end", "q", "wobble_rate", "wobble_depth"});
     FilterSettings f;
-    auto type = j.value("type", std::string("lowpass"));
+    auto type = Text(j, "type", place, "lowpass");
     if (type == "lowpass") f.Type = FilterType::Lowpass;
     else if (type == "highpass") f.Type = FilterType::Highpass;
     else if (type == "bandpass") f.Type = FilterType::Bandpass;
@@ -209,7 +216,7 @@ Layer ReadLayer(const Json& j, const std::string& place, const Context& ctx) {
               {"wave", "softness", "harmonics", "filter", "formants", "envelope", "gain_db", "pan", "vibrato", "tremolo",
                "continuous", "notes", "score", "start", "legato", "repeat"});
     Layer layer;
-    auto wave = j.value("wave", std::string("sine"));
+    auto wave = Text(j, "wave", place, "sine");
     if (wave == "sine") layer.Shape = Wave::Sine;
     else if (wave == "triangle") layer.Shape = Wave::Triangle;
     else if (wave == "square") layer.Shape = Wave::Square;
@@ -280,7 +287,7 @@ Recipe ReadRecipe(const Json& j, const std::string& place) {
     r.Tempo = Number(j, "tempo", place, 60, 10, 400);
     Context ctx{60.0 / r.Tempo};
     r.Length = Number(j, "length", place, 0, 0, 100000) * ctx.BeatSeconds;
-    auto loop = j.value("loop", std::string("none"));
+    auto loop = Text(j, "loop", place, "none");
     if (loop == "none") r.Loop = LoopMode::None;
     else if (loop == "wrap") r.Loop = LoopMode::Wrap;
     else if (loop == "crossfade") r.Loop = LoopMode::Crossfade;
@@ -306,6 +313,16 @@ Recipe ReadRecipe(const Json& j, const std::string& place) {
         Fail(place + ".layers", "expected a list of at least one layer");
     for (size_t i = 0; i < j["layers"].size(); ++i)
         r.Layers.push_back(ReadLayer(j["layers"][i], place + ".layers[" + std::to_string(i) + "]", ctx));
+    // Rendering keeps the whole sound in memory; nothing in a game needs more than minutes.
+    constexpr double kLongestSeconds = 600;
+    if (r.Length > kLongestSeconds) Fail(place + ".length", "longer than ten minutes");
+    for (size_t i = 0; i < r.Layers.size(); ++i) {
+        const Layer& layer = r.Layers[i];
+        double repeats = (layer.Repeat.Count - 1) * layer.Repeat.Every + layer.Repeat.Jitter;
+        for (const Note& n : layer.Notes)
+            if (n.At + n.Length + repeats > kLongestSeconds)
+                Fail(place + ".layers[" + std::to_string(i) + "]", "its notes run past ten minutes");
+    }
     return r;
 }
 

@@ -111,6 +111,8 @@ TEST(SoundRender, ABadRecipeNamesTheFileAndThePlace) {
         {R"({"layers": [{"score": "C4:2 E4:x"}]})", "layers[0].score"},
         {R"({"layers": [{"notes": [{"pitch": "C4", "bend": [[0.2, 1], [0.1, 0]]}]}]})", "bend[1]"},
         {R"({"layers": []})", "layers"},
+        {R"({"layers": [{"wave": 3, "notes": [{"pitch": "C4"}]}]})", "layers[0].wave"},
+        {R"({"layers": [{"notes": [{"pitch": "C4"}], "repeat": {"count": 9000, "every": 100}}]})", "ten minutes"},
         {R"({"layers": [)", "bad.sound.json"},
     };
     for (const auto& c : cases) {
