@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
@@ -14,7 +15,14 @@ Engine::Engine(platform::Platform& device) : _device(device), _app(std::make_uni
 
 Engine::~Engine() = default;
 
-void Engine::InstallModules() {}
+void Engine::InstallModules() {
+    Audio& audio = _app->Install(std::make_unique<Audio>());
+    Ref<Audio> audioRef(&audio);
+    Application* app = _app.get();
+    _app->AddFrameStep(FramePhase::LateUpdate, Delegate<void()>::Bound(audioRef, [app, audioRef] {
+        audioRef->Update(app->Clock().UnscaledDeltaTime);
+    }));
+}
 
 bool Engine::PumpInput() {
     if (!_device.Events) return !_app->QuitRequested();
