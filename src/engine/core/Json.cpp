@@ -258,7 +258,7 @@ JsonResult ReadJson(std::string_view text, const std::function<void(Archive&)>& 
                     std::string_view fileName) {
     JsonTree tree = ParseJson(text, fileName);
     if (!tree) return {false, 1};
-    JsonReader reader(*tree, std::string(fileName), "", options);
+    JsonReader reader(*tree, fileName, "", options);
     visit(reader);
     return {true, reader.Errors()};
 }
@@ -286,10 +286,10 @@ JsonResult ReadJsonFile(const std::string& path, const std::function<void(Archiv
 
 // ---- JsonReader ----
 
-JsonReader::JsonReader(const ordered_json& root, std::string fileName, std::string basePointer,
+JsonReader::JsonReader(const ordered_json& root, std::string_view fileName, std::string basePointer,
                        const JsonOptions& options)
-    : _fileName(std::move(fileName)), _basePointer(std::move(basePointer)), _options(options) {
-    _frames.reserve(16);
+    : _fileName(fileName), _basePointer(std::move(basePointer)), _options(options) {
+    _frames.reserve(8);
     Push(&root, {}, 0, false);
 }
 

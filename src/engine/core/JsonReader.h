@@ -25,7 +25,8 @@ JsonTree ParseJson(std::string_view text, std::string_view fileName);
 /// `basePointer` (the place of `root` in its file).
 class JsonReader : public Archive {
 public:
-    JsonReader(const nlohmann::ordered_json& root, std::string fileName, std::string basePointer,
+    /// `fileName` must outlive the reader.
+    JsonReader(const nlohmann::ordered_json& root, std::string_view fileName, std::string basePointer,
                const JsonOptions& options);
     ~JsonReader() override;
 
@@ -80,7 +81,7 @@ private:
     void Push(const nlohmann::ordered_json* node, std::string_view key, std::size_t index, bool isIndex);
     void FailAt(const std::string& where, std::string_view message);
 
-    std::string _fileName;
+    std::string_view _fileName;
     std::string _basePointer;
     JsonOptions _options;
     std::vector<Frame> _frames;

@@ -42,8 +42,9 @@ void Serialize(Archive& a, Asset<T>& asset) {
     }
     Resources* resources = Application::Exists() ? Application::Current().Find<Resources>() : nullptr;
     if (!resources) return a.Fail("no resources to load \"" + path + "\" from");
-    if (!resources->Exists<T>(path)) return a.Fail("unknown asset \"" + path + "\"");
-    Shared<T> value = resources->Load<T>(path);
+    Shared<T> value = resources->Cached<T>(path);
+    if (!value && !resources->Exists<T>(path)) return a.Fail("unknown asset \"" + path + "\"");
+    if (!value) value = resources->Load<T>(path);
     if (!value) return;  // the loader said why
     asset = Asset<T>(std::move(path), std::move(value));
 }

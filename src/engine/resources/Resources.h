@@ -54,6 +54,12 @@ public:
         }
     }
 
+    /// The asset if it is already loaded, without touching the disk.
+    template <class T>
+    Shared<T> Cached(std::string_view path) const {
+        return Shared<T>(std::static_pointer_cast<T>(FindCached(typeid(T), path)));
+    }
+
     /// Every asset of one kind under `folder`, sorted by path; those that fail are left out.
     template <class T>
     std::vector<Shared<T>> LoadAll(std::string_view folder) {

@@ -172,9 +172,12 @@ struct TemplateBuild {
             return refuse("instancing cycle: " + chain + path);
         }
         if (Stack.size() >= kMaxInstanceDepth) return refuse("templates nested deeper than 64");
-        if (!Library._resources.Exists<Template>(path)) return refuse("missing template \"" + path + "\"");
-        Shared<Template> templ = Library._resources.Load<Template>(path);
-        if (!templ) return nullptr;  // its parse error is logged with its file
+        Shared<Template> templ = Library._resources.Cached<Template>(path);
+        if (!templ) {
+            if (!Library._resources.Exists<Template>(path)) return refuse("missing template \"" + path + "\"");
+            templ = Library._resources.Load<Template>(path);
+            if (!templ) return nullptr;  // its parse error is logged with its file
+        }
         Used.push_back(templ);
 
         Stack.push_back(path);
