@@ -29,17 +29,6 @@ std::string FormatShortest(F value) {
     return text;
 }
 
-void AppendPointerToken(std::string& out, std::string_view token) {
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-}
-
 // The length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
     auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
@@ -117,7 +106,7 @@ public:
         std::string where;
         for (const auto& token : _path) {
             where += '/';
-            AppendPointerToken(where, token);
+            AppendJsonPointerToken(where, token);
         }
         return where.empty() ? "/" : where;
     }
@@ -202,6 +191,17 @@ const ordered_json& NullJson() {
 }
 
 }  // namespace
+
+void AppendJsonPointerToken(std::string& out, std::string_view token) {
+    for (char c : token) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+}
 
 std::string FormatFloat(float value) { return FormatShortest(value); }
 std::string FormatDouble(double value) { return FormatShortest(value); }
@@ -347,7 +347,7 @@ void JsonReader::EndObject() {
         std::string where = Where();
         if (where == "/") where.clear();
         where += '/';
-        AppendPointerToken(where, (members.begin() + i)->first);
+        AppendJsonPointerToken(where, (members.begin() + i)->first);
         FailAt(where, "unknown key");
     }
 }
@@ -472,7 +472,7 @@ std::string JsonReader::RelativeWhere() const {
         if (_frames[i].IsIndex)
             where += std::to_string(_frames[i].Index);
         else
-            AppendPointerToken(where, _frames[i].Key);
+            AppendJsonPointerToken(where, _frames[i].Key);
     }
     return where;
 }

@@ -21,6 +21,9 @@ using JsonTree = std::unique_ptr<const nlohmann::ordered_json, JsonTreeDeleter>;
 /// and the byte offset, when it is not valid JSON or nests deeper than kMaxJsonDepth.
 JsonTree ParseJson(std::string_view text, std::string_view fileName);
 
+/// Appends a key to a JSON pointer, escaping '~' and '/'.
+void AppendJsonPointerToken(std::string& pointer, std::string_view token);
+
 /// Reads values from a parsed tree at a cursor. Places in messages are JSON pointers below
 /// `basePointer` (the place of `root` in its file).
 class JsonReader : public Archive {

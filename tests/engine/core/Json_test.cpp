@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -81,21 +82,6 @@ struct FloatBox {
     static void Describe(engine::ClassBuilder<FloatBox>& c) { c.Field<&FloatBox::V>("V").Field<&FloatBox::D>("D"); }
 };
 
-/// Captures the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            (level == engine::LogLevel::Error ? Errors : Warnings).emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(_id); }
-    std::vector<std::string> Errors, Warnings;
-
-private:
-    int _id;
-};
-
 TEST(Json, FloatsUseTheirShortestRoundTripText) {
     struct Case {
         float Value;
@@ -124,7 +110,7 @@ TEST(Json, FloatsUseTheirShortestRoundTripText) {
 }
 
 TEST(Json, NonFiniteNumbersAreWrittenAsZeroWithAWarning) {
-    LogCapture log;
+    support::ErrorLog log;
     FloatBox box{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     EXPECT_EQ(engine::ToJson(box, {-1}, "progress.bin"), "{\"V\":0.0,\"D\":0.0}");
     ASSERT_EQ(log.Warnings.size(), 2u);
@@ -225,7 +211,7 @@ TEST(Json, RecordRoundTripsWithEveryKindOfField) {
 }
 
 TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
-    LogCapture log;
+    support::ErrorLog log;
     struct Case {
         const char* Text;
         std::int64_t Expected;
@@ -240,10 +226,10 @@ TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
     for (const auto& c : cases) {
         PetRecord pet;
         pet.Coins = 7;
-        log.Errors.clear();
+        log.Lines.clear();
         EXPECT_EQ(static_cast<bool>(engine::FromJson(c.Text, pet, {}, "pet.json")), c.Ok) << c.Text;
         EXPECT_EQ(pet.Coins, c.Expected) << c.Text;
-        EXPECT_EQ(log.Errors.size(), c.Ok ? 0u : 1u) << c.Text;
+        EXPECT_EQ(log.Lines.size(), c.Ok ? 0u : 1u) << c.Text;
     }
     PetRecord pet;
     EXPECT_FALSE(engine::FromJson(R"({"Age": 3000000000})", pet));
@@ -252,19 +238,19 @@ TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
 }
 
 TEST(Json, StrictReadsRefuseUnknownKeysAndTolerantReadsSkipThem) {
-    LogCapture log;
+    support::ErrorLog log;
     const char* text = R"({"Locations": {"Location1": {"Coins": 5, "Gems": 2}}, "Speed": 2})";
     Progress strict;
     EXPECT_FALSE(engine::FromJson(text, strict, engine::JsonOptions::Data(), "progress.json"));
     EXPECT_EQ(strict.Locations.Location1.Coins, 5);
     EXPECT_EQ(strict.Speed, 2.0f);
-    EXPECT_EQ(log.Errors, (std::vector<std::string>{"progress.json: /Locations/Location1/Gems: unknown key"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.json: /Locations/Location1/Gems: unknown key"}));
 
-    log.Errors.clear();
+    log.Lines.clear();
     Progress tolerant;
     EXPECT_TRUE(engine::FromJson(text, tolerant, engine::JsonOptions::Save(), "progress.bin"));
     EXPECT_EQ(tolerant.Locations.Location1.Coins, 5);
-    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_TRUE(log.Lines.empty());
 }
 
 TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
@@ -285,22 +271,22 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
         {R"({"Oops": 1})", "progress.bin: /Oops: unknown key"},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        support::ErrorLog log;
         Progress progress;
         progress.Locations.Location1.Coins = 3;
         EXPECT_FALSE(engine::FromJson(c.Text, progress, {}, "progress.bin"));
-        ASSERT_EQ(log.Errors.size(), 1u) << c.Text.substr(0, 60);
-        EXPECT_EQ(log.Errors[0].substr(0, c.Error.size()), c.Error);
+        ASSERT_EQ(log.Lines.size(), 1u) << c.Text.substr(0, 60);
+        EXPECT_EQ(log.Lines[0].substr(0, c.Error.size()), c.Error);
         EXPECT_EQ(progress.Locations.Location1.Coins, 3);
     }
 }
 
 TEST(Json, MissingFileIsOneError) {
-    LogCapture log;
+    support::ErrorLog log;
     Progress progress;
     auto result = engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin");
     EXPECT_FALSE(result.Parsed);
-    EXPECT_EQ(log.Errors, (std::vector<std::string>{"progress.bin: cannot read the file"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.bin: cannot read the file"}));
 }
 
 TEST(Json, BrokenUtf8IsReplacedSoTheFileStaysReadable) {

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/resources/PaletteLoader.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 

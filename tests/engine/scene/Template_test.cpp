@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Gathered.h"
+#include "engine/scene/OperationCall.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -66,6 +69,18 @@ public:
     static void Describe(engine::ClassBuilder<Badge>& c) { c.Field<&Badge::Art>("art"); }
 };
 
+/// Calls an operation that the data names.
+class Clicker : public engine::Component {
+    ENGINE_CLASS(Clicker, engine::Component)
+public:
+    engine::OperationCall OnClick;
+    int Presses = 0;
+    void Press() { ++Presses; }
+    static void Describe(engine::ClassBuilder<Clicker>& c) {
+        c.Field<&Clicker::OnClick>("onClick").Operation<&Clicker::Press>("Press");
+    }
+};
+
 class Templates : public ::testing::Test {
 protected:
     Templates() {
@@ -75,6 +90,7 @@ protected:
         app->Classes().Add<Waypoint>();
         app->Classes().Add<Route>();
         app->Classes().Add<Badge>();
+        app->Classes().Add<Clicker>();
         library = &engine::InstallTemplates(*app);
         scene = std::make_unique<engine::Scene>("Test", 0);
         gSeen.clear();
@@ -183,6 +199,28 @@ TEST_F(Templates, ReferencesAndGatheredListsAreSetBeforeAnythingWakes) {
     EXPECT_EQ(gSeen[1].LabelText, "inner");
 }
 
+TEST_F(Templates, NamedOperationsAreBoundToTheirComponent) {
+    assets.Write("Dialog.json", R"({
+      "name": "Dialog",
+      "components": {"Clicker": {"onClick": "Body/Ok:Clicker.Press"}},
+      "children": [{"name": "Body", "children": [
+        {"name": "Ok", "components": {"Clicker": {"onClick": "Clicker.Press"}}}]}]
+    })");
+    support::ErrorLog log;
+    engine::GameObject* dialog = Make("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(log.Lines.empty());
+    auto* ok = dialog->Find("Body/Ok")->GetComponent<Clicker>();
+    auto* root = dialog->GetComponent<Clicker>();
+    EXPECT_TRUE(root->OnClick.Invoke());
+    EXPECT_TRUE(ok->OnClick.Invoke());
+    EXPECT_EQ(ok->Presses, 1);
+    EXPECT_EQ(root->Presses, 1);
+    EXPECT_EQ(engine::ToJson(*root, {-1}), R"({"enabled":true,"onClick":"Body/Ok:Clicker.Press"})");
+    dialog->Find("Body")->Destroy();
+    EXPECT_FALSE(root->OnClick.Invoke());
+}
+
 TEST_F(Templates, InstancingCyclesAreRefused) {
     assets.Write("A.json", R"({"name": "A", "children": [{"template": "B"}]})");
     assets.Write("B.json", R"({"name": "B", "children": [{"template": "A"}, {"name": "Kept"}]})");
@@ -202,6 +240,9 @@ TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
     };
     const std::vector<Case> cases = {
         {R"({"components": {"Flying": {}}})", "/children/0/components/Flying: unknown component Flying"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Jump"}}})", "/children/0/components/Clicker/onClick: unknown operation Clicker.Jump"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Press"}}})", "/children/0/components/Clicker/onClick: no Clicker on \"Good\""},
+        {R"({"components": {"Clicker": {"onClick": "Press"}}})", "/children/0/components/Clicker/onClick: \"Press\" is not of the form Path:ClassName.Operation"},
         {R"({"components": {"Label": {"txt": "x"}}})", "/children/0/components/Label/txt: unknown key"},
         {R"({"components": {"Label": {"size": "big"}}})", "/children/0/components/Label/size: expected a number"},
         {R"({"components": {"Route": {"target": "Nowhere"}}})", "/children/0/components/Route/target: unknown reference \"Nowhere\""},
