@@ -20,7 +20,8 @@ struct ClassInfo;
 /// merged by class, children appended). Reference fields (Ref<GameObject>, Ref<SomeComponent>)
 /// hold a path from the root of the file that wrote them ("Panel/Close", "." for the root
 /// itself) and are set once the whole tree is built, as are Gathered lists and OperationCall
-/// fields ("Panel/Close:Button.Press"); only then does anything wake. Errors name the file and the JSON pointer, skip the node or field and go on.
+/// fields ("Panel/Close:Button.Press"); only then does anything wake. Errors name the file and
+/// the JSON pointer, skip the node or field and go on.
 class TemplateLibrary {
 public:
     TemplateLibrary(Resources& resources, ClassRegistry& classes);

@@ -20,7 +20,9 @@ ENGINE_ENUM(Species, int, Cat, Dog = 4, Rabbit)
 struct Collar {
     std::string Tag;
     float Length = 0;
-    static void Describe(engine::ClassBuilder<Collar>& c) { c.Field<&Collar::Tag>("Tag").Field<&Collar::Length>("Length"); }
+    static void Describe(engine::ClassBuilder<Collar>& c) {
+        c.Field<&Collar::Tag>("Tag").Field<&Collar::Length>("Length");
+    }
     bool operator==(const Collar&) const = default;
 };
 
@@ -71,8 +73,9 @@ struct Location {
 struct Progress {
     Location Locations;
     float Speed = 1;
+    engine::Color Tint;
     static void Describe(engine::ClassBuilder<Progress>& c) {
-        c.Field<&Progress::Locations>("Locations").Field<&Progress::Speed>("Speed");
+        c.Field<&Progress::Locations>("Locations").Field<&Progress::Speed>("Speed").Field<&Progress::Tint>("Tint");
     }
 };
 
@@ -264,6 +267,8 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
          "progress.bin: /Locations/Location1/Coins: expected a number"},
         {R"({"Locations": {"Location1": [1]}})", "progress.bin: /Locations/Location1: expected an object"},
         {R"({"Speed": true})", "progress.bin: /Speed: expected a number"},
+        {R"({"Tint": 5})", "progress.bin: /Tint: expected a colour name or #RRGGBB"},
+        {R"({"Tint": "mauve"})", "progress.bin: /Tint: unknown colour \"mauve\""},
         {R"([1, 2])", "progress.bin: /: expected an object"},
         {R"({"Locations": {"Loca)", "progress.bin: byte 21: not valid JSON: "},
         {"", "progress.bin: byte 1: not valid JSON: "},

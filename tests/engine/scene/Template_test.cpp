@@ -1,3 +1,5 @@
+#include "engine/scene/Template.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "engine/scene/Gathered.h"
 #include "engine/scene/OperationCall.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
@@ -48,13 +49,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Stops;
     engine::Gathered<Waypoint> Points;
     static void Describe(engine::ClassBuilder<Route>& c) {
-        c.Field<&Route::Target>("target").Field<&Route::Caption>("caption").Field<&Route::Stops>("stops").Field<&Route::Points>("points");
+        c.Field<&Route::Target>("target")
+            .Field<&Route::Caption>("caption")
+            .Field<&Route::Stops>("stops")
+            .Field<&Route::Points>("points");
     }
 
 protected:
-    void Awake() override {
-        gSeen.push_back({static_cast<bool>(Target), Caption ? Caption->Text : "", Points.size()});
-    }
+    void Awake() override { gSeen.push_back({static_cast<bool>(Target), Caption ? Caption->Text : "", Points.size()}); }
 };
 
 struct Sticker {
@@ -229,7 +231,8 @@ TEST_F(Templates, InstancingCyclesAreRefused) {
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->Find("B/Kept"), nullptr);
     EXPECT_EQ(a->Find("B/A"), nullptr);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
 }
 
 TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
@@ -240,17 +243,25 @@ TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
     };
     const std::vector<Case> cases = {
         {R"({"components": {"Flying": {}}})", "/children/0/components/Flying: unknown component Flying"},
-        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Jump"}}})", "/children/0/components/Clicker/onClick: unknown operation Clicker.Jump"},
-        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Press"}}})", "/children/0/components/Clicker/onClick: no Clicker on \"Good\""},
-        {R"({"components": {"Clicker": {"onClick": "Press"}}})", "/children/0/components/Clicker/onClick: \"Press\" is not of the form Path:ClassName.Operation"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Jump"}}})",
+         "/children/0/components/Clicker/onClick: unknown operation Clicker.Jump"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Press"}}})",
+         "/children/0/components/Clicker/onClick: no Clicker on \"Good\""},
+        {R"({"components": {"Clicker": {"onClick": "Press"}}})",
+         "/children/0/components/Clicker/onClick: \"Press\" is not of the form Path:ClassName.Operation"},
         {R"({"components": {"Label": {"txt": "x"}}})", "/children/0/components/Label/txt: unknown key"},
         {R"({"components": {"Label": {"size": "big"}}})", "/children/0/components/Label/size: expected a number"},
-        {R"({"components": {"Route": {"target": "Nowhere"}}})", "/children/0/components/Route/target: unknown reference \"Nowhere\""},
-        {R"({"components": {"Route": {"caption": "Good"}}})", "/children/0/components/Route/caption: no Label on \"Good\""},
-        {R"({"components": {"Route": {"points": []}}})", "/children/0/components/Route/points: this list is gathered on load; leave it out"},
+        {R"({"components": {"Route": {"target": "Nowhere"}}})",
+         "/children/0/components/Route/target: unknown reference \"Nowhere\""},
+        {R"({"components": {"Route": {"caption": "Good"}}})",
+         "/children/0/components/Route/caption: no Label on \"Good\""},
+        {R"({"components": {"Route": {"points": []}}})",
+         "/children/0/components/Route/points: this list is gathered on load; leave it out"},
         {R"({"template": "Kit/Nothing"})", "/children/0/template: missing template \"Kit/Nothing\""},
-        {R"({"template": "../Kit/Button"})", "/children/0/template: template path \"../Kit/Button\" refused: it must stay inside the assets folder"},
-        {R"({"components": {"Badge": {"art": "Sticker/Nope"}}})", "/children/0/components/Badge/art: unknown asset \"Sticker/Nope\""},
+        {R"({"template": "../Kit/Button"})",
+         "/children/0/template: template path \"../Kit/Button\" refused: it must stay inside the assets folder"},
+        {R"({"components": {"Badge": {"art": "Sticker/Nope"}}})",
+         "/children/0/components/Badge/art: unknown asset \"Sticker/Nope\""},
         {R"({"colour": "red"})", "/children/0/colour: unknown key"},
         {R"({"children": 3})", "/children/0/children: expected a list"},
     };
