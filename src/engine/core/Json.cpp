@@ -303,20 +303,31 @@ void JsonReader::Push(const ordered_json* node, std::string_view key, std::size_
     f.IsIndex = isIndex;
 }
 
+std::size_t JsonReader::FindKey(std::string_view key) {
+    Frame& f = _frames.back();
+    const auto& members = f.Node->get_ref<const ordered_json::object_t&>();
+    const std::size_t count = members.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = (f.Hint + n) % count;
+        if ((members.begin() + i)->first != key) continue;
+        f.Hint = i + 1;
+        return i;
+    }
+    return std::string::npos;
+}
+
 bool JsonReader::BeginField(std::string_view key) {
     Frame& f = _frames.back();
     if (!f.Node->is_object()) return false;
-    const auto& members = f.Node->get_ref<const ordered_json::object_t&>();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if ((members.begin() + i)->first != key) continue;
-        if (i < 64)
-            f.Visited |= std::uint64_t{1} << i;
-        else if (i - 64 < f.MoreVisited.size())
-            f.MoreVisited[i - 64] = true;
-        Push(&(members.begin() + i)->second, (members.begin() + i)->first, 0, false);
-        return true;
-    }
-    return false;
+    std::size_t i = FindKey(key);
+    if (i == std::string::npos) return false;
+    if (i < 64)
+        f.Visited |= std::uint64_t{1} << i;
+    else if (i - 64 < f.MoreVisited.size())
+        f.MoreVisited[i - 64] = true;
+    const auto& member = *(f.Node->get_ref<const ordered_json::object_t&>().begin() + i);
+    Push(&member.second, member.first, 0, false);
+    return true;
 }
 
 void JsonReader::EndField() {
@@ -382,12 +393,10 @@ std::vector<std::string> JsonReader::BeginMap(const std::vector<std::string>&) {
 }
 
 void JsonReader::BeginEntry(const std::string& key) {
-    const ordered_json& node = Current();
-    if (node.is_object()) {
-        for (const auto& member : node.get_ref<const ordered_json::object_t&>())
-            if (member.first == key) return Push(&member.second, member.first, 0, false);
-    }
-    Push(&NullJson(), {}, 0, true);
+    std::size_t i = Current().is_object() ? FindKey(key) : std::string::npos;
+    if (i == std::string::npos) return Push(&NullJson(), key, 0, false);
+    const auto& member = *(Current().get_ref<const ordered_json::object_t&>().begin() + i);
+    Push(&member.second, member.first, 0, false);
 }
 
 void JsonReader::EndEntry() { EndField(); }

@@ -78,11 +78,14 @@ private:
         std::size_t Index = 0;
         bool IsIndex = false;
         bool IsObject = false;
+        std::size_t Hint = 0;          // where the next key is looked for first: data is mostly in order
         std::uint64_t Visited = 0;     // keys 0..63
         std::vector<bool> MoreVisited;  // keys from 64 on
     };
     void Push(const nlohmann::ordered_json* node, std::string_view key, std::size_t index, bool isIndex);
     void FailAt(const std::string& where, std::string_view message);
+    /// The index of `key` in the object at the cursor, or npos.
+    std::size_t FindKey(std::string_view key);
 
     std::string_view _fileName;
     std::string _basePointer;

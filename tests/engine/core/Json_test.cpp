@@ -230,7 +230,7 @@ TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
         PetRecord pet;
         pet.Coins = 7;
         log.Lines.clear();
-        EXPECT_EQ(static_cast<bool>(engine::FromJson(c.Text, pet, {}, "pet.json")), c.Ok) << c.Text;
+        EXPECT_EQ(engine::FromJson(c.Text, pet, {}, "pet.json"), c.Ok) << c.Text;
         EXPECT_EQ(pet.Coins, c.Expected) << c.Text;
         EXPECT_EQ(log.Lines.size(), c.Ok ? 0u : 1u) << c.Text;
     }
@@ -286,11 +286,24 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
     }
 }
 
+TEST(Json, ReadsTellATextThatDidNotParseFromWrongFields) {
+    support::ErrorLog log;
+    Progress progress;
+    auto read = [&](std::string_view text) {
+        return engine::ReadJson(text, [&](engine::Archive& a) { engine::Serialize(a, progress); }, {}, "p.json");
+    };
+    auto broken = read("{");
+    EXPECT_FALSE(broken.Parsed);
+    auto wrong = read(R"({"Speed": "x", "Tint": 1})");
+    EXPECT_TRUE(wrong.Parsed);
+    EXPECT_EQ(wrong.Errors, 2);
+    EXPECT_TRUE(read(R"({"Speed": 3})"));
+}
+
 TEST(Json, MissingFileIsOneError) {
     support::ErrorLog log;
     Progress progress;
-    auto result = engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin");
-    EXPECT_FALSE(result.Parsed);
+    EXPECT_FALSE(engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin"));
     EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.bin: cannot read the file"}));
 }
 
