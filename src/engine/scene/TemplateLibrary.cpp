@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "platform/Platform.h"
 
 namespace engine {
 
@@ -455,10 +454,9 @@ bool TemplateLibrary::BuildScene(std::string_view path, Scene& scene) {
 
 TemplateLibrary& InstallTemplates(Application& app) {
     if (auto* installed = app.Find<TemplateLibrary>()) return *installed;
-    Resources* resources = app.Find<Resources>();
-    if (!resources) resources = &app.Install(std::make_unique<Resources>(app.Device().AssetsRoot));
-    Template::RegisterLoader(*resources);
-    return app.Install(std::make_unique<TemplateLibrary>(*resources, app.Classes()));
+    Resources& resources = InstallResources(app);
+    Template::RegisterLoader(resources);
+    return app.Install(std::make_unique<TemplateLibrary>(resources, app.Classes()));
 }
 
 namespace {

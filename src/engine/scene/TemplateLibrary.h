@@ -47,7 +47,7 @@ private:
     std::unordered_map<const ClassInfo*, bool> _gathers;
 };
 
-/// Installs Resources (unless present) with the template loader, and a TemplateLibrary.
+/// Installs Resources (unless present) with the template loader, and a TemplateLibrary; once.
 TemplateLibrary& InstallTemplates(Application& app);
 
 /// Registers every scene listed in "Scenes/BuildList.json" ({"Scenes": ["Gameplay", "Core"]}, the
