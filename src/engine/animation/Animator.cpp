@@ -140,17 +140,18 @@ void Animator::EnterState(int index) {
 void Animator::CallBehaviours(int index, int hook) {
     if (index < 0) return;
     Ref<Animator> self(this);
-    // Copy the handles: a behaviour may change the controller's lists.
+    // By index, and checked after each call: a behaviour may change the controller's lists.
     const auto& behaviours = StateAt(index).Behaviours;
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         StateBehaviour* behaviour = behaviours[i].TryGet();
         if (!behaviour) continue;
+        const AnimatorStateInfo info = InfoOf(index, index == _next ? _nextTime : _time);
         if (hook == kHookEnter)
-            behaviour->OnStateEnter(*this);
+            behaviour->OnStateEnter(*this, info);
         else if (hook == kHookUpdate)
-            behaviour->OnStateUpdate(*this);
+            behaviour->OnStateUpdate(*this, info);
         else
-            behaviour->OnStateExit(*this);
+            behaviour->OnStateExit(*this, info);
         if (!self || index >= static_cast<int>(Controller->States.size())) return;
     }
 }

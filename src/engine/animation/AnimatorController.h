@@ -9,6 +9,7 @@ namespace engine {
 
 class Animator;
 class AnimationClip;
+struct AnimatorStateInfo;
 template <class T>
 class ClassBuilder;
 
@@ -49,9 +50,10 @@ struct AnimatorTransition {
 class StateBehaviour {
 public:
     virtual ~StateBehaviour() = default;
-    virtual void OnStateEnter(Animator&) {}
-    virtual void OnStateUpdate(Animator&) {}
-    virtual void OnStateExit(Animator&) {}
+    /// The state's info says which state of the animator the call is about.
+    virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) {}
+    virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
 };
 
 struct AnimatorState {

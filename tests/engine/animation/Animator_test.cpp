@@ -41,12 +41,12 @@ public:
 
 class Recorder : public engine::StateBehaviour {
 public:
-    explicit Recorder(std::string name) : _name(std::move(name)) {}
-    void OnStateEnter(engine::Animator&) override { gTrace.push_back(_name + " enter"); }
-    void OnStateExit(engine::Animator&) override { gTrace.push_back(_name + " exit"); }
-
-private:
-    std::string _name;
+    void OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo& state) override {
+        gTrace.push_back(std::string(state.Name) + " enter");
+    }
+    void OnStateExit(engine::Animator&, const engine::AnimatorStateInfo& state) override {
+        gTrace.push_back(std::string(state.Name) + " exit");
+    }
 };
 
 /// A clip moving the child "Tail" along x from `from` to `to` over one second.
@@ -207,23 +207,23 @@ TEST_F(AnimatorTest, ExitTimesAndAnyStateConditionsOnNumbersAndBools) {
 
 TEST_F(AnimatorTest, BehavioursEnterTheNewStateBeforeTheOldOneExits) {
     auto& idle = AddState("Idle", Slide("idle", 0, 0, true));
-    idle.Behaviours.push_back(engine::MakeShared<Recorder>("idle"));
+    idle.Behaviours.push_back(engine::MakeShared<Recorder>());
     idle.Transitions.push_back(To("Play", {{"Happy", ConditionMode::If, 0}}));
     idle.Transitions.back().Duration = 0.25f;
     auto& play = AddState("Play", Slide("play", 0, 0, true));
-    play.Behaviours.push_back(engine::MakeShared<Recorder>("play"));
+    play.Behaviours.push_back(engine::MakeShared<Recorder>());
     play.Transitions.push_back(To("Idle", {{"Fed", ConditionMode::If, 0}}));
     auto& animator = Start();
 
     Frames(1);
     animator.SetTrigger("Happy");
     Frames(1);
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"idle enter", "play enter"}));
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"Idle enter", "Play enter"}));
     Frames(3);
-    EXPECT_EQ(gTrace.back(), "idle exit");
+    EXPECT_EQ(gTrace.back(), "Idle exit");
     animator.SetBool("Fed", true);
     Frames(1);
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"idle enter", "play enter", "idle exit", "idle enter", "play exit"}));
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"Idle enter", "Play enter", "Idle exit", "Idle enter", "Play exit"}));
 }
 
 TEST_F(AnimatorTest, EventsCallOperationsListedOnTheObjectsComponents) {
