@@ -156,24 +156,23 @@ void Animator::CallBehaviours(int index, int hook) {
     }
 }
 
-bool Animator::Play(std::string_view state, float normalizedTime) {
-    if (!EnsureStarted()) return false;
+int Animator::FindStateOrReport(std::string_view state) {
+    if (!EnsureStarted()) return -1;
     int index = Controller->FindState(state);
-    if (index < 0) {
-        Log::Error("Animator on {} has no state \"{}\"", Owner().Path(), state);
-        return false;
-    }
+    if (index < 0) Log::Error("Animator on {} has no state \"{}\"", Owner().Path(), state);
+    return index;
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    int index = FindStateOrReport(state);
+    if (index < 0) return false;
     BeginTransition(index, 0, normalizedTime * ClipLength(index));
     return true;
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds) {
-    if (!EnsureStarted()) return false;
-    int index = Controller->FindState(state);
-    if (index < 0) {
-        Log::Error("Animator on {} has no state \"{}\"", Owner().Path(), state);
-        return false;
-    }
+    int index = FindStateOrReport(state);
+    if (index < 0) return false;
     BeginTransition(index, seconds, 0);
     return true;
 }

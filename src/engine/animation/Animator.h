@@ -89,6 +89,7 @@ private:
     };
 
     bool EnsureStarted();
+    int FindStateOrReport(std::string_view state);
     AnimatorState& StateAt(int index) const;
     AnimatorStateInfo InfoOf(int index, float time) const;
     float ClipLength(int index) const;

@@ -89,62 +89,44 @@ private:
     Handle _handle = nullptr;
 };
 
-/// The waits a routine can `co_await`. Frames and seconds resume in FramePhase::Update of a later
-/// frame, the fixed step in FramePhase::FixedUpdate, the end of the frame in FramePhase::EndOfFrame.
-struct NextFrame {
+/// The shape every wait shares: it always suspends and records itself on the routine's entry.
+template <class Wait>
+struct RoutineWaitBase {
     bool await_ready() const noexcept { return false; }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> self) {
-        Suspend(*self.promise().Entry);
+        static_cast<Wait*>(this)->Suspend(*self.promise().Entry);
     }
-    void Suspend(RoutineEntry& entry);
     void await_resume() const noexcept {}
+};
+
+/// The waits a routine can `co_await`. Frames and seconds resume in FramePhase::Update of a later
+/// frame; the fixed step in FramePhase::FixedUpdate, after the components' fixed updates of the
+/// next fixed step; the end of the frame in FramePhase::EndOfFrame of this frame.
+struct NextFrame : RoutineWaitBase<NextFrame> {
+    void Suspend(RoutineEntry& entry);
 };
 
 /// Seconds of scaled time: a time scale of 0 holds the wait.
-struct Seconds {
+struct Seconds : RoutineWaitBase<Seconds> {
     explicit Seconds(float seconds) : Duration(seconds) {}
     float Duration;
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> self) {
-        Suspend(*self.promise().Entry);
-    }
     void Suspend(RoutineEntry& entry);
-    void await_resume() const noexcept {}
 };
 
 /// Seconds of real time, regardless of the time scale.
-struct RealSeconds {
+struct RealSeconds : RoutineWaitBase<RealSeconds> {
     explicit RealSeconds(float seconds) : Duration(seconds) {}
     float Duration;
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> self) {
-        Suspend(*self.promise().Entry);
-    }
     void Suspend(RoutineEntry& entry);
-    void await_resume() const noexcept {}
 };
 
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> self) {
-        Suspend(*self.promise().Entry);
-    }
+struct EndOfFrame : RoutineWaitBase<EndOfFrame> {
     void Suspend(RoutineEntry& entry);
-    void await_resume() const noexcept {}
 };
 
-struct NextFixedStep {
-    bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> self) {
-        Suspend(*self.promise().Entry);
-    }
+struct NextFixedStep : RoutineWaitBase<NextFixedStep> {
     void Suspend(RoutineEntry& entry);
-    void await_resume() const noexcept {}
 };
 
 /// Resumes in the first frame's Update phase where the predicate holds; checked once a frame. The

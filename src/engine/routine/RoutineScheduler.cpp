@@ -94,7 +94,9 @@ void RoutineScheduler::Suspend(RoutineEntry& entry, RoutineWait wait) {
     switch (wait) {
         case RoutineWait::FixedStep: entry.WaitPass = _fixedPasses; break;
         case RoutineWait::EndOfFrame: entry.WaitPass = _endPasses; break;
-        default: entry.WaitPass = _updatePasses; break;
+        // By frame number: a routine started by a component's Update runs its next step in the
+        // next frame, though the scheduler's pass of this frame is still to come.
+        default: entry.WaitPass = static_cast<std::uint64_t>(_app.Clock().FrameCount); break;
     }
 }
 
@@ -107,7 +109,7 @@ void RoutineScheduler::OnFixedUpdate() {
 }
 
 void RoutineScheduler::OnUpdate() {
-    ++_updatePasses;
+    _updatePasses = static_cast<std::uint64_t>(_app.Clock().FrameCount);
     RunPhase(RoutineWait::Frame, RoutineWait::Until);
 }
 

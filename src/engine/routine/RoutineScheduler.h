@@ -22,7 +22,7 @@ struct RoutineEntry {
     Ref<Component> Host;
     const Component* HostId = nullptr;
     RoutineWait Wait = RoutineWait::None;
-    std::uint64_t WaitPass = 0;     // the phase pass during which the wait began
+    std::uint64_t WaitPass = 0;     // the frame, or the pass of its phase, in which the wait began
     double WaitUntilTime = 0;       // for Seconds and RealSeconds
     const std::function<bool()>* Predicate = nullptr;
     std::weak_ptr<RoutineEntry> Awaited;
@@ -69,7 +69,8 @@ private:
 
     Application& _app;
     std::vector<std::shared_ptr<RoutineEntry>> _entries;
-    std::uint64_t _updatePasses = 0, _fixedPasses = 0, _endPasses = 0;
+    std::uint64_t _updatePasses = 0;  // the frame whose Update pass runs
+    std::uint64_t _fixedPasses = 0, _endPasses = 0;
     int _depth = 0;
     bool _needsCompaction = false;
 };

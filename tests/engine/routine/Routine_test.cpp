@@ -131,6 +131,28 @@ TEST_F(RoutineTest, EachWaitResumesInItsPhase) {
                                                  "frame 3", "frame 4", "frame 5", "seconds"}));
 }
 
+/// Starts a routine from its own Update, as game components do.
+class Starter : public engine::RoutineHost {
+    ENGINE_CLASS(Starter, engine::RoutineHost)
+public:
+    static void Describe(engine::ClassBuilder<Starter>&) {}
+    Starter() { WantsUpdates(engine::kUpdate); }
+    void Update(float) override {
+        if (!_started) StartRoutine(Waits());
+        _started = true;
+    }
+
+private:
+    bool _started = false;
+};
+
+TEST_F(RoutineTest, ARoutineStartedInAnUpdateWaitsForTheNextFrame) {
+    host->Owner().AddComponent<Starter>();
+    Frame();
+    Frame();
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"frame 1", "start", "frame 2", "next frame", "end of frame"}));
+}
+
 TEST_F(RoutineTest, SecondsFollowTheTimeScaleAndRealSecondsDoNot) {
     struct Local {
         static Routine Scaled() {
