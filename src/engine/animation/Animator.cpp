@@ -318,7 +318,7 @@ Animator::StateCache& Animator::Cache(int index) {
         // Entering a state again retries targets that were missing or died.
         for (std::size_t i = 0; i < cache.Bindings.size(); ++i) {
             Binding& b = cache.Bindings[i];
-            if (b.Missing || (b.Target && b.Life.expired())) Resolve(*clip, i, b);
+            if (b.Missing || (b.Target && b.Life.expired())) Resolve(*clip, i, b, /*quiet=*/true);
         }
     }
     return cache;
@@ -352,7 +352,8 @@ void Animator::Resolve(const AnimationClip& clip, std::size_t bindingIndex, Bind
         return;
     }
     binding.Missing = true;
-    Log::Warning("Animation \"{}\" on {}: nothing at \"{}\" has a value \"{}\"", clip.Name, Owner().Path(), curve.Path,
+    if (!quiet)
+        Log::Warning("Animation \"{}\" on {}: nothing at \"{}\" has a value \"{}\"", clip.Name, Owner().Path(), curve.Path,
                  curve.Name);
 }
 
