@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -114,6 +116,10 @@ struct Renderer::State {
     glm::vec3 FitSun{0.0f};
     bool StaticShadowDirty = true;
     glm::mat4 LightViewProjection{1.0f};
+    // The dynamic map is the static one plus last frame's moving casters inside these texel rects
+    // (x0, y0, x1, y1), while CopyValid: only those rects are restored from the static map.
+    std::vector<glm::ivec4> DynamicRects;
+    bool CopyValid = false;
     std::uint64_t StaticItemsHash = 0;
 
     Camera View;
@@ -131,6 +137,7 @@ struct Renderer::State {
     std::vector<Vertex> ParticleVertices;
 
     RenderStats Stats;
+    std::vector<const DrawItem*> Casters;
     std::vector<Draw> Opaque;
     std::vector<Draw> Transparent;
 
@@ -339,24 +346,63 @@ struct Renderer::State {
                 DrawCaster(*item.Geometry, item.Model, modelLocation);
             }
             StaticShadowDirty = false;
+            CopyValid = false;
             Stats.StaticShadowRedrawn = true;
         }
 
-        bool anyDynamic = false;
+        Casters.clear();
+        std::vector<glm::ivec4> rects;
         for (const DrawItem& item : Items) {
             if (item.Static || !item.CastsShadow || item.Surface->Shader() == ShaderKind::Ghost) continue;
-            if (!light.Sees(item.Geometry->GetBounds().Transformed(item.Model))) continue;
-            if (!anyDynamic) {
-                anyDynamic = true;
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, StaticShadowFbo);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ShadowFbo);
-                glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-                glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
-            }
-            DrawCaster(*item.Geometry, item.Model, modelLocation);
+            const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
+            if (!light.Sees(bounds)) continue;
+            Casters.push_back(&item);
+            rects.push_back(TexelRect(bounds));
         }
+        if (Casters.empty()) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            return StaticShadowTexture;
+        }
+        // Many scattered casters: one rect around them all costs fewer blits than one each.
+        if (rects.size() > 24) rects = {Union(rects)};
+
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, StaticShadowFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ShadowFbo);
+        if (!CopyValid) {
+            glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        } else {
+            for (const glm::ivec4& r : DynamicRects) {
+                glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
+        for (const DrawItem* item : Casters) DrawCaster(*item->Geometry, item->Model, modelLocation);
+        DynamicRects = std::move(rects);
+        CopyValid = true;
         glDisable(GL_POLYGON_OFFSET_FILL);
-        return anyDynamic ? ShadowTexture : StaticShadowTexture;
+        return ShadowTexture;
+    }
+
+    /// The shadow-map texels a box can darken, with a texel to spare for the rasteriser.
+    glm::ivec4 TexelRect(const Bounds& bounds) const {
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point((corner & 1) ? bounds.Max.x : bounds.Min.x, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+                                  (corner & 4) ? bounds.Max.z : bounds.Min.z);
+            const glm::vec4 clip = LightViewProjection * glm::vec4(point, 1.0f);
+            const glm::vec2 texel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * static_cast<float>(Options.ShadowMapSize);
+            low = glm::min(low, texel);
+            high = glm::max(high, texel);
+        }
+        const int size = Options.ShadowMapSize;
+        return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, size), std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, size),
+                std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, size), std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, size)};
+    }
+
+    static glm::ivec4 Union(const std::vector<glm::ivec4>& rects) {
+        glm::ivec4 all = rects.front();
+        for (const glm::ivec4& r : rects) all = {std::min(all.x, r.x), std::min(all.y, r.y), std::max(all.z, r.z), std::max(all.w, r.w)};
+        return all;
     }
 
     // ---- The lit pass --------------------------------------------------------------------------
