@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdint>
+#include <map>
 
 #include "engine/render/Color.h"
 #include "engine/render/MeshBuilder.h"
@@ -126,8 +127,12 @@ Scene Showcase() {
     Scene scene;
     scene.View.OrthographicSize = 5.0f;
     scene.View.LookAt({0.0f, 0.0f, 0.0f}, 40.0f);
-    auto add = [&scene](Mesh mesh, std::uint32_t color, glm::mat4 model) {
-        scene.Statics.push_back({MakeShared<Mesh>(std::move(mesh)), MakeShared<Material>(Rgb(color)), model});
+    // One material a palette colour, as the game keeps them.
+    std::map<std::uint32_t, engine::Shared<Material>> palette;
+    auto add = [&scene, &palette](Mesh mesh, std::uint32_t color, glm::mat4 model) {
+        auto& material = palette[color];
+        if (!material) material = MakeShared<Material>(Rgb(color));
+        scene.Statics.push_back({MakeShared<Mesh>(std::move(mesh)), material, model});
     };
     add(MeshBuilder::Plane(60.0f, 60.0f, 4, 4), 0x9BD46A, glm::mat4(1.0f));
     // The room: a checked floor, two full back walls and two knee-high front walls.

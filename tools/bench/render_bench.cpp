@@ -5,8 +5,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchScenes.h"
 #include "engine/render/Gl.h"
@@ -42,7 +45,7 @@ struct RendererRun {
     }
 };
 
-/// One merged mesh: a shadow pass and a lit pass of one call each into a 4x target, then the resolve.
+/// One merged mesh in one lit call into a 4x target over a shadow map drawn once, then the resolve.
 struct FloorRun {
     engine::Mesh Merged;
     engine::Camera View;
@@ -51,6 +54,7 @@ struct FloorRun {
     GLuint Msaa = 0, MsaaColor = 0, MsaaDepth = 0, Present = 0, PresentColor = 0, ShadowFbo = 0, ShadowMap = 0;
 
     explicit FloorRun(const bench::Scene& scene) : Merged(scene.MergedForFloor()), View(scene.View) {
+        glFrontFace(GL_CW);
         const std::string header = engine::shaders::Header();
         Lit = engine::gl::Program("floor lit", header + engine::shaders::kWorldVertex,
                                   header + "#define LIT\n" + engine::shaders::kWorldFragment);
@@ -81,6 +85,7 @@ struct FloorRun {
         glGenFramebuffers(1, &ShadowFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, ShadowMap, 0);
+        DrawShadowMap();
     }
 
     ~FloorRun() {
@@ -91,38 +96,56 @@ struct FloorRun {
         glDeleteTextures(1, &ShadowMap);
     }
 
-    void Frame() {
-        const glm::mat4 identity(1.0f);
-        const glm::mat3 normal(1.0f);
-        const glm::mat4 light = glm::orthoLH_NO(-20.0f, 20.0f, -20.0f, 20.0f, 1.0f, 300.0f) *
-                                glm::lookAtLH(glm::vec3(60.0f, 100.0f, -50.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    /// The shadow map is drawn once, as the renderer keeps the static one.
+    void DrawShadowMap() {
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
+        glCullFace(GL_FRONT);
         glEnable(GL_DEPTH_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
         glViewport(0, 0, 2048, 2048);
         glClear(GL_DEPTH_BUFFER_BIT);
         glUseProgram(Shadow.Id());
-        glUniformMatrix4fv(Shadow.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(light));
-        glUniformMatrix4fv(Shadow.Location("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix4fv(Shadow.Location("uModelViewProjection"), 1, GL_FALSE, glm::value_ptr(Light()));
         Merged.Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Merged.Indices().size()), GL_UNSIGNED_INT, nullptr);
+        glCullFace(GL_BACK);
+    }
 
+    glm::mat4 Light() const {
+        return glm::orthoLH_NO(-20.0f, 20.0f, -20.0f, 20.0f, 1.0f, 300.0f) *
+               glm::lookAtLH(glm::vec3(60.0f, 100.0f, -50.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+
+    void Frame() {
+        const glm::mat4 identity(1.0f);
+        const glm::mat3 normal(1.0f);
+        const glm::mat4 light = Light();
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
         glBindFramebuffer(GL_FRAMEBUFFER, Msaa);
         glViewport(0, 0, kViewport.Width, kViewport.Height);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(Lit.Id());
-        glUniformMatrix4fv(Lit.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(View.ViewProjection(kViewportF)));
+        glUniformMatrix4fv(Lit.Location("uModelViewProjection"), 1, GL_FALSE, glm::value_ptr(View.ViewProjection(kViewportF)));
         const glm::mat4 bias = glm::translate(identity, glm::vec3(0.5f)) * glm::scale(identity, glm::vec3(0.5f));
-        glUniformMatrix4fv(Lit.Location("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(bias * light));
-        glUniformMatrix4fv(Lit.Location("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix4fv(Lit.Location("uModelShadow"), 1, GL_FALSE, glm::value_ptr(bias * light));
         glUniformMatrix3fv(Lit.Location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
         glUniform4f(Lit.Location("_Color"), 1.0f, 1.0f, 1.0f, 1.0f);
         glUniform3f(Lit.Location("uSunDirection"), -0.45f, -0.8f, 0.4f);
-        glUniform2f(Lit.Location("uShadowTexel"), 1.0f / 2048.0f, 1.0f / 2048.0f);
+        glUniform2f(Lit.Location("uShadowTexel"), 1.25f / 2048.0f, 1.25f / 2048.0f);
+        const engine::Lighting lighting;
+        glUniform3fv(Lit.Location("uSkyColor"), 1, glm::value_ptr(lighting.SkyColor));
+        glUniform3fv(Lit.Location("uGroundColor"), 1, glm::value_ptr(lighting.GroundColor));
+        glUniform3fv(Lit.Location("uSunColor"), 1, glm::value_ptr(lighting.SunColor * lighting.SunIntensity));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, ShadowMap);
         glUniform1i(Lit.Location("uShadowMap"), 1);
+        Merged.Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Merged.Indices().size()), GL_UNSIGNED_INT, nullptr);
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, Msaa);
@@ -139,51 +162,53 @@ bool HasGraphics(benchmark::State& state) {
     return false;
 }
 
-void Report(benchmark::State& state, std::size_t triangles, std::size_t drawCalls) {
-    state.counters["triangles"] = static_cast<double>(triangles);
-    state.counters["drawCalls"] = static_cast<double>(drawCalls);
+double Milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
 }
 
-void BM_Frame(benchmark::State& state) {
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Renderer frames alternate with floor frames, so that a busy machine slows both alike. The
+/// iteration time is the renderer's frame; the counters give both medians and their ratio.
+void Compare(benchmark::State& state, bench::Scene (*makeScene)(std::size_t, glm::vec2)) {
     if (!HasGraphics(state)) return;
-    RendererRun run(bench::PropField(static_cast<std::size_t>(state.range(0)), kViewportF));
+    const auto triangles = static_cast<std::size_t>(state.range(0));
+    RendererRun run(makeScene(triangles, kViewportF));
+    FloorRun floor(makeScene(triangles, kViewportF));
     run.Frame(0);
+    floor.Frame();
+    std::vector<double> frames, floors;
     int index = 1;
-    for (auto _ : state) run.Frame(index++);
-    Report(state, run.Renderer.Stats().Triangles, run.Renderer.Stats().DrawCalls);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        run.Frame(index++);
+        const auto middle = std::chrono::steady_clock::now();
+        floor.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(Milliseconds(middle - start) / 1000.0);
+        frames.push_back(Milliseconds(middle - start));
+        floors.push_back(Milliseconds(end - middle));
+    }
+    state.counters["frameMs"] = Median(frames);
+    state.counters["floorMs"] = Median(floors);
+    state.counters["ratio"] = Median(frames) / std::max(Median(floors), 1e-6);
+    state.counters["triangles"] = static_cast<double>(run.Renderer.Stats().Triangles);
+    state.counters["floorTriangles"] = static_cast<double>(floor.Merged.TriangleCount());
+    state.counters["drawCalls"] = static_cast<double>(run.Renderer.Stats().DrawCalls);
 }
 
-void BM_Floor(benchmark::State& state) {
-    if (!HasGraphics(state)) return;
-    FloorRun run(bench::PropField(static_cast<std::size_t>(state.range(0)), kViewportF));
-    run.Frame();
-    for (auto _ : state) run.Frame();
-    Report(state, run.Merged.TriangleCount(), 1);
-}
+bench::Scene Field(std::size_t triangles, glm::vec2 viewport) { return bench::PropField(triangles, viewport); }
+bench::Scene Room(std::size_t, glm::vec2) { return bench::Showcase(); }
 
-void BM_Showcase(benchmark::State& state) {
-    if (!HasGraphics(state)) return;
-    RendererRun run(bench::Showcase());
-    run.Frame(0);
-    int index = 1;
-    for (auto _ : state) run.Frame(index++);
-    Report(state, run.Renderer.Stats().Triangles, run.Renderer.Stats().DrawCalls);
-}
-
-void BM_ShowcaseFloor(benchmark::State& state) {
-    if (!HasGraphics(state)) return;
-    FloorRun run(bench::Showcase());
-    run.Frame();
-    for (auto _ : state) run.Frame();
-    Report(state, run.Merged.TriangleCount(), 1);
-}
+void BM_Frame(benchmark::State& state) { Compare(state, Field); }
+void BM_Showcase(benchmark::State& state) { Compare(state, Room); }
 
 }  // namespace
 
-BENCHMARK(BM_Frame)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Floor)->Arg(50000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Frame)->Arg(150000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Floor)->Arg(150000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Showcase)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ShowcaseFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Frame)->Arg(50000)->Arg(150000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Showcase)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_MAIN();

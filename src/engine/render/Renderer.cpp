@@ -312,7 +312,8 @@ struct Renderer::State {
 
     void DrawCaster(const Mesh& mesh, const glm::mat4& model, GLint modelLocation) {
         if (mesh.IsEmpty()) return;
-        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(model));
+        const glm::mat4 clip = LightViewProjection * model;
+        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(clip));
         mesh.Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
         ++Stats.ShadowDrawCalls;
@@ -323,14 +324,16 @@ struct Renderer::State {
         const Frustum light(LightViewProjection);
         const int size = Options.ShadowMapSize;
         glUseProgram(ShadowDepth.Id());
-        glUniformMatrix4fv(ShadowDepth.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(LightViewProjection));
-        const GLint modelLocation = ShadowDepth.Location("uModel");
+        const GLint modelLocation = ShadowDepth.Location("uModelViewProjection");
         glViewport(0, 0, size, size);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
+        // Back faces go into the map: lit faces then lie well in front of the depth they are compared
+        // with, which keeps flat floors free of acne without a large bias.
+        glCullFace(GL_FRONT);
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
+        glPolygonOffset(1.0f, 2.0f);
         glDisable(GL_BLEND);
 
         if (StaticShadowDirty) {
@@ -361,10 +364,11 @@ struct Renderer::State {
         }
         if (Casters.empty()) {
             glDisable(GL_POLYGON_OFFSET_FILL);
+            glCullFace(GL_BACK);
             return StaticShadowTexture;
         }
         // Many scattered casters: one rect around them all costs fewer blits than one each.
-        if (rects.size() > 24) rects = {Union(rects)};
+        if (rects.size() > 64) rects = {Union(rects)};
 
         glBindFramebuffer(GL_READ_FRAMEBUFFER, StaticShadowFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ShadowFbo);
@@ -380,6 +384,7 @@ struct Renderer::State {
         DynamicRects = std::move(rects);
         CopyValid = true;
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glCullFace(GL_BACK);
         return ShadowTexture;
     }
 
@@ -425,9 +430,6 @@ struct Renderer::State {
 
     void UseProgram(gl::Program& program, GLuint shadowTexture) {
         glUseProgram(program.Id());
-        glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ViewProjection));
-        const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-        glUniformMatrix4fv(program.Location("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(bias * LightViewProjection));
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
         glUniform1i(program.Location("uShadowMap"), 1);
@@ -497,7 +499,9 @@ struct Renderer::State {
     void DrawList(const std::vector<Draw>& draws, GLuint shadowTexture) {
         const gl::Program* current = nullptr;
         const Material* material = nullptr;
-        GLint modelLocation = -1, normalLocation = -1, highlightLocation = -1;
+        GLint clipLocation = -1, shadowLocation = -1, normalLocation = -1, highlightLocation = -1;
+        const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        const glm::mat4 shadowMatrix = bias * LightViewProjection;
         bool highlighted = false;
         for (const Draw& draw : draws) {
             gl::Program& program = ProgramFor(draw.Surface->Shader());
@@ -506,7 +510,8 @@ struct Renderer::State {
                 UseProgram(program, shadowTexture);
                 current = &program;
                 material = nullptr;
-                modelLocation = program.Location("uModel");
+                clipLocation = program.Location("uModelViewProjection");
+                shadowLocation = program.Location("uModelShadow");
                 normalLocation = program.Location("uNormalMatrix");
                 highlightLocation = program.Location("uHighlight");
                 glUniform1f(highlightLocation, 0.0f);
@@ -527,7 +532,10 @@ struct Renderer::State {
                     glDisable(GL_POLYGON_OFFSET_FILL);
                 }
             }
-            glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(draw.Model));
+            const glm::mat4 clip = ViewProjection * draw.Model;
+            const glm::mat4 shadow = shadowMatrix * draw.Model;
+            glUniformMatrix4fv(clipLocation, 1, GL_FALSE, glm::value_ptr(clip));
+            glUniformMatrix4fv(shadowLocation, 1, GL_FALSE, glm::value_ptr(shadow));
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.Model)));
             glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             draw.Geometry->Bind();

@@ -4,25 +4,24 @@ namespace engine::shaders {
 
 const char* Header() { return "#version 300 es\nprecision highp float;\nprecision mediump sampler2DShadow;\n"; }
 
-// The vertex stage is what the software driver pays most for: one matrix for the world position,
-// one for clip space, one for the shadow map, and nothing else.
+// The vertex stage is what the software driver pays most for: the model matrix is folded into the
+// clip and shadow matrices on the CPU, so each vertex costs two 4x4 and one 3x3 product.
 const char* const kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform mat4 uModel;
+uniform mat4 uModelViewProjection;
+uniform mat4 uModelShadow;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 position = vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
-    vShadow = (uShadowMatrix * world).xyz;
-    gl_Position = uViewProjection * world;
+    vShadow = (uModelShadow * position).xyz;
+    gl_Position = uModelViewProjection * position;
 }
 )";
 
@@ -83,9 +82,8 @@ void main() {
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+uniform mat4 uModelViewProjection;
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(
