@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -70,8 +71,9 @@ public:
     void SetClearColor(const glm::vec4& color);
     GlobalShaderValues& Globals();
 
-    /// Static props: merged per material into large meshes, rebuilt when the set changes.
-    StaticHandle AddStatic(const Mesh& mesh, const Material& material, const glm::mat4& model,
+    /// Static props: merged per material (and cell) into large meshes, rebuilt when the set changes.
+    /// A later change of the material's values shows at once; a change of the mesh needs a re-add.
+    StaticHandle AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model,
                            bool castsShadow = true);
     void RemoveStatic(StaticHandle handle);
     void ClearStatic();
