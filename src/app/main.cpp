@@ -1,6 +1,58 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
 
-int main() {
-    std::puts("The game is being built.");
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/GameStart.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60;  // our own limiter: vsync is off
+
+std::string DefaultAssetsRoot(const char* argv0) {
+    std::string self = argv0;
+    auto slash = self.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/assets";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Tessarn Shelter"};
+    platform::desktop::Options options;
+    app::StartOptions start;
+    std::string size = "540x960";
+    cli.add_option("--data-dir", options.DataDir, "folder for saves and preferences");
+    cli.add_option("--assets", options.AssetsRoot, "folder of the built assets");
+    cli.add_option("--size", size, "window size, WIDTHxHEIGHT");
+    cli.add_option("--time-host", start.TimeHost, "host of the network time service");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (options.AssetsRoot.empty()) options.AssetsRoot = DefaultAssetsRoot(argv[0]);
+    if (std::sscanf(size.c_str(), "%dx%d", &options.WindowSize.Width, &options.WindowSize.Height) != 2 ||
+        options.WindowSize.Width < 64 || options.WindowSize.Height < 64) {
+        std::fprintf(stderr, "--size takes WIDTHxHEIGHT, for example 540x960\n");
+        return 2;
+    }
+
+    try {
+        platform::Platform device = platform::desktop::MakeDesktopPlatform(options);
+        engine::Engine engine(device);
+        app::StartGame(engine, start);
+        double last = device.Time->MonotonicSeconds();
+        while (engine.PumpInput()) {
+            double now = device.Time->MonotonicSeconds();
+            engine.Frame(now - last, true);
+            last = now;
+            device.Time->SleepUntil(last + kFrameSeconds);
+        }
+        device.Data->Flush();
+    } catch (const std::exception& e) {
+        engine::Log::Error("The game stopped: {}", e.what());
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     return 0;
 }

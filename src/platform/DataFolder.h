@@ -11,7 +11,8 @@ class DataFolder {
 public:
     virtual ~DataFolder() = default;
     virtual std::string Path() const = 0;
-    /// The whole file, or none when it is missing or unreadable.
+    /// The whole file, or none when it is missing or unreadable. A replacement still queued is
+    /// what a read sees.
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
     virtual bool Exists(const std::string& name) const = 0;
     /// Replaces the file atomically on the writer thread: a temporary file, fsync, rename, fsync of
@@ -19,8 +20,10 @@ public:
     /// thread with the outcome.
     virtual void Replace(const std::string& name, std::string bytes,
                          std::function<void(bool ok)> done = nullptr) = 0;
-    /// The same, at once on the calling thread, for the last write before quitting.
+    /// The same, at once on the calling thread, for the last write before quitting. Waits for the
+    /// queued writes first, so that none of them lands over this one.
     virtual bool ReplaceNow(const std::string& name, const std::string& bytes) = 0;
+    /// Waits for the queued writes first; false when the file was not there.
     virtual bool Remove(const std::string& name) = 0;
     /// Waits until every queued write has reached the disk.
     virtual void Flush() = 0;

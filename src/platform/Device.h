@@ -17,4 +17,8 @@ public:
     virtual bool QuitRequested() const = 0;
 };
 
+/// True for an http:// or https:// address with a host and no spaces or control characters: the
+/// only kind that OpenUrl hands on.
+bool IsWebAddress(const std::string& url);
+
 }  // namespace platform

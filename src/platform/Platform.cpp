@@ -1,5 +1,8 @@
 #include "platform/Platform.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace platform {
 
 Platform::Platform() = default;
@@ -11,6 +14,19 @@ bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+bool IsWebAddress(const std::string& url) {
+    auto startsWith = [&url](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    if (!startsWith("http://") && !startsWith("https://")) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
     return true;
 }
 

@@ -1,1 +1,52 @@
 #include "platform/simulated/SimulatedPlatform.h"
+
+#include "platform/FileSystemDataFolder.h"
+#include "platform/simulated/SimClock.h"
+#include "platform/simulated/SimDevice.h"
+#include "platform/simulated/SimInput.h"
+#include "platform/simulated/SimNetwork.h"
+#include "platform/simulated/SimRandom.h"
+#include "platform/simulated/SimWindow.h"
+#include "platform/simulated/TemporaryDataFolder.h"
+
+namespace platform::simulated {
+
+Simulated MakeSimulatedPlatform(const Options& options) {
+    Simulated made;
+    Platform& device = made.Device;
+    device.MainThread = std::make_unique<MainThreadQueue>();
+
+    auto window = std::make_unique<SimWindow>(options.WindowSize, options.WithGraphics);
+    made.Window = window.get();
+    device.Screen = std::move(window);
+
+    auto input = std::make_unique<SimInput>();
+    made.Input = input.get();
+    device.Events = std::move(input);
+
+    auto clock = std::make_unique<SimClock>(options.NowUtcMs);
+    made.Clock = clock.get();
+    device.Time = std::move(clock);
+
+    device.Chance = std::make_unique<SimRandom>(options.Seed);
+
+    if (options.DataDir.empty()) {
+        device.Data = std::make_unique<TemporaryDataFolder>(*device.MainThread);
+    } else {
+        device.Data = std::make_unique<FileSystemDataFolder>(options.DataDir, *device.MainThread);
+    }
+    device.Prefs = std::make_unique<Preferences>(*device.Data);
+
+    auto network = std::make_unique<SimNetwork>(*device.MainThread);
+    made.Network = network.get();
+    device.Net = std::move(network);
+
+    auto system = std::make_unique<SimDevice>();
+    made.System = system.get();
+    device.System = std::move(system);
+
+    device.AssetsRoot = options.AssetsRoot;
+    return made;
+}
+
+}  // namespace platform::simulated

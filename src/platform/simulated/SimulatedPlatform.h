@@ -7,6 +7,7 @@
 namespace platform::simulated {
 
 class SimClock;
+class SimDevice;
 class SimInput;
 class SimNetwork;
 class SimWindow;
@@ -31,6 +32,7 @@ struct Simulated {
     SimInput* Input = nullptr;
     SimNetwork* Network = nullptr;
     SimWindow* Window = nullptr;
+    SimDevice* System = nullptr;
 };
 
 Simulated MakeSimulatedPlatform(const Options& options);

@@ -1,0 +1,66 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <cctype>
+
+namespace platform::desktop {
+namespace {
+
+struct LanguageName {
+    const char* Code;
+    const char* Name;
+};
+
+constexpr LanguageName Languages[] = {
+    {"en", "English"}, {"ru", "Russian"},  {"de", "German"},    {"fr", "French"}, {"es", "Spanish"},
+    {"it", "Italian"}, {"pt", "Portuguese"}, {"nl", "Dutch"},   {"pl", "Polish"}, {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"ja", "Japanese"}, {"ko", "Korean"},  {"zh", "Chinese"},
+};
+
+/// The first preferred locale's two-letter language, lower case; "en" when the system names none.
+std::string PreferredCulture() {
+    std::string culture = "en";
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return culture;
+    if (locales[0].language) {
+        std::string code = locales[0].language;
+        if (code.size() >= 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
+            std::isalpha(static_cast<unsigned char>(code[1]))) {
+            culture = {static_cast<char>(std::tolower(static_cast<unsigned char>(code[0]))),
+                       static_cast<char>(std::tolower(static_cast<unsigned char>(code[1])))};
+        }
+    }
+    SDL_free(locales);
+    return culture;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice() : _culture(PreferredCulture()) {}
+
+std::string DesktopDevice::SystemLanguage() const {
+    for (const auto& language : Languages)
+        if (_culture == language.Code) return language.Name;
+    return "English";
+}
+
+std::string DesktopDevice::CultureCode() const { return _culture; }
+
+bool DesktopDevice::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        spdlog::warn("refused to open \"{}\": not an http or https address", url);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        spdlog::warn("cannot open \"{}\": {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void DesktopDevice::Quit() { _quit = true; }
+bool DesktopDevice::QuitRequested() const { return _quit; }
+
+}  // namespace platform::desktop

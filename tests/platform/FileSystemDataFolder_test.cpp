@@ -1,0 +1,115 @@
+#include "platform/FileSystemDataFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/LogCapture.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/simulated/TemporaryDataFolder.h"
+
+using namespace platform;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> FolderEntries(const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DataFolderTest : public testing::Test {
+protected:
+    MainThreadQueue mainThread;
+    simulated::TemporaryDataFolder folder{mainThread};
+};
+
+}  // namespace
+
+TEST_F(DataFolderTest, ReplacedFileReadsBackAndReportsOnTheMainThreadOnly) {
+    std::vector<bool> outcomes;
+    folder.Replace("save.json", std::string("{\"coins\":5}\0tail", 16), [&](bool ok) { outcomes.push_back(ok); });
+    folder.Flush();
+    EXPECT_TRUE(outcomes.empty()) << "done must wait for the main thread's queue";
+
+    mainThread.RunPending();
+    EXPECT_THAT(outcomes, testing::ElementsAre(true));
+    EXPECT_EQ(folder.Read("save.json"), std::string("{\"coins\":5}\0tail", 16));
+    EXPECT_TRUE(folder.Exists("save.json"));
+    EXPECT_FALSE(folder.Read("missing.json").has_value());
+    EXPECT_FALSE(folder.Exists("missing.json"));
+}
+
+TEST_F(DataFolderTest, ManyQueuedWritesOfOneFileLandInOrderAndLeaveNoTemporaryFile) {
+    std::vector<int> finished;
+    for (int i = 0; i < 200; ++i)
+        folder.Replace("save.json", "version " + std::to_string(i), [&finished, i](bool ok) {
+            if (ok) finished.push_back(i);
+        });
+    // A read before the writer caught up sees the newest bytes asked for.
+    EXPECT_EQ(folder.Read("save.json"), "version 199");
+
+    folder.Flush();
+    mainThread.RunPending();
+    ASSERT_EQ(finished.size(), 200u);
+    EXPECT_TRUE(std::is_sorted(finished.begin(), finished.end()));
+    EXPECT_EQ(folder.Read("save.json"), "version 199");
+    EXPECT_THAT(FolderEntries(folder.Path()), testing::ElementsAre("save.json"));
+}
+
+TEST_F(DataFolderTest, ImmediateWriteAndRemoveAreNotUndoneByEarlierQueuedWrites) {
+    for (int i = 0; i < 50; ++i) folder.Replace("save.json", "queued " + std::to_string(i));
+    ASSERT_TRUE(folder.ReplaceNow("save.json", "final"));
+    folder.Flush();
+    EXPECT_EQ(folder.Read("save.json"), "final");
+
+    for (int i = 0; i < 50; ++i) folder.Replace("old.json", "queued");
+    EXPECT_TRUE(folder.Remove("old.json"));
+    folder.Flush();
+    EXPECT_FALSE(folder.Exists("old.json"));
+    EXPECT_FALSE(folder.Remove("old.json"));
+}
+
+TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
+    LogCapture log;
+    std::vector<bool> outcomes;
+    for (std::string name : {"../x", "a/b", "..", "", "a\\b"}) {
+        SCOPED_TRACE(name);
+        folder.Replace(name, "bytes", [&](bool ok) { outcomes.push_back(ok); });
+        EXPECT_FALSE(folder.ReplaceNow(name, "bytes"));
+        EXPECT_FALSE(folder.Read(name).has_value());
+        EXPECT_FALSE(folder.Remove(name));
+    }
+    folder.Flush();
+    mainThread.RunPending();
+    EXPECT_THAT(outcomes, testing::Each(false));
+    EXPECT_EQ(outcomes.size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "x"));
+    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_THAT(log.Errors().front(), HasSubstr("\"../x\""));
+}
+
+TEST(DataFolder, DestructionWritesWhatWasQueuedAndTheTemporaryFolderGoes) {
+    MainThreadQueue mainThread;
+    std::string kept = testing::TempDir() + "/data-folder-kept";
+    std::filesystem::remove_all(kept);
+    {
+        FileSystemDataFolder folder(kept + "/nested", mainThread);
+        for (int i = 0; i < 20; ++i) folder.Replace("file" + std::to_string(i), std::string(10000, 'a' + i % 26));
+    }
+    EXPECT_EQ(FolderEntries(kept + "/nested").size(), 20u);
+    std::filesystem::remove_all(kept);
+
+    std::string temporary;
+    {
+        simulated::TemporaryDataFolder folder(mainThread);
+        temporary = folder.Path();
+        folder.Replace("save.json", "{}");
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
