@@ -12,7 +12,7 @@ public:
     static void Describe(ClassBuilder<SunLight>& c);
 
     Color DayColor = Color::FromHex(0xFFF0D2);
-    float DayIntensity = 0.55f;
+    float DayIntensity = 0.42f;
     Color NightColor = Color::FromHex(0x9DB4FF);
     float NightIntensity = 0.18f;
     /// How dark a shadow is: 0 none, 1 only sky light remains.
@@ -25,10 +25,10 @@ class SkyLight : public Component {
 public:
     static void Describe(ClassBuilder<SkyLight>& c);
 
-    Color SkyColor = Color::FromHex(0xC7D6F2);
-    Color GroundColor = Color::FromHex(0x85807A);
-    Color NightSkyColor = Color::FromHex(0x4A5C9C);
-    Color NightGroundColor = Color::FromHex(0x2A2F4E);
+    Color SkyColor = Color::FromHex(0xA8ADBD);
+    Color GroundColor = Color::FromHex(0x8C878C);
+    Color NightSkyColor = Color::FromHex(0x5566A6);
+    Color NightGroundColor = Color::FromHex(0x363D66);
 };
 
 }  // namespace engine
