@@ -52,7 +52,7 @@ void Image::Draw(UiDrawContext& context) {
         if (!picture) {
             context.Out.RoundedRect(box, PanelStyle{ToVec(Color{0.45f, 0.39f, 0.48f, 0.3f * alpha}), glm::vec4(8.0f * k)});
         } else if (sliced) {
-            context.Out.NineSlice(picture, box, Slice * context.PixelScale, tint, context.MotionScale.x);
+            context.Out.NineSlice(picture, box, Slice, tint, context.PixelScale * context.MotionScale.x);
         } else {
             context.Out.Image(picture, box, tint);
         }

@@ -30,9 +30,9 @@ public:
     /// y up: a drop shadow has a negative y.
     glm::vec2 ShadowOffset{0, -6};
     Color ShadowColor{0.17f, 0.12f, 0.2f, 0.22f};
-    /// Path under the assets without extension handling: "Icons/coin.svg", "UI/panel.png".
+    /// A picture under the assets: "Icons/coin.svg", "UI/panel.png".
     std::string Sprite;
-    /// 9-slice borders in canvas units (left, top, right, bottom); all zero draws it stretched.
+    /// 9-slice borders in the picture's pixels (left, top, right, bottom); all zero stretches it.
     glm::vec4 Slice{0};
     float FillAmount = 1;
     FillDirection Fill = FillDirection::Horizontal;
