@@ -51,6 +51,16 @@ TEST_F(Layout, ScalerFollowsTheMatchRuleAndPixelsFollowTheScale) {
         EXPECT_NEAR(px.X + px.Width / 2, c.screen.x / 2, 1e-2f);
         EXPECT_NEAR(px.Y + px.Height / 2, c.screen.y / 2, 1e-2f);
     }
+    // Expand: the authored 1080 x 1920 stays whole in a wide window and in a taller phone.
+    scaler.Mode = engine::ScaleMode::Expand;
+    ui->SetScreen({1280, 720});
+    ui->Refresh();
+    EXPECT_FLOAT_EQ(canvas->Scale(), 0.375f);
+    ui->SetScreen({1080, 2400});
+    ui->Refresh();
+    EXPECT_FLOAT_EQ(canvas->Scale(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas->Size().y, 2400.0f);
+
     scaler.Mode = engine::ScaleMode::ConstantPixelSize;
     scaler.ScaleFactor = 2;
     ui->Refresh();
