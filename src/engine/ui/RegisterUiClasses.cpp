@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -37,6 +39,8 @@ void RegisterUiClasses(ClassRegistry& r) {
     r.Add<ToggleGroup>();
     r.Add<ScrollView>();
     r.Add<InputField>();
+    r.Add<Slider>();
+    r.Add<Dropdown>();
     r.Add<Appear>();
 }
 
