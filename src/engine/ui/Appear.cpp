@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -23,8 +23,7 @@ void Appear::OnEnable() {
 
 void Appear::Update(float) {
     if (_t >= 1.0f) return;
-    float dt = Application::Exists() ? Application::Current().Clock().UnscaledDeltaTime : 1.0f / 60;
-    _t = Duration > 0 ? std::min(1.0f, _t + dt / Duration) : 1.0f;
+    _t = Duration > 0 ? std::min(1.0f, _t + UiDeltaTime() / Duration) : 1.0f;
     Apply();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SurfaceImage.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -90,16 +91,8 @@ Shared<UiImage> FontLibrary::Render(int pixelSize, std::string_view text) {
     std::string s(text);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return {};
-    auto picture = UiImage::Make(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rgba->w * 4, picture->Rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto picture = TakeSurface(rendered);
+    if (!picture) return {};
     _runs.emplace(std::move(key), Entry{picture, _frame});
     return picture;
 }

@@ -41,14 +41,8 @@ const TextLayoutResult& Label::LayOut(UiSystem& ui, float pixelScale, glm::vec2 
     std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", Text, FontSize, pixelScale, boxPixels.x, boxPixels.y,
                                   static_cast<int>(Align), Wrap, static_cast<int>(Overflow), RichText);
     if (key == _laidKey) return _laid;
-    TextLayoutRequest request;
-    if (RichText)
-        request.Runs = ParseRichText(Text);
-    else
-        request.Runs.push_back(TextRun{Text});
-    request.PixelSize = FontSize * pixelScale;
+    TextLayoutRequest request = Request(pixelScale);
     request.MinPixelSize = MinFontSize * pixelScale;
-    request.UnitsToPixels = pixelScale;
     request.Box = boxPixels;
     request.Wrap = Wrap;
     request.Overflow = Overflow;
@@ -58,7 +52,7 @@ const TextLayoutResult& Label::LayOut(UiSystem& ui, float pixelScale, glm::vec2 
     return _laid;
 }
 
-glm::vec2 Label::PreferredSize(UiSystem& ui, float pixelScale, float width) {
+TextLayoutRequest Label::Request(float pixelScale) const {
     TextLayoutRequest request;
     if (RichText)
         request.Runs = ParseRichText(Text);
@@ -66,6 +60,11 @@ glm::vec2 Label::PreferredSize(UiSystem& ui, float pixelScale, float width) {
         request.Runs.push_back(TextRun{Text});
     request.PixelSize = FontSize * pixelScale;
     request.UnitsToPixels = pixelScale;
+    return request;
+}
+
+glm::vec2 Label::PreferredSize(UiSystem& ui, float pixelScale, float width) {
+    TextLayoutRequest request = Request(pixelScale);
     request.Box = {Wrap && width > 0 ? width * pixelScale : 0.0f, 0.0f};
     request.Wrap = Wrap;
     auto laid = LayOutText(ui.Fonts(), request);

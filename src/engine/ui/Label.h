@@ -33,6 +33,7 @@ public:
     const TextLayoutResult& Laid() const { return _laid; }
 
 private:
+    TextLayoutRequest Request(float pixelScale) const;
     const TextLayoutResult& LayOut(UiSystem& ui, float pixelScale, glm::vec2 boxPixels);
     TextLayoutResult _laid;
     std::string _laidKey;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SurfaceImage.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -20,20 +21,6 @@ bool EndsWith(std::string_view s, std::string_view end) {
 bool SafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
     return path.find("..") == std::string_view::npos;
-}
-
-Shared<UiImage> FromSurface(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) return {};
-    auto picture = UiImage::Make(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rgba->w * 4, picture->Rgba.data() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return picture;
 }
 
 }  // namespace
@@ -87,7 +74,7 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
         Log::Error("{}: cannot read the picture: {}", full, IMG_GetError());
         return {};
     }
-    return FromSurface(surface);
+    return TakeSurface(surface);
 }
 
 }  // namespace engine

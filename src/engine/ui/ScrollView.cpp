@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -30,8 +30,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     return result;
 }
-
-float UnscaledDelta() { return Application::Exists() ? Application::Current().Clock().UnscaledDeltaTime : 1.0f / 60; }
 
 }  // namespace
 
@@ -167,7 +165,7 @@ void ScrollView::OnDisable() {
 void ScrollView::Update(float) {
     RectTransform* content = Content.TryGet();
     if (!content) return;
-    float dt = UnscaledDelta();
+    float dt = UiDeltaTime();
     if (dt <= 0) return;
     glm::vec2 position = content->AnchoredPosition;
     if (_dragging) {

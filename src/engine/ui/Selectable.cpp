@@ -1,6 +1,5 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -18,10 +17,6 @@ void Selectable::Update(float) {
     bool dim = !IsInteractable();
     for (const auto& c : Owner().Components())
         if (auto* g = dynamic_cast<Graphic*>(c.get())) g->Dimmed = dim;
-}
-
-float Selectable::UiDeltaTime() {
-    return Application::Exists() ? Application::Current().Clock().UnscaledDeltaTime : 1.0f / 60.0f;
 }
 
 }  // namespace engine

@@ -16,10 +16,6 @@ public:
     bool Interactable = true;
     bool IsInteractable() const;
     void Update(float) override;
-
-protected:
-    /// Seconds since the last frame, unscaled: the interface moves while the game is paused.
-    static float UiDeltaTime();
 };
 
 }  // namespace engine

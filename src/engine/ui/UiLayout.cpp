@@ -55,6 +55,14 @@ void PlaceInParent(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) {
     child.AnchoredPosition = {topLeft.x + size.x * child.Pivot.x, -topLeft.y - size.y * (1.0f - child.Pivot.y)};
 }
 
+int GridColumns(const GridLayoutGroup& grid, int count, float innerWidth) {
+    int constraint = std::max(1, grid.ConstraintCount);
+    if (grid.Constraint == GridConstraint::FixedColumnCount) return constraint;
+    if (grid.Constraint == GridConstraint::FixedRowCount) return std::max(1, (count + constraint - 1) / constraint);
+    // As many cells as fit the width; a zero cell size (a designer value) must not divide by zero.
+    return std::max(1, static_cast<int>((innerWidth + grid.Spacing.x) / std::max(1.0f, grid.CellSize.x + grid.Spacing.x)));
+}
+
 }  // namespace
 
 std::uint64_t UiLayout::Signature(GameObject& root, glm::vec2 canvasSize, float pixelScale, const RectF& safeArea) {
@@ -165,14 +173,7 @@ LayoutSizes UiLayout::Sizes(RectTransform& element) {
         fromContent = true;
     } else if (auto* grid = Live<GridLayoutGroup>(o)) {
         int n = static_cast<int>(LaidChildren(element).size());
-        int columns = 1;
-        float innerW = element.Rect().Width - grid->Pad.Left - grid->Pad.Right;
-        if (grid->Constraint == GridConstraint::FixedColumnCount)
-            columns = std::max(1, grid->ConstraintCount);
-        else if (grid->Constraint == GridConstraint::FixedRowCount)
-            columns = std::max(1, (n + std::max(1, grid->ConstraintCount) - 1) / std::max(1, grid->ConstraintCount));
-        else
-            columns = std::max(1, static_cast<int>((innerW + grid->Spacing.x) / std::max(1.0f, grid->CellSize.x + grid->Spacing.x)));
+        int columns = GridColumns(*grid, n, element.Rect().Width - grid->Pad.Left - grid->Pad.Right);
         int rows = n == 0 ? 0 : (n + columns - 1) / columns;
         int usedColumns = std::min(columns, std::max(n, 1));
         s.Preferred.x = grid->Pad.Left + grid->Pad.Right + usedColumns * grid->CellSize.x + (usedColumns - 1) * grid->Spacing.x;
@@ -267,14 +268,7 @@ void UiLayout::Arrange(RectTransform& element) {
         int n = static_cast<int>(children.size());
         float innerW = box.Width - grid->Pad.Left - grid->Pad.Right;
         float innerH = box.Height - grid->Pad.Top - grid->Pad.Bottom;
-        int columns;
-        if (grid->Constraint == GridConstraint::FixedColumnCount)
-            columns = std::max(1, grid->ConstraintCount);
-        else if (grid->Constraint == GridConstraint::FixedRowCount)
-            columns = std::max(1, (n + std::max(1, grid->ConstraintCount) - 1) / std::max(1, grid->ConstraintCount));
-        else
-            columns = std::max(1, static_cast<int>((innerW + grid->Spacing.x) / std::max(1.0f, grid->CellSize.x + grid->Spacing.x)));
-        columns = std::min(columns, n);
+        int columns = std::min(GridColumns(*grid, n, innerW), n);
         int rows = (n + columns - 1) / columns;
         float usedW = columns * grid->CellSize.x + (columns - 1) * grid->Spacing.x;
         float usedH = rows * grid->CellSize.y + (rows - 1) * grid->Spacing.y;

@@ -78,6 +78,8 @@ struct UiSystem::Walk {
     }
 };
 
+float UiDeltaTime() { return Application::Exists() ? Application::Current().Clock().UnscaledDeltaTime : 1.0f / 60; }
+
 UiSystem::UiSystem(Application& app, std::string assetsRoot) : _app(app), _assetsRoot(std::move(assetsRoot)) {
     if (_assetsRoot.empty()) _assetsRoot = app.Device().AssetsRoot.empty() ? "assets" : app.Device().AssetsRoot;
     _fonts = std::make_unique<FontLibrary>(_assetsRoot + "/Fonts/Quicksand-Bold.ttf");

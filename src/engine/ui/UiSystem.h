@@ -21,6 +21,9 @@ class PictureCache;
 class RectTransform;
 class UiInput;
 
+/// Seconds since the last frame, unscaled: the interface moves while the game is paused.
+float UiDeltaTime();
+
 /// One element under a point, front first.
 struct UiHit {
     Graphic* Target = nullptr;

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/ui/Appear.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
@@ -160,4 +162,21 @@ TEST_F(Layout, SafeAreaFitsTheUncoveredPartOfTheScreen) {
     safe.AddComponent<engine::SafeArea>();
     ui->Refresh();
     EXPECT_EQ(Rt(safe).ScreenRect(), (RectF{0, 40, 540, 900}));
+}
+
+TEST_F(Layout, AWindowEasesInWithinAQuarterSecondEvenWhileTheGameIsPaused) {
+    auto& window = Element("Window", {0, 0}, {900, 1200});
+    window.SetActive(false);
+    auto& group = window.AddComponent<engine::CanvasGroup>();
+    window.AddComponent<engine::Appear>();
+    app.Clock().TimeScale = 0;
+    window.SetActive(true);
+    ui->Refresh();
+    EXPECT_LT(Rt(window).ScreenRect().Width, 900 * 0.9f);
+    EXPECT_FLOAT_EQ(group.Alpha, 0);
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_FLOAT_EQ(Rt(window).VisualScale.x, 1);
+    EXPECT_FLOAT_EQ(group.Alpha, 1);
+    ui->Refresh();
+    EXPECT_FLOAT_EQ(Rt(window).ScreenRect().Width, 900);
 }
