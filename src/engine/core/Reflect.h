@@ -125,6 +125,26 @@ public:
             WriteNull();
         }
     }
+
+    /// Templates fill gathered lists (every component of a type below the owner) once the whole
+    /// tree is built; other archives leave them alone.
+    struct GatherSlot {
+        void* ListPointer = nullptr;
+        void (*Clear)(void* listPointer) = nullptr;
+        /// Appends the scene Object when it has the list's type.
+        void (*Add)(void* listPointer, void* object) = nullptr;
+    };
+    virtual void Gather(const GatherSlot&) {
+        if (!IsReading()) WriteNull();
+    }
+
+    /// Templates resolve a named operation ("Path:ClassName.Operation", read just before) once the
+    /// tree is built; other archives keep only its text.
+    struct OperationSlot {
+        void* CallPointer = nullptr;
+        void (*Assign)(void* callPointer, void* object, const OperationInfo* operation) = nullptr;
+    };
+    virtual void Operation(const OperationSlot&) {}
 };
 
 // ---- Serialize: one overload per kind of value. Fields call these through their FieldInfo. ----
