@@ -125,6 +125,18 @@ public:
             WriteNull();
         }
     }
+
+    /// Templates fill gathered lists (every component of a type below the owner) once the whole
+    /// tree is built; other archives leave them alone.
+    struct GatherSlot {
+        void* ListPointer = nullptr;
+        void (*Clear)(void* listPointer) = nullptr;
+        /// Appends the scene Object when it has the list's type.
+        void (*Add)(void* listPointer, void* object) = nullptr;
+    };
+    virtual void Gather(const GatherSlot&) {
+        if (!IsReading()) WriteNull();
+    }
 };
 
 // ---- Serialize: one overload per kind of value. Fields call these through their FieldInfo. ----

@@ -32,7 +32,8 @@ template <class T>
 void Serialize(Archive& a, Ref<T>& ref) {
     Archive::ReferenceSlot slot;
     slot.RefPointer = &ref;
-    slot.TypeName = "";
+    static const std::string typeName = detail::TypeName<T>();
+    slot.TypeName = typeName.c_str();
     slot.Assign = [](void* refPointer, void* object) -> bool {
         auto* typed = dynamic_cast<T*>(static_cast<Object*>(object));
         if (!typed) return false;

@@ -1,0 +1,59 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace support {
+
+/// A temporary assets folder that a test writes files into; removed with the object.
+class AssetFolder {
+public:
+    AssetFolder() {
+        static int counter = 0;
+        _root = std::filesystem::temp_directory_path() /
+                ("shelter-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(_root);
+    }
+    ~AssetFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    AssetFolder(const AssetFolder&) = delete;
+    AssetFolder& operator=(const AssetFolder&) = delete;
+
+    std::string Root() const { return _root.string(); }
+    void Write(const std::string& relativePath, std::string_view text) const {
+        auto file = _root / relativePath;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _root;
+};
+
+/// Collects the error lines logged while it lives.
+class ErrorLog {
+public:
+    ErrorLog() {
+        _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) Lines.emplace_back(line);
+        });
+    }
+    ~ErrorLog() { engine::Log::RemoveListener(_id); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+    std::vector<std::string> Lines;
+
+private:
+    int _id;
+};
+
+}  // namespace support
