@@ -2,7 +2,11 @@
 
 #include <variant>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
 
@@ -14,7 +18,18 @@ Engine::Engine(platform::Platform& device) : _device(device), _app(std::make_uni
 
 Engine::~Engine() = default;
 
-void Engine::InstallModules() {}
+void Engine::InstallModules() {
+    Resources& resources = InstallResources(*_app);
+    LoadPalette(resources);
+    InstallTemplates(*_app);
+    RegisterSceneTemplates(*_app);
+    Audio& audio = _app->Install(std::make_unique<Audio>());
+    Ref<Audio> audioRef(&audio);
+    Application* app = _app.get();
+    _app->AddFrameStep(FramePhase::LateUpdate, Delegate<void()>::Bound(audioRef, [app, audioRef] {
+        audioRef->Update(app->Clock().UnscaledDeltaTime);
+    }));
+}
 
 bool Engine::PumpInput() {
     if (!_device.Events) return !_app->QuitRequested();

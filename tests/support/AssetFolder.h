@@ -3,12 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "engine/core/Log.h"
 
 namespace support {
 
@@ -37,23 +33,6 @@ public:
 
 private:
     std::filesystem::path _root;
-};
-
-/// Collects the error lines logged while it lives.
-class ErrorLog {
-public:
-    ErrorLog() {
-        _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) Lines.emplace_back(line);
-        });
-    }
-    ~ErrorLog() { engine::Log::RemoveListener(_id); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-    std::vector<std::string> Lines;
-
-private:
-    int _id;
 };
 
 }  // namespace support

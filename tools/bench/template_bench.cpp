@@ -21,7 +21,9 @@ class Caption : public engine::Component {
 public:
     std::string Text;
     int Size = 34;
-    static void Describe(engine::ClassBuilder<Caption>& c) { c.Field<&Caption::Text>("text").Field<&Caption::Size>("size"); }
+    static void Describe(engine::ClassBuilder<Caption>& c) {
+        c.Field<&Caption::Text>("text").Field<&Caption::Size>("size");
+    }
 };
 
 class Tint : public engine::Component {
@@ -40,7 +42,9 @@ class Link : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Target;
     engine::Ref<Caption> Label;
-    static void Describe(engine::ClassBuilder<Link>& c) { c.Field<&Link::Target>("target").Field<&Link::Label>("label"); }
+    static void Describe(engine::ClassBuilder<Link>& c) {
+        c.Field<&Link::Target>("target").Field<&Link::Label>("label");
+    }
 };
 
 class Collector : public engine::Component {
@@ -56,8 +60,8 @@ constexpr int kLeaves = 19;  // 1 + 10 + 190 = 201 nodes
 std::string LeafNode(int group, int leaf) {
     std::string name = "Leaf" + std::to_string(leaf);
     std::string text = R"("Caption": {"text": "Item )" + std::to_string(group * kLeaves + leaf) + R"(", "size": 28})";
-    std::string link = leaf % 3 == 0 ? R"(, "Link": {"target": "Group0/Leaf1", "label": "Group)" + std::to_string(group) +
-                                           "/Leaf" + std::to_string(leaf) + R"("})"
+    std::string link = leaf % 3 == 0 ? R"(, "Link": {"target": "Group0/Leaf1", "label": "Group)" +
+                                           std::to_string(group) + "/Leaf" + std::to_string(leaf) + R"("})"
                                      : "";
     if (leaf % 2 == 1)
         return R"({"name": ")" + name + R"(", "template": "Bench/Leaf", "components": {)" + text + link + "}}";
@@ -66,11 +70,13 @@ std::string LeafNode(int group, int leaf) {
 }
 
 std::string BenchTemplate() {
-    std::string root = R"({"name": "Root", "components": {"Collector": {}, "Tint": {"color": "#FFF6E5"}}, "children": [)";
+    std::string root =
+        R"({"name": "Root", "components": {"Collector": {}, "Tint": {"color": "#FFF6E5"}}, "children": [)";
     for (int g = 0; g < kGroups; ++g) {
         if (g) root += ",";
-        root += R"({"name": "Group)" + std::to_string(g) +
-                R"(", "components": {"Tint": {"color": "cream", "offset": {"x": 1, "y": 2}}, "Caption": {"text": "G"}}, "children": [)";
+        root +=
+            R"({"name": "Group)" + std::to_string(g) +
+            R"(", "components": {"Tint": {"color": "cream", "offset": {"x": 1, "y": 2}}, "Caption": {"text": "G"}}, "children": [)";
         for (int l = 0; l < kLeaves; ++l) root += (l ? "," : "") + LeafNode(g, l);
         root += "]}";
     }
@@ -80,7 +86,8 @@ std::string BenchTemplate() {
 void BM_Instantiate200Nodes(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / ("template-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Bench");
-    std::ofstream(dir / "Bench/Leaf.json") << R"({"name": "Leaf", "components": {"Tint": {"color": "sky", "radius": 28}, "Caption": {}}})";
+    std::ofstream(dir / "Bench/Leaf.json")
+        << R"({"name": "Leaf", "components": {"Tint": {"color": "sky", "radius": 28}, "Caption": {}}})";
     std::ofstream(dir / "Bench/Tree.json") << BenchTemplate();
 
     platform::Platform device;

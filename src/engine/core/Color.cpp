@@ -71,6 +71,7 @@ void Serialize(Archive& a, Color& color) {
         a.Value(text);
         return;
     }
+    if (!a.IsText()) return a.Fail("expected a colour name or #RRGGBB");
     a.Value(text);
     if (auto parsed = Palette::Parse(text))
         color = *parsed;

@@ -29,17 +29,6 @@ std::string FormatShortest(F value) {
     return text;
 }
 
-void AppendPointerToken(std::string& out, std::string_view token) {
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-}
-
 // The length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
     auto byte = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
@@ -117,7 +106,7 @@ public:
         std::string where;
         for (const auto& token : _path) {
             where += '/';
-            AppendPointerToken(where, token);
+            AppendJsonPointerToken(where, token);
         }
         return where.empty() ? "/" : where;
     }
@@ -202,6 +191,17 @@ const ordered_json& NullJson() {
 }
 
 }  // namespace
+
+void AppendJsonPointerToken(std::string& out, std::string_view token) {
+    for (char c : token) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+}
 
 std::string FormatFloat(float value) { return FormatShortest(value); }
 std::string FormatDouble(double value) { return FormatShortest(value); }
@@ -303,20 +303,31 @@ void JsonReader::Push(const ordered_json* node, std::string_view key, std::size_
     f.IsIndex = isIndex;
 }
 
+std::size_t JsonReader::FindKey(std::string_view key) {
+    Frame& f = _frames.back();
+    const auto& members = f.Node->get_ref<const ordered_json::object_t&>();
+    const std::size_t count = members.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = (f.Hint + n) % count;
+        if ((members.begin() + i)->first != key) continue;
+        f.Hint = i + 1;
+        return i;
+    }
+    return std::string::npos;
+}
+
 bool JsonReader::BeginField(std::string_view key) {
     Frame& f = _frames.back();
     if (!f.Node->is_object()) return false;
-    const auto& members = f.Node->get_ref<const ordered_json::object_t&>();
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if ((members.begin() + i)->first != key) continue;
-        if (i < 64)
-            f.Visited |= std::uint64_t{1} << i;
-        else if (i - 64 < f.MoreVisited.size())
-            f.MoreVisited[i - 64] = true;
-        Push(&(members.begin() + i)->second, (members.begin() + i)->first, 0, false);
-        return true;
-    }
-    return false;
+    std::size_t i = FindKey(key);
+    if (i == std::string::npos) return false;
+    if (i < 64)
+        f.Visited |= std::uint64_t{1} << i;
+    else if (i - 64 < f.MoreVisited.size())
+        f.MoreVisited[i - 64] = true;
+    const auto& member = *(f.Node->get_ref<const ordered_json::object_t&>().begin() + i);
+    Push(&member.second, member.first, 0, false);
+    return true;
 }
 
 void JsonReader::EndField() {
@@ -347,7 +358,7 @@ void JsonReader::EndObject() {
         std::string where = Where();
         if (where == "/") where.clear();
         where += '/';
-        AppendPointerToken(where, (members.begin() + i)->first);
+        AppendJsonPointerToken(where, (members.begin() + i)->first);
         FailAt(where, "unknown key");
     }
 }
@@ -382,12 +393,10 @@ std::vector<std::string> JsonReader::BeginMap(const std::vector<std::string>&) {
 }
 
 void JsonReader::BeginEntry(const std::string& key) {
-    const ordered_json& node = Current();
-    if (node.is_object()) {
-        for (const auto& member : node.get_ref<const ordered_json::object_t&>())
-            if (member.first == key) return Push(&member.second, member.first, 0, false);
-    }
-    Push(&NullJson(), {}, 0, true);
+    std::size_t i = Current().is_object() ? FindKey(key) : std::string::npos;
+    if (i == std::string::npos) return Push(&NullJson(), key, 0, false);
+    const auto& member = *(Current().get_ref<const ordered_json::object_t&>().begin() + i);
+    Push(&member.second, member.first, 0, false);
 }
 
 void JsonReader::EndEntry() { EndField(); }
@@ -472,7 +481,7 @@ std::string JsonReader::RelativeWhere() const {
         if (_frames[i].IsIndex)
             where += std::to_string(_frames[i].Index);
         else
-            AppendPointerToken(where, _frames[i].Key);
+            AppendJsonPointerToken(where, _frames[i].Key);
     }
     return where;
 }

@@ -53,10 +53,10 @@ std::string ToJson(const T& value, const JsonOptions& options = {}, std::string_
     return WriteJson([&](Archive& a) { Serialize(a, const_cast<T&>(value)); }, options, fileName);
 }
 
+/// True for a clean read; ReadJson tells a text that did not parse from one with wrong fields.
 template <class T>
-JsonResult FromJson(std::string_view text, T& value, const JsonOptions& options = {},
-                    std::string_view fileName = "json") {
-    return ReadJson(text, [&](Archive& a) { Serialize(a, value); }, options, fileName);
+bool FromJson(std::string_view text, T& value, const JsonOptions& options = {}, std::string_view fileName = "json") {
+    return static_cast<bool>(ReadJson(text, [&](Archive& a) { Serialize(a, value); }, options, fileName));
 }
 
 /// Reads a file into `value`; a missing file is one logged error. `displayName` names the file
@@ -65,9 +65,9 @@ JsonResult ReadJsonFile(const std::string& path, const std::function<void(Archiv
                         const JsonOptions& options, std::string_view displayName = {});
 
 template <class T>
-JsonResult FromJsonFile(const std::string& path, T& value, const JsonOptions& options = {},
-                        std::string_view displayName = {}) {
-    return ReadJsonFile(path, [&](Archive& a) { Serialize(a, value); }, options, displayName);
+bool FromJsonFile(const std::string& path, T& value, const JsonOptions& options = {},
+                  std::string_view displayName = {}) {
+    return static_cast<bool>(ReadJsonFile(path, [&](Archive& a) { Serialize(a, value); }, options, displayName));
 }
 
 }  // namespace engine

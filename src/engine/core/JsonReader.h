@@ -21,6 +21,9 @@ using JsonTree = std::unique_ptr<const nlohmann::ordered_json, JsonTreeDeleter>;
 /// and the byte offset, when it is not valid JSON or nests deeper than kMaxJsonDepth.
 JsonTree ParseJson(std::string_view text, std::string_view fileName);
 
+/// Appends a key to a JSON pointer, escaping '~' and '/'.
+void AppendJsonPointerToken(std::string& pointer, std::string_view token);
+
 /// Reads values from a parsed tree at a cursor. Places in messages are JSON pointers below
 /// `basePointer` (the place of `root` in its file).
 class JsonReader : public Archive {
@@ -75,11 +78,14 @@ private:
         std::size_t Index = 0;
         bool IsIndex = false;
         bool IsObject = false;
+        std::size_t Hint = 0;          // where the next key is looked for first: data is mostly in order
         std::uint64_t Visited = 0;     // keys 0..63
         std::vector<bool> MoreVisited;  // keys from 64 on
     };
     void Push(const nlohmann::ordered_json* node, std::string_view key, std::size_t index, bool isIndex);
     void FailAt(const std::string& where, std::string_view message);
+    /// The index of `key` in the object at the cursor, or npos.
+    std::size_t FindKey(std::string_view key);
 
     std::string_view _fileName;
     std::string _basePointer;

@@ -137,6 +137,14 @@ public:
     virtual void Gather(const GatherSlot&) {
         if (!IsReading()) WriteNull();
     }
+
+    /// Templates resolve a named operation ("Path:ClassName.Operation", read just before) once the
+    /// tree is built; other archives keep only its text.
+    struct OperationSlot {
+        void* CallPointer = nullptr;
+        void (*Assign)(void* callPointer, void* object, const OperationInfo* operation) = nullptr;
+    };
+    virtual void Operation(const OperationSlot&) {}
 };
 
 // ---- Serialize: one overload per kind of value. Fields call these through their FieldInfo. ----

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "platform/Platform.h"
 
 namespace engine {
 
@@ -130,6 +132,11 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+Resources& InstallResources(Application& app) {
+    if (auto* installed = app.Find<Resources>()) return *installed;
+    return app.Install(std::make_unique<Resources>(app.Device().AssetsRoot));
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Application;
+
 /// Where an asset comes from, handed to its loader.
 struct AssetSource {
     std::string Path;         // as asked, without the extension: "UI/Icons/Coin"
@@ -128,5 +130,8 @@ private:
     std::unordered_map<std::type_index, Loader> _loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> _cache;  // by path without extension
 };
+
+/// The application's Resources over the device's assets folder, installed on first call.
+Resources& InstallResources(Application& app);
 
 }  // namespace engine

@@ -111,10 +111,10 @@ void DestroyComponent(Component& component) {
     Scene& scene = component.GetScene();
     if (component._enabledCalled) {
         component._enabledCalled = false;
-        Scene::Guard(component.GetClass().Name + ".OnDisable", [&] { component.OnDisable(); });
+        Scene::GuardHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._awoken)
-        Scene::Guard(component.GetClass().Name + ".OnDestroy", [&] { component.OnDestroy(); });
+        Scene::GuardHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     component.MarkDestroyed();
     scene._hasDestroyed = true;
 }

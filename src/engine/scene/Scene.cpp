@@ -28,6 +28,10 @@ void Scene::Guard(std::string_view what, const std::function<void()>& f) {
     }
 }
 
+void Scene::ReportHookFailure(const Component& component, const char* hook, const char* what) {
+    Log::Error("{}.{} on {} failed: {}", component.GetClass().Name, hook, component.Owner().Path(), what);
+}
+
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *_objects.back();
@@ -100,7 +104,7 @@ void Scene::Wake(Component& component) {
     GameObject& owner = component.Owner();
     if (!owner.ActiveInHierarchy() || component._awoken) return;
     component._awoken = true;
-    Guard(component.GetClass().Name + ".Awake on " + owner.Path(), [&] { component.Awake(); });
+    GuardHook(component, "Awake", [&] { component.Awake(); });
     if (component.IsDestroyed()) return;
     ComponentEnabledChanged(component);
 }
@@ -109,8 +113,8 @@ void Scene::ComponentEnabledChanged(Component& component) {
     bool shouldBeEnabled = component.IsActiveAndEnabled() && component._awoken;
     if (shouldBeEnabled == component._enabledCalled) return;
     component._enabledCalled = shouldBeEnabled;
-    const char* hook = shouldBeEnabled ? ".OnEnable on " : ".OnDisable on ";
-    Guard(component.GetClass().Name + hook + component.Owner().Path(), [&] {
+    const char* hook = shouldBeEnabled ? "OnEnable" : "OnDisable";
+    GuardHook(component, hook, [&] {
         if (shouldBeEnabled)
             component.OnEnable();
         else
@@ -132,7 +136,7 @@ void Scene::ForEachComponent(unsigned phase, F&& f) {
 
 void Scene::RunFixedUpdate(float dt) {
     ForEachComponent(kFixedUpdate, [&](Component& c) {
-        Guard(c.GetClass().Name + ".FixedUpdate", [&] { c.FixedUpdate(dt); });
+        GuardHook(c, "FixedUpdate", [&] { c.FixedUpdate(dt); });
     });
 }
 
@@ -140,42 +144,34 @@ void Scene::RunUpdate(float dt) {
     ForEachComponent(kNoUpdate, [&](Component& c) {
         if (!c._started) {
             c._started = true;
-            Guard(c.GetClass().Name + ".Start on " + c.Owner().Path(), [&] { c.Start(); });
+            GuardHook(c, "Start", [&] { c.Start(); });
         }
         if (!(c._phases & kUpdate) || !c._enabledCalled) return;
-        try {
-            c.Update(dt);
-        } catch (const std::exception& e) {
-            Log::Error("{}.Update on {} failed: {}", c.GetClass().Name, c.Owner().Path(), e.what());
-        }
+        GuardHook(c, "Update", [&] { c.Update(dt); });
     });
 }
 
 void Scene::RunLateUpdate(float dt) {
     ForEachComponent(kLateUpdate, [&](Component& c) {
-        try {
-            c.LateUpdate(dt);
-        } catch (const std::exception& e) {
-            Log::Error("{}.LateUpdate on {} failed: {}", c.GetClass().Name, c.Owner().Path(), e.what());
-        }
+        GuardHook(c, "LateUpdate", [&] { c.LateUpdate(dt); });
     });
 }
 
 void Scene::RunFocus(bool focused) {
     ForEachComponent(kNoUpdate, [&](Component& c) {
-        Guard(c.GetClass().Name + ".OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+        GuardHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
     });
 }
 
 void Scene::RunPause(bool paused) {
     ForEachComponent(kNoUpdate, [&](Component& c) {
-        Guard(c.GetClass().Name + ".OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+        GuardHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
 }
 
 void Scene::RunQuit() {
     ForEachComponent(kNoUpdate,
-                     [&](Component& c) { Guard(c.GetClass().Name + ".OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+                     [&](Component& c) { GuardHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Scene::CollectDestroyed() {

@@ -57,6 +57,18 @@ public:
 
     /// Calls `f` and logs what it throws, naming `what`.
     static void Guard(std::string_view what, const std::function<void()>& f);
+    /// Calls one hook of a component and logs what it throws; the message is made only then.
+    template <class F>
+    static void GuardHook(const Component& component, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportHookFailure(component, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(component, hook, "unknown exception");
+        }
+    }
+    static void ReportHookFailure(const Component& component, const char* hook, const char* what);
 
     std::size_t ObjectCount() const { return _objects.size(); }
 

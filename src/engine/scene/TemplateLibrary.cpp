@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
-#include "platform/Platform.h"
 
 namespace engine {
 
@@ -23,22 +22,16 @@ constexpr std::size_t kMaxInstanceDepth = 64;
 
 std::string PointerToken(std::string_view token) {
     std::string out;
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
+    AppendJsonPointerToken(out, token);
     return out;
 }
 
 std::string ShowPlace(const std::string& where) { return where.empty() ? "/" : where; }
 
-/// A reference read from data, set once the tree is complete.
+/// A reference or named operation read from data, set once the tree is complete.
 struct PendingReference {
     Archive::ReferenceSlot Slot;
+    Archive::OperationSlot Operation;  // set for an operation instead of Slot
     std::string Path;
     GameObject* Scope = nullptr;  // null: a path from the scene's roots
     std::string File;
@@ -69,9 +62,18 @@ public:
         const ordered_json& node = Current();
         if (!_record) return Fail("a reference is not allowed here");
         if (!node.is_null() && !node.is_string()) return Fail("expected a path");
-        std::erase_if(_record->References, [&](const PendingReference& r) { return r.Slot.RefPointer == slot.RefPointer; });
+        std::erase_if(_record->References, [&](const PendingReference& r) {
+            return r.Slot.RefPointer && r.Slot.RefPointer == slot.RefPointer;
+        });
         if (node.is_null() || node.get_ref<const std::string&>().empty()) return;
-        _record->References.push_back(PendingReference{slot, node.get_ref<const std::string&>(), _scope.Root,
+        _record->References.push_back(PendingReference{slot, {}, node.get_ref<const std::string&>(), _scope.Root,
+                                                       *_scope.File, Where(), RelativeWhere()});
+    }
+    void Operation(const OperationSlot& slot) override {
+        if (!_record) return Fail("an operation is not allowed here");
+        std::erase_if(_record->References,
+                      [&](const PendingReference& r) { return r.Operation.CallPointer == slot.CallPointer; });
+        _record->References.push_back(PendingReference{{}, slot, Current().get<std::string>(), _scope.Root,
                                                        *_scope.File, Where(), RelativeWhere()});
     }
     void Gather(const GatherSlot&) override { Fail("this list is gathered on load; leave it out"); }
@@ -325,16 +327,43 @@ struct TemplateBuild {
         reader.EndObject();
     }
 
+    GameObject* FindTarget(const PendingReference& ref, const std::string& path) {
+        GameObject* target = path == "." ? ref.Scope : ref.Scope ? ref.Scope->Find(path) : TargetScene.Find(path);
+        if (!target) Error(ref.File, ref.Where, "unknown reference \"" + path + "\"");
+        return target;
+    }
+
+    void ResolveOperation(const PendingReference& ref) {
+        // "Path/To/Object:ClassName.Operation", or "ClassName.Operation" on the root.
+        auto colon = ref.Path.find(':');
+        std::string path = colon == std::string::npos ? "." : ref.Path.substr(0, colon);
+        std::string name = colon == std::string::npos ? ref.Path : ref.Path.substr(colon + 1);
+        auto dot = name.rfind('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == name.size() || path.empty())
+            return Error(ref.File, ref.Where, "\"" + ref.Path + "\" is not of the form Path:ClassName.Operation");
+        std::string className = name.substr(0, dot), operationName = name.substr(dot + 1);
+        const ClassInfo* info = Library._classes.Find(className);
+        if (!info) return Error(ref.File, ref.Where, "unknown component " + className);
+        const OperationInfo* operation = info->FindOperation(operationName);
+        if (!operation) return Error(ref.File, ref.Where, "unknown operation " + name);
+        GameObject* target = FindTarget(ref, path);
+        if (!target) return;
+        for (const auto& c : target->Components()) {
+            if (c->IsDestroyed() || !c->GetClass().IsA(*info)) continue;
+            return ref.Operation.Assign(ref.Operation.CallPointer, AsObject(c.get()), operation);
+        }
+        Error(ref.File, ref.Where, "no " + className + " on \"" + path + "\"");
+    }
+
     void ResolveReferences() {
         for (auto& record : Records) {
             for (auto& ref : record.References) {
-                GameObject* target = ref.Path == "." ? ref.Scope
-                                     : ref.Scope   ? ref.Scope->Find(ref.Path)
-                                                   : TargetScene.Find(ref.Path);
-                if (!target) {
-                    Error(ref.File, ref.Where, "unknown reference \"" + ref.Path + "\"");
+                if (ref.Operation.CallPointer) {
+                    ResolveOperation(ref);
                     continue;
                 }
+                GameObject* target = FindTarget(ref, ref.Path);
+                if (!target) continue;
                 if (ref.Slot.Assign(ref.Slot.RefPointer, AsObject(target))) continue;
                 bool assigned = false;
                 for (const auto& c : target->Components()) {
@@ -425,10 +454,9 @@ bool TemplateLibrary::BuildScene(std::string_view path, Scene& scene) {
 
 TemplateLibrary& InstallTemplates(Application& app) {
     if (auto* installed = app.Find<TemplateLibrary>()) return *installed;
-    Resources* resources = app.Find<Resources>();
-    if (!resources) resources = &app.Install(std::make_unique<Resources>(app.Device().AssetsRoot));
-    Template::RegisterLoader(*resources);
-    return app.Install(std::make_unique<TemplateLibrary>(*resources, app.Classes()));
+    Resources& resources = InstallResources(app);
+    Template::RegisterLoader(resources);
+    return app.Install(std::make_unique<TemplateLibrary>(resources, app.Classes()));
 }
 
 namespace {

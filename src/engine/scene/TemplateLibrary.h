@@ -19,8 +19,9 @@ struct ClassInfo;
 /// A node with "template" is an instance of that template; its own keys apply on top (components
 /// merged by class, children appended). Reference fields (Ref<GameObject>, Ref<SomeComponent>)
 /// hold a path from the root of the file that wrote them ("Panel/Close", "." for the root
-/// itself) and are set once the whole tree is built, as are Gathered lists; only then does
-/// anything wake. Errors name the file and the JSON pointer, skip the node or field and go on.
+/// itself) and are set once the whole tree is built, as are Gathered lists and OperationCall
+/// fields ("Panel/Close:Button.Press"); only then does anything wake. Errors name the file and
+/// the JSON pointer, skip the node or field and go on.
 class TemplateLibrary {
 public:
     TemplateLibrary(Resources& resources, ClassRegistry& classes);
@@ -46,7 +47,7 @@ private:
     std::unordered_map<const ClassInfo*, bool> _gathers;
 };
 
-/// Installs Resources (unless present) with the template loader, and a TemplateLibrary.
+/// Installs Resources (unless present) with the template loader, and a TemplateLibrary; once.
 TemplateLibrary& InstallTemplates(Application& app);
 
 /// Registers every scene listed in "Scenes/BuildList.json" ({"Scenes": ["Gameplay", "Core"]}, the

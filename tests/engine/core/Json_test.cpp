@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ ENGINE_ENUM(Species, int, Cat, Dog = 4, Rabbit)
 struct Collar {
     std::string Tag;
     float Length = 0;
-    static void Describe(engine::ClassBuilder<Collar>& c) { c.Field<&Collar::Tag>("Tag").Field<&Collar::Length>("Length"); }
+    static void Describe(engine::ClassBuilder<Collar>& c) {
+        c.Field<&Collar::Tag>("Tag").Field<&Collar::Length>("Length");
+    }
     bool operator==(const Collar&) const = default;
 };
 
@@ -70,8 +73,9 @@ struct Location {
 struct Progress {
     Location Locations;
     float Speed = 1;
+    engine::Color Tint;
     static void Describe(engine::ClassBuilder<Progress>& c) {
-        c.Field<&Progress::Locations>("Locations").Field<&Progress::Speed>("Speed");
+        c.Field<&Progress::Locations>("Locations").Field<&Progress::Speed>("Speed").Field<&Progress::Tint>("Tint");
     }
 };
 
@@ -79,21 +83,6 @@ struct FloatBox {
     float V = 0;
     double D = 0;
     static void Describe(engine::ClassBuilder<FloatBox>& c) { c.Field<&FloatBox::V>("V").Field<&FloatBox::D>("D"); }
-};
-
-/// Captures the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-            (level == engine::LogLevel::Error ? Errors : Warnings).emplace_back(line);
-        });
-    }
-    ~LogCapture() { engine::Log::RemoveListener(_id); }
-    std::vector<std::string> Errors, Warnings;
-
-private:
-    int _id;
 };
 
 TEST(Json, FloatsUseTheirShortestRoundTripText) {
@@ -124,7 +113,7 @@ TEST(Json, FloatsUseTheirShortestRoundTripText) {
 }
 
 TEST(Json, NonFiniteNumbersAreWrittenAsZeroWithAWarning) {
-    LogCapture log;
+    support::ErrorLog log;
     FloatBox box{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     EXPECT_EQ(engine::ToJson(box, {-1}, "progress.bin"), "{\"V\":0.0,\"D\":0.0}");
     ASSERT_EQ(log.Warnings.size(), 2u);
@@ -225,7 +214,7 @@ TEST(Json, RecordRoundTripsWithEveryKindOfField) {
 }
 
 TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
-    LogCapture log;
+    support::ErrorLog log;
     struct Case {
         const char* Text;
         std::int64_t Expected;
@@ -240,10 +229,10 @@ TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
     for (const auto& c : cases) {
         PetRecord pet;
         pet.Coins = 7;
-        log.Errors.clear();
-        EXPECT_EQ(static_cast<bool>(engine::FromJson(c.Text, pet, {}, "pet.json")), c.Ok) << c.Text;
+        log.Lines.clear();
+        EXPECT_EQ(engine::FromJson(c.Text, pet, {}, "pet.json"), c.Ok) << c.Text;
         EXPECT_EQ(pet.Coins, c.Expected) << c.Text;
-        EXPECT_EQ(log.Errors.size(), c.Ok ? 0u : 1u) << c.Text;
+        EXPECT_EQ(log.Lines.size(), c.Ok ? 0u : 1u) << c.Text;
     }
     PetRecord pet;
     EXPECT_FALSE(engine::FromJson(R"({"Age": 3000000000})", pet));
@@ -252,19 +241,19 @@ TEST(Json, WholeNumbersAreExactAndFractionsAreNotIntegers) {
 }
 
 TEST(Json, StrictReadsRefuseUnknownKeysAndTolerantReadsSkipThem) {
-    LogCapture log;
+    support::ErrorLog log;
     const char* text = R"({"Locations": {"Location1": {"Coins": 5, "Gems": 2}}, "Speed": 2})";
     Progress strict;
     EXPECT_FALSE(engine::FromJson(text, strict, engine::JsonOptions::Data(), "progress.json"));
     EXPECT_EQ(strict.Locations.Location1.Coins, 5);
     EXPECT_EQ(strict.Speed, 2.0f);
-    EXPECT_EQ(log.Errors, (std::vector<std::string>{"progress.json: /Locations/Location1/Gems: unknown key"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.json: /Locations/Location1/Gems: unknown key"}));
 
-    log.Errors.clear();
+    log.Lines.clear();
     Progress tolerant;
     EXPECT_TRUE(engine::FromJson(text, tolerant, engine::JsonOptions::Save(), "progress.bin"));
     EXPECT_EQ(tolerant.Locations.Location1.Coins, 5);
-    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_TRUE(log.Lines.empty());
 }
 
 TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
@@ -278,6 +267,8 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
          "progress.bin: /Locations/Location1/Coins: expected a number"},
         {R"({"Locations": {"Location1": [1]}})", "progress.bin: /Locations/Location1: expected an object"},
         {R"({"Speed": true})", "progress.bin: /Speed: expected a number"},
+        {R"({"Tint": 5})", "progress.bin: /Tint: expected a colour name or #RRGGBB"},
+        {R"({"Tint": "mauve"})", "progress.bin: /Tint: unknown colour \"mauve\""},
         {R"([1, 2])", "progress.bin: /: expected an object"},
         {R"({"Locations": {"Loca)", "progress.bin: byte 21: not valid JSON: "},
         {"", "progress.bin: byte 1: not valid JSON: "},
@@ -285,22 +276,35 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
         {R"({"Oops": 1})", "progress.bin: /Oops: unknown key"},
     };
     for (const auto& c : cases) {
-        LogCapture log;
+        support::ErrorLog log;
         Progress progress;
         progress.Locations.Location1.Coins = 3;
         EXPECT_FALSE(engine::FromJson(c.Text, progress, {}, "progress.bin"));
-        ASSERT_EQ(log.Errors.size(), 1u) << c.Text.substr(0, 60);
-        EXPECT_EQ(log.Errors[0].substr(0, c.Error.size()), c.Error);
+        ASSERT_EQ(log.Lines.size(), 1u) << c.Text.substr(0, 60);
+        EXPECT_EQ(log.Lines[0].substr(0, c.Error.size()), c.Error);
         EXPECT_EQ(progress.Locations.Location1.Coins, 3);
     }
 }
 
-TEST(Json, MissingFileIsOneError) {
-    LogCapture log;
+TEST(Json, ReadsTellATextThatDidNotParseFromWrongFields) {
+    support::ErrorLog log;
     Progress progress;
-    auto result = engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin");
-    EXPECT_FALSE(result.Parsed);
-    EXPECT_EQ(log.Errors, (std::vector<std::string>{"progress.bin: cannot read the file"}));
+    auto read = [&](std::string_view text) {
+        return engine::ReadJson(text, [&](engine::Archive& a) { engine::Serialize(a, progress); }, {}, "p.json");
+    };
+    auto broken = read("{");
+    EXPECT_FALSE(broken.Parsed);
+    auto wrong = read(R"({"Speed": "x", "Tint": 1})");
+    EXPECT_TRUE(wrong.Parsed);
+    EXPECT_EQ(wrong.Errors, 2);
+    EXPECT_TRUE(read(R"({"Speed": 3})"));
+}
+
+TEST(Json, MissingFileIsOneError) {
+    support::ErrorLog log;
+    Progress progress;
+    EXPECT_FALSE(engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin"));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.bin: cannot read the file"}));
 }
 
 TEST(Json, BrokenUtf8IsReplacedSoTheFileStaysReadable) {

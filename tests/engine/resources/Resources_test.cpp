@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/resources/PaletteLoader.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ struct Clip {
 struct Building {
     std::string Title;
     int Price = 0;
-    static void Describe(engine::ClassBuilder<Building>& c) { c.Field<&Building::Title>("title").Field<&Building::Price>("price"); }
+    static void Describe(engine::ClassBuilder<Building>& c) {
+        c.Field<&Building::Title>("title").Field<&Building::Price>("price");
+    }
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -102,9 +105,10 @@ TEST(Palette, EveryColourOfTheLookIsLoadedFromTheAssets) {
     support::ErrorLog log;
     EXPECT_TRUE(engine::LoadPalette(resources));
     EXPECT_TRUE(log.Lines.empty());
-    for (const char* name : {"grass", "grass2", "leaf", "leaf2", "path", "road", "wood", "bark", "coral", "pink", "sun",
-                             "mint", "sky", "lilac", "teal", "steel", "ginger", "cream", "lip", "white", "ink",
-                             "quietInk", "go", "goLip", "tab", "titlePurple", "titleCoral", "alert"})
+    for (const char* name :
+         {"grass", "grass2",   "leaf", "leaf2", "path", "road",        "wood",       "bark",  "coral", "pink",
+          "sun",   "mint",     "sky",  "lilac", "teal", "steel",       "ginger",     "cream", "lip",   "white",
+          "ink",   "quietInk", "go",   "goLip", "tab",  "titlePurple", "titleCoral", "alert"})
         EXPECT_TRUE(engine::Palette::Find(name)) << name;
     EXPECT_EQ(engine::Palette::Find("coral")->ToHex(), "#FF8A70");
     EXPECT_EQ(engine::Palette::Parse("cream/0.5")->A, 0.5f);

@@ -1,17 +1,21 @@
+#include "engine/scene/Template.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Gathered.h"
+#include "engine/scene/OperationCall.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -45,13 +49,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Stops;
     engine::Gathered<Waypoint> Points;
     static void Describe(engine::ClassBuilder<Route>& c) {
-        c.Field<&Route::Target>("target").Field<&Route::Caption>("caption").Field<&Route::Stops>("stops").Field<&Route::Points>("points");
+        c.Field<&Route::Target>("target")
+            .Field<&Route::Caption>("caption")
+            .Field<&Route::Stops>("stops")
+            .Field<&Route::Points>("points");
     }
 
 protected:
-    void Awake() override {
-        gSeen.push_back({static_cast<bool>(Target), Caption ? Caption->Text : "", Points.size()});
-    }
+    void Awake() override { gSeen.push_back({static_cast<bool>(Target), Caption ? Caption->Text : "", Points.size()}); }
 };
 
 struct Sticker {
@@ -66,6 +71,18 @@ public:
     static void Describe(engine::ClassBuilder<Badge>& c) { c.Field<&Badge::Art>("art"); }
 };
 
+/// Calls an operation that the data names.
+class Clicker : public engine::Component {
+    ENGINE_CLASS(Clicker, engine::Component)
+public:
+    engine::OperationCall OnClick;
+    int Presses = 0;
+    void Press() { ++Presses; }
+    static void Describe(engine::ClassBuilder<Clicker>& c) {
+        c.Field<&Clicker::OnClick>("onClick").Operation<&Clicker::Press>("Press");
+    }
+};
+
 class Templates : public ::testing::Test {
 protected:
     Templates() {
@@ -75,6 +92,7 @@ protected:
         app->Classes().Add<Waypoint>();
         app->Classes().Add<Route>();
         app->Classes().Add<Badge>();
+        app->Classes().Add<Clicker>();
         library = &engine::InstallTemplates(*app);
         scene = std::make_unique<engine::Scene>("Test", 0);
         gSeen.clear();
@@ -183,6 +201,28 @@ TEST_F(Templates, ReferencesAndGatheredListsAreSetBeforeAnythingWakes) {
     EXPECT_EQ(gSeen[1].LabelText, "inner");
 }
 
+TEST_F(Templates, NamedOperationsAreBoundToTheirComponent) {
+    assets.Write("Dialog.json", R"({
+      "name": "Dialog",
+      "components": {"Clicker": {"onClick": "Body/Ok:Clicker.Press"}},
+      "children": [{"name": "Body", "children": [
+        {"name": "Ok", "components": {"Clicker": {"onClick": "Clicker.Press"}}}]}]
+    })");
+    support::ErrorLog log;
+    engine::GameObject* dialog = Make("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(log.Lines.empty());
+    auto* ok = dialog->Find("Body/Ok")->GetComponent<Clicker>();
+    auto* root = dialog->GetComponent<Clicker>();
+    EXPECT_TRUE(root->OnClick.Invoke());
+    EXPECT_TRUE(ok->OnClick.Invoke());
+    EXPECT_EQ(ok->Presses, 1);
+    EXPECT_EQ(root->Presses, 1);
+    EXPECT_EQ(engine::ToJson(*root, {-1}), R"({"enabled":true,"onClick":"Body/Ok:Clicker.Press"})");
+    dialog->Find("Body")->Destroy();
+    EXPECT_FALSE(root->OnClick.Invoke());
+}
+
 TEST_F(Templates, InstancingCyclesAreRefused) {
     assets.Write("A.json", R"({"name": "A", "children": [{"template": "B"}]})");
     assets.Write("B.json", R"({"name": "B", "children": [{"template": "A"}, {"name": "Kept"}]})");
@@ -191,7 +231,8 @@ TEST_F(Templates, InstancingCyclesAreRefused) {
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->Find("B/Kept"), nullptr);
     EXPECT_EQ(a->Find("B/A"), nullptr);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
 }
 
 TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
@@ -202,14 +243,25 @@ TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
     };
     const std::vector<Case> cases = {
         {R"({"components": {"Flying": {}}})", "/children/0/components/Flying: unknown component Flying"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Jump"}}})",
+         "/children/0/components/Clicker/onClick: unknown operation Clicker.Jump"},
+        {R"({"components": {"Clicker": {"onClick": "Good:Clicker.Press"}}})",
+         "/children/0/components/Clicker/onClick: no Clicker on \"Good\""},
+        {R"({"components": {"Clicker": {"onClick": "Press"}}})",
+         "/children/0/components/Clicker/onClick: \"Press\" is not of the form Path:ClassName.Operation"},
         {R"({"components": {"Label": {"txt": "x"}}})", "/children/0/components/Label/txt: unknown key"},
         {R"({"components": {"Label": {"size": "big"}}})", "/children/0/components/Label/size: expected a number"},
-        {R"({"components": {"Route": {"target": "Nowhere"}}})", "/children/0/components/Route/target: unknown reference \"Nowhere\""},
-        {R"({"components": {"Route": {"caption": "Good"}}})", "/children/0/components/Route/caption: no Label on \"Good\""},
-        {R"({"components": {"Route": {"points": []}}})", "/children/0/components/Route/points: this list is gathered on load; leave it out"},
+        {R"({"components": {"Route": {"target": "Nowhere"}}})",
+         "/children/0/components/Route/target: unknown reference \"Nowhere\""},
+        {R"({"components": {"Route": {"caption": "Good"}}})",
+         "/children/0/components/Route/caption: no Label on \"Good\""},
+        {R"({"components": {"Route": {"points": []}}})",
+         "/children/0/components/Route/points: this list is gathered on load; leave it out"},
         {R"({"template": "Kit/Nothing"})", "/children/0/template: missing template \"Kit/Nothing\""},
-        {R"({"template": "../Kit/Button"})", "/children/0/template: template path \"../Kit/Button\" refused: it must stay inside the assets folder"},
-        {R"({"components": {"Badge": {"art": "Sticker/Nope"}}})", "/children/0/components/Badge/art: unknown asset \"Sticker/Nope\""},
+        {R"({"template": "../Kit/Button"})",
+         "/children/0/template: template path \"../Kit/Button\" refused: it must stay inside the assets folder"},
+        {R"({"components": {"Badge": {"art": "Sticker/Nope"}}})",
+         "/children/0/components/Badge/art: unknown asset \"Sticker/Nope\""},
         {R"({"colour": "red"})", "/children/0/colour: unknown key"},
         {R"({"children": 3})", "/children/0/children: expected a list"},
     };

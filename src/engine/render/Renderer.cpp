@@ -1,0 +1,795 @@
+#include "engine/render/Renderer.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec4.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+/// The six planes of a view volume, pointing inwards, taken from its view-projection matrix.
+struct Frustum {
+    std::array<glm::vec4, 6> Planes;
+
+    explicit Frustum(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        Planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    }
+
+    bool Sees(const Bounds& bounds) const {
+        if (bounds.IsEmpty()) return false;
+        const glm::vec3 center = bounds.Center();
+        const glm::vec3 extents = bounds.Extents();
+        for (const glm::vec4& plane : Planes) {
+            const glm::vec3 normal(plane);
+            const float reach = glm::dot(glm::abs(normal), extents);
+            if (glm::dot(normal, center) + plane.w + reach < 0.0f) return false;
+        }
+        return true;
+    }
+};
+
+std::string Source(const char* define, const char* body) {
+    std::string source = shaders::Header();
+    if (define) source += std::string("#define ") + define + "\n";
+    return source + body;
+}
+
+/// The part of the world the shadow map covers: a circle on the ground, larger than the view so that
+/// small pans and zooms keep the cached static shadow.
+struct ShadowFit {
+    glm::vec3 Center{0.0f};
+    float Radius = 0.0f;
+};
+
+struct StaticEntry {
+    Shared<Mesh> Geometry;
+    Shared<Material> Surface;
+    glm::mat4 Model{1.0f};
+    bool CastsShadow = true;
+    bool Highlight = false;
+    std::tuple<std::uint64_t, int, int, bool> Key;
+};
+
+struct StaticBatch {
+    Shared<Material> Surface;
+    bool CastsShadow = true;
+    Mesh Merged;
+    std::vector<StaticHandle> Members;
+    bool Dirty = true;
+};
+
+struct Draw {
+    const Mesh* Geometry;
+    const Material* Surface;
+    glm::mat4 Model;
+    bool Highlight;
+    float Depth;
+};
+
+// Four samples a pixel can be stored as 24-bit depth with 8-bit colour channels on any ES 3.0 device.
+constexpr float kCasterHeight = 8.0f;
+constexpr float kFitMargin = 1.3f;
+
+}  // namespace
+
+struct Renderer::State {
+    bool Available = false;
+    RendererOptions Options;
+    Lighting Light;
+    glm::vec4 ClearColor{0.55f, 0.78f, 0.45f, 1.0f};
+    GlobalShaderValues Globals;
+
+    gl::Program Lit;
+    gl::Program Unlit;
+    gl::Program Ghost;
+    gl::Program ShadowDepth;
+    gl::Program Particles;
+
+    platform::Size Size{0, 0};
+    GLuint MsaaFbo = 0, MsaaColor = 0, MsaaDepth = 0;
+    GLuint PresentFbo = 0, PresentColor = 0;
+    GLuint StaticShadowFbo = 0, StaticShadowTexture = 0;
+    GLuint ShadowFbo = 0, ShadowTexture = 0;
+
+    ShadowFit Fit;
+    glm::vec3 FitSun{0.0f};
+    bool StaticShadowDirty = true;
+    glm::mat4 LightViewProjection{1.0f};
+    // The dynamic map is the static one plus last frame's moving casters inside these texel rects
+    // (x0, y0, x1, y1), while CopyValid: only those rects are restored from the static map.
+    std::vector<glm::ivec4> DynamicRects;
+    bool CopyValid = false;
+    std::uint64_t StaticItemsHash = 0;
+
+    Camera View;
+    glm::mat4 ViewProjection{1.0f};
+    bool InFrame = false;
+    std::vector<DrawItem> Items;
+    std::vector<const ParticleSystem*> ParticleSystems;
+
+    std::unordered_map<StaticHandle, StaticEntry> Statics;
+    std::map<std::tuple<std::uint64_t, int, int, bool>, StaticBatch> Batches;
+    StaticHandle NextHandle = 1;
+
+    GLuint ParticleVao = 0, ParticleVbo = 0, ParticleIbo = 0;
+    std::size_t ParticleCapacity = 0;
+    std::vector<Vertex> ParticleVertices;
+
+    RenderStats Stats;
+    std::vector<const DrawItem*> Casters;
+    std::vector<Draw> Opaque;
+    std::vector<Draw> Transparent;
+
+    ~State() {
+        if (!Available) return;
+        DeleteTargets();
+        const GLuint framebuffers[] = {StaticShadowFbo, ShadowFbo};
+        glDeleteFramebuffers(2, framebuffers);
+        const GLuint textures[] = {StaticShadowTexture, ShadowTexture};
+        glDeleteTextures(2, textures);
+        if (ParticleVao) {
+            glDeleteVertexArrays(1, &ParticleVao);
+            glDeleteBuffers(1, &ParticleVbo);
+            glDeleteBuffers(1, &ParticleIbo);
+        }
+    }
+
+    void DeleteTargets() {
+        if (MsaaFbo) glDeleteFramebuffers(1, &MsaaFbo);
+        if (MsaaColor) glDeleteRenderbuffers(1, &MsaaColor);
+        if (MsaaDepth) glDeleteRenderbuffers(1, &MsaaDepth);
+        if (PresentFbo) glDeleteFramebuffers(1, &PresentFbo);
+        if (PresentColor) glDeleteRenderbuffers(1, &PresentColor);
+        MsaaFbo = MsaaColor = MsaaDepth = PresentFbo = PresentColor = 0;
+    }
+
+    void MakeTargets(platform::Size size) {
+        DeleteTargets();
+        Size = size;
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        const int samples = std::clamp(Options.Samples, 0, maxSamples);
+        glGenRenderbuffers(1, &MsaaColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, MsaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.Width, size.Height);
+        glGenRenderbuffers(1, &MsaaDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, MsaaDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.Width, size.Height);
+        glGenFramebuffers(1, &MsaaFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, MsaaFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, MsaaColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, MsaaDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("Renderer: the {}x{} multisampled target is incomplete", size.Width, size.Height);
+        }
+        if (Options.PresentToWindow) return;
+        glGenRenderbuffers(1, &PresentColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, PresentColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.Width, size.Height);
+        glGenFramebuffers(1, &PresentFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, PresentColor);
+    }
+
+    void MakeShadowMap(GLuint& framebuffer, GLuint& texture) {
+        const int size = Options.ShadowMapSize;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("Renderer: the {0}x{0} shadow map is incomplete", size);
+        }
+    }
+
+    // ---- Statics -------------------------------------------------------------------------------
+
+    void RebuildBatches() {
+        for (auto it = Batches.begin(); it != Batches.end();) {
+            StaticBatch& batch = it->second;
+            if (batch.Members.empty()) {
+                it = Batches.erase(it);
+                StaticShadowDirty = true;
+                continue;
+            }
+            if (batch.Dirty) {
+                std::size_t vertices = 0;
+                std::size_t indices = 0;
+                for (StaticHandle handle : batch.Members) {
+                    vertices += Statics.at(handle).Geometry->Vertices().size();
+                    indices += Statics.at(handle).Geometry->Indices().size();
+                }
+                Mesh merged;
+                merged.Reserve(vertices, indices);
+                for (StaticHandle handle : batch.Members) {
+                    const StaticEntry& entry = Statics.at(handle);
+                    MeshBuilder::Append(merged, *entry.Geometry, entry.Model);
+                }
+                // Moving into the old mesh keeps its GL buffers out of the way: they are released.
+                batch.Merged = std::move(merged);
+                batch.Dirty = false;
+                if (batch.CastsShadow) StaticShadowDirty = true;
+            }
+            ++it;
+        }
+    }
+
+    // ---- Shadows -------------------------------------------------------------------------------
+
+    glm::vec3 SunDirection() const {
+        const float length = glm::length(Light.SunDirection);
+        return length > 1e-6f ? Light.SunDirection / length : glm::vec3(0.0f, -1.0f, 0.0f);
+    }
+
+    /// Where the camera's view meets the ground, as a centre and radius.
+    ShadowFit ViewFootprint() const {
+        const glm::vec2 size(static_cast<float>(Size.Width), static_cast<float>(Size.Height));
+        const glm::vec2 corners[] = {{0.0f, 0.0f}, {size.x, 0.0f}, {0.0f, size.y}, {size.x, size.y}};
+        std::array<glm::vec3, 4> points;
+        glm::vec3 center(0.0f);
+        for (int i = 0; i < 4; ++i) {
+            const Ray ray = View.ScreenPointToRay(corners[i].x, corners[i].y, size);
+            if (!ray.HitPlaneY(0.0f, points[i])) points[i] = ray.Origin + ray.Direction * (View.FarPlane * 0.5f);
+            center += points[i] * 0.25f;
+        }
+        float radius = 0.0f;
+        for (const glm::vec3& point : points) radius = std::max(radius, glm::length(point - center));
+        return {center, radius + kCasterHeight * 0.5f};
+    }
+
+    void UpdateShadowFit() {
+        const ShadowFit needed = ViewFootprint();
+        const glm::vec3 sun = SunDirection();
+        const bool sunMoved = glm::dot(sun, FitSun) < 0.99999f;
+        const bool outside = glm::length(needed.Center - Fit.Center) + needed.Radius > Fit.Radius;
+        const bool tooLoose = needed.Radius < Fit.Radius / (kFitMargin * kFitMargin);
+        if (!sunMoved && !outside && !tooLoose) return;
+
+        Fit.Radius = needed.Radius * kFitMargin;
+        Fit.Center = needed.Center;
+        FitSun = sun;
+        const glm::vec3 up = std::abs(sun.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+        const float reach = Fit.Radius + 100.0f;
+        glm::mat4 lightView = glm::lookAtLH(Fit.Center - sun * reach, Fit.Center, up);
+        // Snap the centre to whole texels so that a refit does not make shadow edges crawl.
+        const float texel = 2.0f * Fit.Radius / static_cast<float>(Options.ShadowMapSize);
+        glm::vec4 origin = lightView * glm::vec4(Fit.Center, 1.0f);
+        const glm::vec2 snap = glm::vec2(std::round(origin.x / texel), std::round(origin.y / texel)) * texel -
+                               glm::vec2(origin.x, origin.y);
+        lightView = glm::translate(glm::mat4(1.0f), glm::vec3(snap, 0.0f)) * lightView;
+        const glm::mat4 lightProjection =
+            glm::orthoLH_NO(-Fit.Radius, Fit.Radius, -Fit.Radius, Fit.Radius, 1.0f, 2.0f * reach);
+        LightViewProjection = lightProjection * lightView;
+        StaticShadowDirty = true;
+    }
+
+    /// A hash of the static items submitted this frame: when it differs, their shadow is redrawn.
+    std::uint64_t HashStaticItems() const {
+        std::uint64_t hash = 1469598103934665603ull;
+        auto mix = [&hash](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+        };
+        for (const DrawItem& item : Items) {
+            if (!item.Static || !item.CastsShadow) continue;
+            mix(&item.Geometry, sizeof item.Geometry);
+            mix(&item.Model, sizeof item.Model);
+        }
+        return hash;
+    }
+
+    void DrawCaster(const Mesh& mesh, const glm::mat4& model, GLint modelLocation) {
+        if (mesh.IsEmpty()) return;
+        const glm::mat4 clip = LightViewProjection * model;
+        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(clip));
+        mesh.Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
+        ++Stats.ShadowDrawCalls;
+    }
+
+    /// Returns the texture to sample: the static map alone when nothing dynamic casts a shadow.
+    GLuint DrawShadows() {
+        const Frustum light(LightViewProjection);
+        const int size = Options.ShadowMapSize;
+        glUseProgram(ShadowDepth.Id());
+        const GLint modelLocation = ShadowDepth.Location("uModelViewProjection");
+        glViewport(0, 0, size, size);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        // Back faces go into the map: lit faces then lie well in front of the depth they are compared
+        // with, which keeps flat floors free of acne without a large bias.
+        glCullFace(GL_FRONT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 2.0f);
+        glDisable(GL_BLEND);
+
+        if (StaticShadowDirty) {
+            glBindFramebuffer(GL_FRAMEBUFFER, StaticShadowFbo);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            for (auto& [key, batch] : Batches) {
+                if (!batch.CastsShadow || !light.Sees(batch.Merged.GetBounds())) continue;
+                DrawCaster(batch.Merged, glm::mat4(1.0f), modelLocation);
+            }
+            for (const DrawItem& item : Items) {
+                if (!item.Static || !item.CastsShadow) continue;
+                if (!light.Sees(item.Geometry->GetBounds().Transformed(item.Model))) continue;
+                DrawCaster(*item.Geometry, item.Model, modelLocation);
+            }
+            StaticShadowDirty = false;
+            CopyValid = false;
+            Stats.StaticShadowRedrawn = true;
+        }
+
+        Casters.clear();
+        std::vector<glm::ivec4> rects;
+        for (const DrawItem& item : Items) {
+            if (item.Static || !item.CastsShadow || item.Surface->Shader() == ShaderKind::Ghost) continue;
+            const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
+            if (!light.Sees(bounds)) continue;
+            Casters.push_back(&item);
+            rects.push_back(TexelRect(bounds));
+        }
+        if (Casters.empty()) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glCullFace(GL_BACK);
+            return StaticShadowTexture;
+        }
+        // Many scattered casters: one rect around them all costs fewer blits than one each.
+        if (rects.size() > 64) rects = {Union(rects)};
+
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, StaticShadowFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ShadowFbo);
+        if (!CopyValid) {
+            glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        } else {
+            for (const glm::ivec4& r : DynamicRects) {
+                glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            }
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
+        for (const DrawItem* item : Casters) DrawCaster(*item->Geometry, item->Model, modelLocation);
+        DynamicRects = std::move(rects);
+        CopyValid = true;
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glCullFace(GL_BACK);
+        return ShadowTexture;
+    }
+
+    /// The shadow-map texels a box can darken, with a texel to spare for the rasteriser.
+    glm::ivec4 TexelRect(const Bounds& bounds) const {
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point((corner & 1) ? bounds.Max.x : bounds.Min.x, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+                                  (corner & 4) ? bounds.Max.z : bounds.Min.z);
+            const glm::vec4 clip = LightViewProjection * glm::vec4(point, 1.0f);
+            const glm::vec2 texel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * static_cast<float>(Options.ShadowMapSize);
+            low = glm::min(low, texel);
+            high = glm::max(high, texel);
+        }
+        const int size = Options.ShadowMapSize;
+        return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, size), std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, size),
+                std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, size), std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, size)};
+    }
+
+    static glm::ivec4 Union(const std::vector<glm::ivec4>& rects) {
+        glm::ivec4 all = rects.front();
+        for (const glm::ivec4& r : rects) all = {std::min(all.x, r.x), std::min(all.y, r.y), std::max(all.z, r.z), std::max(all.w, r.w)};
+        return all;
+    }
+
+    // ---- The lit pass --------------------------------------------------------------------------
+
+    gl::Program& ProgramFor(ShaderKind kind) {
+        switch (kind) {
+            case ShaderKind::Unlit: return Unlit;
+            case ShaderKind::Ghost: return Ghost;
+            case ShaderKind::Lit: break;
+        }
+        return Lit;
+    }
+
+    bool IsGlobal(const std::string& name) const {
+        for (const Material::Property& value : Globals.Values()) {
+            if (value.Name == name) return true;
+        }
+        return false;
+    }
+
+    void UseProgram(gl::Program& program, GLuint shadowTexture) {
+        glUseProgram(program.Id());
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glUniform1i(program.Location("uShadowMap"), 1);
+        const float texel = 1.25f / static_cast<float>(Options.ShadowMapSize);
+        glUniform2f(program.Location("uShadowTexel"), texel, texel);
+        glUniform3fv(program.Location("uSkyColor"), 1, glm::value_ptr(Light.SkyColor));
+        glUniform3fv(program.Location("uGroundColor"), 1, glm::value_ptr(Light.GroundColor));
+        const glm::vec3 sun = SunDirection();
+        glUniform3fv(program.Location("uSunDirection"), 1, glm::value_ptr(sun));
+        const glm::vec3 sunColor = Light.SunColor * Light.SunIntensity;
+        glUniform3fv(program.Location("uSunColor"), 1, glm::value_ptr(sunColor));
+        glUniform1f(program.Location("uShadowStrength"), Light.ShadowStrength);
+        const glm::vec3 forward = View.Forward();
+        glUniform3fv(program.Location("uViewDirection"), 1, glm::value_ptr(forward));
+        if (program.GlobalsVersion != Globals.Version()) {
+            for (const gl::Program::Uniform& uniform : program.NamedUniforms()) {
+                for (const Material::Property& value : Globals.Values()) {
+                    if (value.Name == uniform.Name) gl::Program::Set(uniform, glm::value_ptr(value.Value));
+                }
+            }
+            program.GlobalsVersion = Globals.Version();
+        }
+    }
+
+    void ApplyMaterial(const gl::Program& program, const Material& material) {
+        for (const gl::Program::Uniform& uniform : program.NamedUniforms()) {
+            if (IsGlobal(uniform.Name)) continue;
+            glm::vec4 value = material.GetVector(uniform.Name, glm::vec4(0.0f));
+            gl::Program::Set(uniform, glm::value_ptr(value));
+        }
+    }
+
+    void Cull() {
+        const Frustum frustum(ViewProjection);
+        Opaque.clear();
+        Transparent.clear();
+        for (auto& [key, batch] : Batches) {
+            if (batch.Merged.IsEmpty()) continue;
+            if (!frustum.Sees(batch.Merged.GetBounds())) {
+                ++Stats.Culled;
+                continue;
+            }
+            Opaque.push_back({&batch.Merged, batch.Surface.Get(), glm::mat4(1.0f), false, 0.0f});
+        }
+        for (const auto& [handle, entry] : Statics) {
+            if (!entry.Highlight) continue;
+            if (!frustum.Sees(entry.Geometry->GetBounds().Transformed(entry.Model))) continue;
+            Opaque.push_back({entry.Geometry.Get(), entry.Surface.Get(), entry.Model, true, 0.0f});
+        }
+        const glm::vec3 forward = View.Forward();
+        for (const DrawItem& item : Items) {
+            const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
+            if (!frustum.Sees(bounds)) {
+                ++Stats.Culled;
+                continue;
+            }
+            Draw draw{item.Geometry, item.Surface, item.Model, item.Highlight, glm::dot(bounds.Center(), forward)};
+            (item.Surface->Shader() == ShaderKind::Ghost ? Transparent : Opaque).push_back(draw);
+        }
+        std::sort(Opaque.begin(), Opaque.end(), [](const Draw& a, const Draw& b) {
+            return std::make_tuple(a.Surface->Shader(), a.Surface->Id(), a.Geometry, a.Highlight) <
+                   std::make_tuple(b.Surface->Shader(), b.Surface->Id(), b.Geometry, b.Highlight);
+        });
+        std::sort(Transparent.begin(), Transparent.end(), [](const Draw& a, const Draw& b) { return a.Depth > b.Depth; });
+    }
+
+    void DrawList(const std::vector<Draw>& draws, GLuint shadowTexture) {
+        const gl::Program* current = nullptr;
+        const Material* material = nullptr;
+        GLint clipLocation = -1, shadowLocation = -1, normalLocation = -1, highlightLocation = -1;
+        const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        const glm::mat4 shadowMatrix = bias * LightViewProjection;
+        bool highlighted = false;
+        for (const Draw& draw : draws) {
+            gl::Program& program = ProgramFor(draw.Surface->Shader());
+            if (!program.IsValid()) continue;
+            if (&program != current) {
+                UseProgram(program, shadowTexture);
+                current = &program;
+                material = nullptr;
+                clipLocation = program.Location("uModelViewProjection");
+                shadowLocation = program.Location("uModelShadow");
+                normalLocation = program.Location("uNormalMatrix");
+                highlightLocation = program.Location("uHighlight");
+                glUniform1f(highlightLocation, 0.0f);
+                highlighted = false;
+            }
+            if (draw.Surface != material) {
+                ApplyMaterial(program, *draw.Surface);
+                material = draw.Surface;
+            }
+            if (draw.Highlight != highlighted) {
+                glUniform1f(highlightLocation, draw.Highlight ? 1.0f : 0.0f);
+                highlighted = draw.Highlight;
+                // A highlighted static prop is drawn over its merged copy.
+                if (highlighted) {
+                    glEnable(GL_POLYGON_OFFSET_FILL);
+                    glPolygonOffset(-1.0f, -2.0f);
+                } else {
+                    glDisable(GL_POLYGON_OFFSET_FILL);
+                }
+            }
+            const glm::mat4 clip = ViewProjection * draw.Model;
+            const glm::mat4 shadow = shadowMatrix * draw.Model;
+            glUniformMatrix4fv(clipLocation, 1, GL_FALSE, glm::value_ptr(clip));
+            glUniformMatrix4fv(shadowLocation, 1, GL_FALSE, glm::value_ptr(shadow));
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.Model)));
+            glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            draw.Geometry->Bind();
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.Geometry->Indices().size()), GL_UNSIGNED_INT, nullptr);
+            ++Stats.DrawCalls;
+            Stats.Triangles += draw.Geometry->TriangleCount();
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void DrawParticles() {
+        std::size_t count = 0;
+        for (const ParticleSystem* system : ParticleSystems) count += system->Count();
+        if (count == 0 || !Particles.IsValid()) return;
+        count = std::min<std::size_t>(count, 16384);  // 16-bit indices
+        if (count > ParticleCapacity) {
+            ParticleCapacity = std::max<std::size_t>(count, 256);
+            if (ParticleVao == 0) {
+                glGenVertexArrays(1, &ParticleVao);
+                glGenBuffers(1, &ParticleVbo);
+                glGenBuffers(1, &ParticleIbo);
+            }
+            glBindVertexArray(ParticleVao);
+            glBindBuffer(GL_ARRAY_BUFFER, ParticleVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ParticleCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+            std::vector<std::uint16_t> indices;
+            indices.reserve(ParticleCapacity * 6);
+            for (std::size_t i = 0; i < ParticleCapacity; ++i) {
+                const auto base = static_cast<std::uint16_t>(i * 4);
+                indices.insert(indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                                               base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+            }
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ParticleIbo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Normal)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Color)));
+        }
+        // Quads face the camera: their corners run along its right and up axes. The corner is carried in the normal.
+        const glm::vec3 right = View.Right();
+        const glm::vec3 up = View.Up();
+        const glm::vec2 corners[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+        ParticleVertices.clear();
+        for (const ParticleSystem* system : ParticleSystems) {
+            for (const Particle& particle : system->Particles()) {
+                if (ParticleVertices.size() >= count * 4) break;
+                const float half = particle.Size() * 0.5f;
+                const glm::vec4 color = glm::clamp(particle.Color(), 0.0f, 1.0f) * 255.0f + 0.5f;
+                for (const glm::vec2& corner : corners) {
+                    Vertex vertex;
+                    vertex.Position = particle.Position + (right * corner.x + up * corner.y) * half;
+                    vertex.Normal = glm::vec3(corner, 0.0f);
+                    vertex.Color = glm::u8vec4(color);
+                    ParticleVertices.push_back(vertex);
+                }
+            }
+        }
+        glBindVertexArray(ParticleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, ParticleVbo);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ParticleVertices.size() * sizeof(Vertex)), ParticleVertices.data());
+        glUseProgram(Particles.Id());
+        glUniformMatrix4fv(Particles.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(ViewProjection));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ParticleVertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        ++Stats.DrawCalls;
+        Stats.Triangles += ParticleVertices.size() / 2;
+    }
+};
+
+Renderer::Renderer(const platform::Window& window, const RendererOptions& options) : _state(std::make_unique<State>()) {
+    State& s = *_state;
+    s.Options = options;
+    s.Options.ShadowMapSize = std::clamp(options.ShadowMapSize, 256, 4096);
+    if (window.GetProcAddress("glGetString") == nullptr || glGetString(GL_VERSION) == nullptr) {
+        Log::Info("Renderer: no GL context, drawing is off");
+        return;
+    }
+    s.Available = true;
+    s.Lit = gl::Program("lit", Source(nullptr, shaders::kWorldVertex), Source("LIT", shaders::kWorldFragment));
+    s.Unlit = gl::Program("unlit", Source(nullptr, shaders::kWorldVertex), Source("UNLIT", shaders::kWorldFragment));
+    s.Ghost = gl::Program("ghost", Source(nullptr, shaders::kWorldVertex), Source("GHOST", shaders::kWorldFragment));
+    s.ShadowDepth = gl::Program("shadow", Source(nullptr, shaders::kShadowVertex), Source(nullptr, shaders::kShadowFragment));
+    s.Particles = gl::Program("particles", Source(nullptr, shaders::kParticleVertex), Source(nullptr, shaders::kParticleFragment));
+    s.MakeShadowMap(s.StaticShadowFbo, s.StaticShadowTexture);
+    s.MakeShadowMap(s.ShadowFbo, s.ShadowTexture);
+    s.Globals.SetGlobalFloat("_Night", 0.0f);
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::IsAvailable() const { return _state->Available; }
+
+void Renderer::SetLighting(const Lighting& lighting) { _state->Light = lighting; }
+const Lighting& Renderer::GetLighting() const { return _state->Light; }
+void Renderer::SetClearColor(const glm::vec4& color) { _state->ClearColor = color; }
+GlobalShaderValues& Renderer::Globals() { return _state->Globals; }
+
+StaticHandle Renderer::AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model, bool castsShadow) {
+    State& s = *_state;
+    if (!mesh || !material) {
+        Log::Error("Renderer: a static prop needs a mesh and a material");
+        return 0;
+    }
+    const Bounds bounds = mesh->GetBounds().Transformed(model);
+    const glm::vec3 center = bounds.IsEmpty() ? glm::vec3(model[3]) : bounds.Center();
+    const float cell = std::max(s.Options.StaticCellSize, 1.0f);
+    const auto key = std::make_tuple(material->Id(), static_cast<int>(std::floor(center.x / cell)),
+                                     static_cast<int>(std::floor(center.z / cell)), castsShadow);
+    const StaticHandle handle = s.NextHandle++;
+    s.Statics[handle] = StaticEntry{std::move(mesh), material, model, castsShadow, false, key};
+    StaticBatch& batch = s.Batches[key];
+    batch.Surface = std::move(material);
+    batch.CastsShadow = castsShadow;
+    batch.Members.push_back(handle);
+    batch.Dirty = true;
+    return handle;
+}
+
+void Renderer::RemoveStatic(StaticHandle handle) {
+    State& s = *_state;
+    auto found = s.Statics.find(handle);
+    if (found == s.Statics.end()) return;
+    auto batch = s.Batches.find(found->second.Key);
+    if (batch != s.Batches.end()) {
+        std::erase(batch->second.Members, handle);
+        batch->second.Dirty = true;
+    }
+    s.Statics.erase(found);
+}
+
+void Renderer::ClearStatic() {
+    _state->Statics.clear();
+    _state->Batches.clear();
+    _state->StaticShadowDirty = true;
+}
+
+void Renderer::SetStaticHighlight(StaticHandle handle, bool highlight) {
+    auto found = _state->Statics.find(handle);
+    if (found != _state->Statics.end()) found->second.Highlight = highlight;
+}
+
+std::size_t Renderer::StaticCount() const { return _state->Statics.size(); }
+
+void Renderer::Begin(const Camera& camera, platform::Size viewport) {
+    State& s = *_state;
+    s.View = camera;
+    s.Items.clear();
+    s.ParticleSystems.clear();
+    s.InFrame = true;
+    viewport.Width = std::max(viewport.Width, 1);
+    viewport.Height = std::max(viewport.Height, 1);
+    if (s.Available && (viewport.Width != s.Size.Width || viewport.Height != s.Size.Height)) s.MakeTargets(viewport);
+    s.Size = viewport;
+    s.ViewProjection = camera.ViewProjection({static_cast<float>(viewport.Width), static_cast<float>(viewport.Height)});
+}
+
+void Renderer::Submit(const DrawItem& item) {
+    if (!_state->InFrame || item.Geometry == nullptr || item.Surface == nullptr || item.Geometry->IsEmpty()) return;
+    _state->Items.push_back(item);
+}
+
+void Renderer::Submit(const ParticleSystem& particles) {
+    if (!_state->InFrame) return;
+    _state->ParticleSystems.push_back(&particles);
+}
+
+void Renderer::End() {
+    State& s = *_state;
+    if (!s.InFrame) return;
+    s.InFrame = false;
+    s.Stats = RenderStats();
+    if (!s.Available) return;
+
+    s.RebuildBatches();
+    s.UpdateShadowFit();
+    const std::uint64_t staticHash = s.HashStaticItems();
+    if (staticHash != s.StaticItemsHash) {
+        s.StaticItemsHash = staticHash;
+        s.StaticShadowDirty = true;
+    }
+    glEnable(GL_CULL_FACE);
+    // Outward faces wind counter-clockwise by the right-hand rule, which a left-handed view shows clockwise.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    const GLuint shadowTexture = s.DrawShadows();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.MsaaFbo);
+    glViewport(0, 0, s.Size.Width, s.Size.Height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(s.ClearColor.r, s.ClearColor.g, s.ClearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    s.Cull();
+    s.DrawList(s.Opaque, shadowTexture);
+    if (!s.Transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        s.DrawList(s.Transparent, shadowTexture);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    s.DrawParticles();
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.MsaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.PresentFbo);
+    glBlitFramebuffer(0, 0, s.Size.Width, s.Size.Height, 0, 0, s.Size.Width, s.Size.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, s.MsaaFbo);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, discard);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    const State& s = *_state;
+    if (!s.Available || s.Size.Width <= 0) return {};
+    const auto rowBytes = static_cast<std::size_t>(s.Size.Width) * 4;
+    std::vector<std::uint8_t> pixels(rowBytes * s.Size.Height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.PresentFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.Size.Width, s.Size.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL counts rows from the bottom.
+    std::vector<std::uint8_t> row(rowBytes);
+    for (int y = 0; y < s.Size.Height / 2; ++y) {
+        std::uint8_t* top = pixels.data() + y * rowBytes;
+        std::uint8_t* bottom = pixels.data() + (s.Size.Height - 1 - y) * rowBytes;
+        std::memcpy(row.data(), top, rowBytes);
+        std::memcpy(top, bottom, rowBytes);
+        std::memcpy(bottom, row.data(), rowBytes);
+    }
+    return pixels;
+}
+
+platform::Size Renderer::FrameSize() const { return _state->Size; }
+const RenderStats& Renderer::Stats() const { return _state->Stats; }
+
+void Renderer::BindPresentTarget() const {
+    if (!_state->Available) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _state->PresentFbo);
+    glViewport(0, 0, _state->Size.Width, _state->Size.Height);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "platform/Window.h"
+
+namespace engine {
+
+class Mesh;
+class ParticleSystem;
+
+/// One thing to draw this frame. Mesh and material must outlive End().
+struct DrawItem {
+    const Mesh* Geometry = nullptr;
+    const Material* Surface = nullptr;
+    glm::mat4 Model{1.0f};
+    /// Its shadow is kept in the cached static shadow map: redrawn only when the set of static
+    /// items (or their matrices) changes. Things that move every frame leave this false.
+    bool Static = false;
+    bool CastsShadow = true;
+    /// Drawn with a rim and tint: the selected object.
+    bool Highlight = false;
+};
+
+struct RendererOptions {
+    int Samples = 4;
+    int ShadowMapSize = 2048;
+    /// Draw the frame into the window's own framebuffer (a desktop window). Otherwise the present
+    /// target is an offscreen framebuffer that ReadPixels reads (the simulated window).
+    bool PresentToWindow = false;
+    /// Static props are merged per material within square cells of this many world units, so that
+    /// merged batches can still be culled.
+    float StaticCellSize = 24.0f;
+};
+
+struct RenderStats {
+    std::size_t Triangles = 0;
+    std::size_t DrawCalls = 0;
+    std::size_t ShadowDrawCalls = 0;
+    std::size_t Culled = 0;
+    /// Whether the static part of the shadow map was redrawn this frame.
+    bool StaticShadowRedrawn = false;
+};
+
+/// Identifies a static prop added with AddStatic; 0 is none.
+using StaticHandle = std::uint32_t;
+
+/// Draws the world: culls, sorts by program and material, draws the sun's shadow map and the lit
+/// scene into a multisampled target, and resolves it to the present target, where the interface is
+/// drawn after. Needs the window's GL context current; without one (a window with no graphics) every
+/// call does nothing and IsAvailable is false.
+class Renderer {
+public:
+    explicit Renderer(const platform::Window& window, const RendererOptions& options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsAvailable() const;
+
+    void SetLighting(const Lighting& lighting);
+    const Lighting& GetLighting() const;
+    void SetClearColor(const glm::vec4& color);
+    GlobalShaderValues& Globals();
+
+    /// Static props: merged per material (and cell) into large meshes, rebuilt when the set changes.
+    /// A later change of the material's values shows at once; a change of the mesh needs a re-add.
+    StaticHandle AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model,
+                           bool castsShadow = true);
+    void RemoveStatic(StaticHandle handle);
+    void ClearStatic();
+    /// Draws the prop's own mesh again with the highlight (merged batches cannot be tinted alone).
+    void SetStaticHighlight(StaticHandle handle, bool highlight);
+    std::size_t StaticCount() const;
+
+    /// Begins a frame of the given size in real pixels.
+    void Begin(const Camera& camera, platform::Size viewport);
+    void Submit(const DrawItem& item);
+    /// Drawn after the opaque world as camera-facing quads in one call.
+    void Submit(const ParticleSystem& particles);
+    /// Draws everything submitted and resolves into the present target, which stays bound for the UI.
+    void End();
+
+    /// The last presented frame, RGBA, top row first (empty without graphics).
+    std::vector<std::uint8_t> ReadPixels() const;
+    platform::Size FrameSize() const;
+    const RenderStats& Stats() const;
+    /// Binds the present target (for the UI pass).
+    void BindPresentTarget() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The built-in GLSL ES 3.00 programs, shared by the renderer and the frame-cost measurements.
+namespace engine::shaders {
+
+extern const char* const kWorldVertex;
+/// Prefixed by "#define LIT", "#define UNLIT" or "#define GHOST".
+extern const char* const kWorldFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+/// The version line and precision, then the kind's define, then the body.
+const char* Header();
+
+}  // namespace engine::shaders

@@ -1,0 +1,142 @@
+#include "engine/scene3d/MeshRenderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/scene3d/MeshLibrary.h"
+
+namespace engine {
+
+void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
+    c.Field<&MeshRenderer::_shape>("shape")
+        .Field<&MeshRenderer::_size>("size")
+        .Field<&MeshRenderer::_cornerRadius>("cornerRadius")
+        .Field<&MeshRenderer::_radius>("radius")
+        .Field<&MeshRenderer::_height>("height")
+        .Field<&MeshRenderer::_tubeRadius>("tubeRadius")
+        .Field<&MeshRenderer::_segments>("segments")
+        .Field<&MeshRenderer::_rings>("rings")
+        .Field<&MeshRenderer::_color>("color")
+        .Field<&MeshRenderer::_emission>("emission")
+        .Field<&MeshRenderer::_glow>("glow")
+        .Field<&MeshRenderer::_surface>("surface")
+        .Field<&MeshRenderer::_properties>("properties")
+        .Field<&MeshRenderer::_static>("static")
+        .Field<&MeshRenderer::_castShadows>("castShadows")
+        .Field<&MeshRenderer::_receiveShadows>("receiveShadows")
+        .Field<&MeshRenderer::_visible>("visible");
+}
+
+void MeshRenderer::SetShape(MeshShape shape) {
+    if (shape == _shape) return;
+    _shape = shape;
+    Changed();
+}
+void MeshRenderer::SetColor(const Color& color) {
+    if (color == _color) return;
+    _color = color;
+    Changed();
+}
+void MeshRenderer::SetEmission(const Color& emission) {
+    if (emission == _emission) return;
+    _emission = emission;
+    Changed();
+}
+void MeshRenderer::SetFloat(const std::string& name, float value) {
+    _properties.insert_or_assign(name, value);
+    Changed();
+}
+void MeshRenderer::SetVisible(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    Changed();
+}
+void MeshRenderer::SetStatic(bool isStatic) {
+    if (isStatic == _static) return;
+    _static = isStatic;
+    Changed();
+}
+
+namespace {
+int Or(int value, int fallback) { return value > 0 ? std::min(value, 64) : fallback; }
+}  // namespace
+
+std::string MeshRenderer::MeshKey() const {
+    // Only the parameters the shape uses, so equal shapes with stray fields still share a mesh.
+    std::string params;
+    switch (_shape) {
+        case MeshShape::RoundedBox:
+            params = fmt::format("{},{},{},{},{}", _size.x, _size.y, _size.z, _cornerRadius, Or(_segments, 2));
+            break;
+        case MeshShape::Sphere: params = fmt::format("{},{},{}", _radius, Or(_segments, 12), Or(_rings, 8)); break;
+        case MeshShape::Capsule:
+            params = fmt::format("{},{},{},{}", _radius, _height, Or(_segments, 12), Or(_rings, 3));
+            break;
+        case MeshShape::Cylinder:
+        case MeshShape::Cone: params = fmt::format("{},{},{}", _radius, _height, Or(_segments, 12)); break;
+        case MeshShape::Ring:
+            params = fmt::format("{},{},{},{}", _radius, _tubeRadius, Or(_segments, 16), Or(_rings, 8));
+            break;
+        case MeshShape::Plane: params = fmt::format("{},{},{},{}", _size.x, _size.z, Or(_segments, 1), Or(_rings, 1)); break;
+    }
+    return fmt::format("{}:{}:{}", EnumName(_shape), params, _color.ToHex());
+}
+
+std::string MeshRenderer::MaterialKey() const {
+    std::string key = fmt::format("{}:{}:{}:{}:{}", EnumName(_surface), _emission.ToHex(), _glow, _receiveShadows,
+                                  _surface == SurfaceKind::Lit ? std::string() : _color.ToHex());
+    for (const auto& [name, value] : _properties) key += fmt::format(":{}={}", name, value);
+    return key;
+}
+
+Mesh MeshRenderer::BuildMesh() const {
+    Mesh mesh;
+    switch (_shape) {
+        case MeshShape::RoundedBox: mesh = MeshBuilder::RoundedBox(_size, _cornerRadius, Or(_segments, 2)); break;
+        case MeshShape::Sphere: mesh = MeshBuilder::Sphere(_radius, Or(_segments, 12), Or(_rings, 8)); break;
+        case MeshShape::Capsule: mesh = MeshBuilder::Capsule(_radius, _height, Or(_segments, 12), Or(_rings, 3)); break;
+        case MeshShape::Cylinder: mesh = MeshBuilder::Cylinder(_radius, _height, Or(_segments, 12)); break;
+        case MeshShape::Cone: mesh = MeshBuilder::Cone(_radius, _height, Or(_segments, 12)); break;
+        case MeshShape::Ring: mesh = MeshBuilder::Ring(_radius, _tubeRadius, Or(_segments, 16), Or(_rings, 8)); break;
+        case MeshShape::Plane: mesh = MeshBuilder::Plane(_size.x, _size.z, Or(_segments, 1), Or(_rings, 1)); break;
+    }
+    // The colour lives in the vertices, so that one white material serves every lit prop and static
+    // props of all colours merge into one batch.
+    if (_surface == SurfaceKind::Lit) mesh.Tint({_color.R, _color.G, _color.B, _color.A});
+    return mesh;
+}
+
+Material MeshRenderer::BuildMaterial() const {
+    ShaderKind kind = _surface == SurfaceKind::Unlit   ? ShaderKind::Unlit
+                      : _surface == SurfaceKind::Ghost ? ShaderKind::Ghost
+                                                       : ShaderKind::Lit;
+    glm::vec4 color = _surface == SurfaceKind::Lit ? glm::vec4(1.0f) : glm::vec4(_color.R, _color.G, _color.B, _color.A);
+    Material material(color, kind);
+    material.SetColor("_Emission", {_emission.R, _emission.G, _emission.B, 1.0f});
+    material.SetFloat("_Glow", _glow);
+    material.SetFloat("_ReceiveShadows", _receiveShadows ? 1.0f : 0.0f);
+    for (const auto& [name, value] : _properties) material.SetFloat(name, value);
+    return material;
+}
+
+const Shared<Mesh>& MeshRenderer::GetMesh(MeshLibrary& library) const {
+    if (_meshRevision != _revision || !_mesh) {
+        _mesh = library.GetMesh(MeshKey(), [this] { return BuildMesh(); });
+        _meshRevision = _revision;
+    }
+    return _mesh;
+}
+
+const Shared<Material>& MeshRenderer::GetMaterial(MeshLibrary& library) const {
+    if (_materialRevision != _revision || !_material) {
+        _material = library.GetMaterial(MaterialKey(), [this] { return BuildMaterial(); });
+        _materialRevision = _revision;
+    }
+    return _material;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/core/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+struct ParticleBurst;
+
+ENGINE_ENUM(ParticlePreset, int, Coins, Sparkles, Dust)
+ENGINE_ENUM(EmitMode, int, Burst, Continuous)
+
+/// Throws particles of a preset look from its object's place into the scene renderer's particle
+/// system: one burst on Play (and on enable when `playOnEnable`), or `rate` bursts a second while
+/// enabled in the continuous mode.
+class ParticleEmitter : public Component {
+    ENGINE_CLASS(ParticleEmitter, Component)
+public:
+    static void Describe(ClassBuilder<ParticleEmitter>& c);
+    ParticleEmitter();
+
+    ParticlePreset Preset = ParticlePreset::Sparkles;
+    EmitMode Mode = EmitMode::Burst;
+    /// Particles in one burst; 0 takes the preset's.
+    int Count = 0;
+    /// Bursts a second in the continuous mode.
+    float Rate = 4.0f;
+    glm::vec3 Offset{0.0f};
+    bool PlayOnEnable = false;
+
+    void Play();
+    /// The burst the preset describes, at the emitter's place.
+    ParticleBurst MakeBurst() const;
+    static ParticleBurst PresetBurst(ParticlePreset preset);
+
+    void Update(float dt) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    float _accumulated = 0.0f;
+};
+
+}  // namespace engine

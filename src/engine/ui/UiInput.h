@@ -1,0 +1,58 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class UiSystem;
+class InputField;
+
+/// Pointer, wheel and text input for the interface. The application's input dispatch calls it
+/// first; each call returns whether the interface took the event (a pointer over any raycast
+/// target), so that what it does not take goes on to the world.
+class UiInput {
+public:
+    explicit UiInput(UiSystem& ui) : _ui(ui) {}
+
+    bool PointerDown(int id, float x, float y);
+    bool PointerMove(int id, float x, float y);
+    bool PointerUp(int id, float x, float y);
+    /// Mouse wheel (notches) or pinch amount over a point.
+    bool Scroll(float x, float y, float amount);
+    bool Pinch(float x, float y, float amount) { return Scroll(x, y, amount); }
+    /// Text typed while an input field has focus.
+    bool Text(const std::string& utf8);
+    /// Backspace, Enter and the like for the focused field; codes as the platform's Key.
+    bool Key(int code);
+
+    /// Pixels a press may move and still be a tap; beyond it, the nearest drag handler takes it.
+    float DragThreshold = 14.0f;
+
+    void Focus(InputField* field);
+    InputField* Focused() const { return _focus.TryGet(); }
+    bool PointerCaptured(int id) const { return _pointers.count(id) != 0; }
+
+private:
+    struct Press {
+        Ref<Component> Pressed;     // the PointerHandler that got the press
+        Ref<Component> Dragging;    // the DragHandler once the press became a drag
+        Ref<Component> Origin;      // the graphic that was hit
+        glm::vec2 PressPosition{0};
+        glm::vec2 Last{0};
+        bool Dragged = false;
+    };
+    template <class Handler>
+    static Component* FindHandler(Component* from);
+    bool IsOver(glm::vec2 p, Component* handler);
+    UiSystem& _ui;
+    std::map<int, Press> _pointers;
+    Ref<InputField> _focus;
+};
+
+}  // namespace engine

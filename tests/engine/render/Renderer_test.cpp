@@ -1,0 +1,181 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "platform/simulated/SimWindow.h"
+#include "engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::RenderFixture;
+
+glm::mat4 Place(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
+
+class RendererTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
+        camera.OrthographicSize = 3.0f;
+        camera.LookAt({0.0f, 0.0f, 0.0f}, 30.0f);
+        Lighting light;
+        light.SunDirection = glm::vec3(-1.0f, -1.0f, 0.0f);  // shadows fall towards -x
+        Renderer->SetLighting(light);
+    }
+
+    std::vector<std::uint8_t> Frame(const std::vector<DrawItem>& items) {
+        Renderer->Begin(camera, {kWidth, kHeight});
+        for (const DrawItem& item : items) Renderer->Submit(item);
+        Renderer->End();
+        return Renderer->ReadPixels();
+    }
+
+    Pixel Seen(const std::vector<std::uint8_t>& pixels, const glm::vec3& world) const {
+        const glm::vec3 screen = camera.WorldToScreen(world, {kWidth, kHeight});
+        return At(pixels, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    Camera camera;
+    Mesh ground = MeshBuilder::Plane(20.0f, 20.0f);
+    Mesh box = MeshBuilder::RoundedBox({1.0f, 2.0f, 1.0f});
+    Material grey{Rgb(0xB8C2D3)};
+    Material red{glm::vec4(0.9f, 0.1f, 0.1f, 1.0f)};
+};
+
+TEST_F(RendererTest, RedBoxOnGreyGroundCastsAShadowAwayFromTheSun) {
+    const auto pixels = Frame({{&ground, &grey, glm::mat4(1.0f), true, false},
+                               {&box, &red, Place(0.0f, 1.0f, 0.0f), false, true}});
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
+
+    const Pixel middle = Seen(pixels, {0.0f, 1.0f, 0.0f});
+    EXPECT_GT(middle.R, 120);
+    EXPECT_LT(middle.G, 60);
+    const Pixel shadow = Seen(pixels, {-1.6f, 0.0f, 0.0f});
+    const Pixel lit = Seen(pixels, {1.6f, 0.0f, 0.0f});
+    EXPECT_LT(shadow.Luma(), lit.Luma() * 85 / 100) << "shadow " << shadow.Luma() << " lit " << lit.Luma();
+    EXPECT_NEAR(shadow.R, shadow.B, 60) << "the shadow is of grey ground, not the box";
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 2u);
+    EXPECT_EQ(Renderer->Stats().Triangles, 14u);
+}
+
+TEST_F(RendererTest, MergesStaticPropsIntoFewDrawCalls) {
+    auto sharedBox = MakeShared<Mesh>(MeshBuilder::RoundedBox({0.3f, 0.3f, 0.3f}, 0.05f, 1));
+    auto blue = MakeShared<Material>(Rgb(0x6EC1F2));
+    auto pink = MakeShared<Material>(Rgb(0xFFB3C1));
+    camera.LookAt({2.5f, 0.0f, 2.5f}, 30.0f);
+    camera.OrthographicSize = 6.0f;
+    std::vector<DrawItem> loose;
+    for (int i = 0; i < 100; ++i) {
+        const glm::mat4 model = Place(static_cast<float>(i % 10) * 0.5f + 0.2f, 0.15f, static_cast<float>(i / 10) * 0.5f + 0.2f);
+        const auto& material = i % 2 ? blue : pink;
+        loose.push_back({sharedBox.Get(), material.Get(), model});
+    }
+    Frame(loose);
+    const RenderStats one = Renderer->Stats();
+    EXPECT_EQ(one.DrawCalls, 100u);
+
+    for (const DrawItem& item : loose) {
+        Renderer->AddStatic(sharedBox, item.Surface == blue.Get() ? blue : pink, item.Model);
+    }
+    Frame({});
+    EXPECT_EQ(Renderer->Stats().Triangles, one.Triangles);
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 2u) << "one batch for each material";
+    EXPECT_EQ(Renderer->StaticCount(), 100u);
+}
+
+TEST_F(RendererTest, RedrawsTheStaticShadowOnlyWhenSomethingStaticOrTheSunChanges) {
+    auto sharedBox = MakeShared<Mesh>(MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}));
+    auto material = MakeShared<Material>(Rgb(0xFF8A70));
+    const StaticHandle handle = Renderer->AddStatic(sharedBox, material, Place(0.0f, 0.5f, 0.0f));
+    const std::vector<DrawItem> moving = {{&box, &red, Place(1.0f, 1.0f, 1.0f)}};
+
+    Frame(moving);
+    EXPECT_TRUE(Renderer->Stats().StaticShadowRedrawn);
+    Frame(moving);
+    EXPECT_FALSE(Renderer->Stats().StaticShadowRedrawn);
+    EXPECT_GE(Renderer->Stats().ShadowDrawCalls, 1u) << "the moving box still casts";
+
+    camera.LookAt({0.2f, 0.0f, 0.1f}, 30.0f);  // a small pan keeps the cached map
+    Frame(moving);
+    EXPECT_FALSE(Renderer->Stats().StaticShadowRedrawn);
+
+    Renderer->RemoveStatic(handle);
+    Frame(moving);
+    EXPECT_TRUE(Renderer->Stats().StaticShadowRedrawn);
+
+    Lighting light = Renderer->GetLighting();
+    light.SunDirection = Lighting::SunFromAngles(120.0f, 50.0f);
+    Renderer->SetLighting(light);
+    Frame(moving);
+    EXPECT_TRUE(Renderer->Stats().StaticShadowRedrawn);
+    Frame(moving);
+    EXPECT_FALSE(Renderer->Stats().StaticShadowRedrawn);
+}
+
+TEST_F(RendererTest, SkipsWhatIsOffScreen) {
+    Frame({{&box, &red, Place(0.0f, 1.0f, 0.0f)}, {&box, &red, Place(80.0f, 0.0f, -80.0f)}});
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 1u);
+    EXPECT_EQ(Renderer->Stats().Culled, 1u);
+}
+
+TEST_F(RendererTest, NightRaisesEmissionThroughNamedValues) {
+    Material window(glm::vec4(0.05f, 0.05f, 0.05f, 1.0f));
+    window.SetColor("_Emission", Rgb(0xFFCB45));
+    const std::vector<DrawItem> items = {{&box, &window, Place(0.0f, 1.0f, 0.0f)}};
+
+    Renderer->Globals().SetGlobalFloat("_Night", 0.0f);
+    const Pixel day = Seen(Frame(items), {0.0f, 1.0f, 0.0f});
+    Renderer->Globals().SetGlobalFloat("_Night", 1.0f);
+    const Pixel night = Seen(Frame(items), {0.0f, 1.0f, 0.0f});
+    EXPECT_LT(day.R, 40);
+    EXPECT_GT(night.R, 230);
+    EXPECT_GT(night.G, 180);
+}
+
+TEST_F(RendererTest, HighlightBrightensTheSelectedObject) {
+    const Pixel plain = Seen(Frame({{&box, &red, Place(0.0f, 1.0f, 0.0f)}}), {0.0f, 1.0f, 0.0f});
+    DrawItem selected{&box, &red, Place(0.0f, 1.0f, 0.0f)};
+    selected.Highlight = true;
+    const Pixel bright = Seen(Frame({selected}), {0.0f, 1.0f, 0.0f});
+    EXPECT_GT(bright.G, plain.G + 15);
+}
+
+TEST_F(RendererTest, DrawsParticlesInOneCall) {
+    ParticleSystem sparkles(3);
+    ParticleBurst burst;
+    burst.Count = 50;
+    burst.SizeStart = burst.SizeEnd = 0.4f;
+    burst.ColorStart = burst.ColorEnd = glm::vec4(1.0f, 1.0f, 0.0f, 1.0f);
+    sparkles.Emit(burst);
+    sparkles.Update(0.1f);
+    Renderer->Begin(camera, {kWidth, kHeight});
+    Renderer->Submit(sparkles);
+    Renderer->End();
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 1u);
+    EXPECT_EQ(Renderer->Stats().Triangles, 100u);
+    const Pixel centre = Seen(Renderer->ReadPixels(), sparkles.Particles().front().Position);
+    EXPECT_GT(centre.R, 200);
+    EXPECT_LT(centre.B, 100);
+}
+
+TEST(RendererWithoutGraphics, DoesNothingAndReadsNothing) {
+    platform::simulated::SimWindow window({64, 64}, false);
+    Renderer renderer(window);
+    EXPECT_FALSE(renderer.IsAvailable());
+    Mesh box = MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f});
+    Material material;
+    renderer.Begin(Camera(), {64, 64});
+    renderer.Submit({&box, &material, glm::mat4(1.0f)});
+    renderer.End();
+    EXPECT_TRUE(renderer.ReadPixels().empty());
+    EXPECT_EQ(renderer.Stats().DrawCalls, 0u);
+}
+
+}  // namespace
+}  // namespace engine
