@@ -5,7 +5,7 @@
 #include "game/progress/StatisticStore.h"
 #include "engine/core/Json.h"
 #include "game/progress/SaveFolder.h"
-#include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 using namespace Tessarn;
 
