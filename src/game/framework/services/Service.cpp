@@ -1,5 +1,7 @@
 #include "game/framework/services/Service.h"
 
+#include "game/framework/routines/RoutineHelper.h"
+
 namespace Tessarn {
 
 void Service::Shutdown() {
@@ -9,5 +11,11 @@ void Service::Shutdown() {
     _viewSubscriptionTokens.clear();
     for (auto& d : _eventsDispatchers) d->Shutdown();
 }
+
+engine::RoutineHandle Service::StartRoutine(engine::Routine routine) {
+    return RoutineHelper::Routine(std::move(routine), RoutinePlace::Undefined);
+}
+
+void Service::StopRoutine(const engine::RoutineHandle& handle) { RoutineHelper::Stop(handle); }
 
 }  // namespace Tessarn

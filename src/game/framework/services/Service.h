@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "game/framework/events/ServiceEventDispatcher.h"
 #include "game/framework/values/EventVariable.h"
 
@@ -51,6 +52,10 @@ protected:
     void SubscribeOnView(engine::Delegate<void(const T&)> action) {
         _viewSubscriptionTokens.push_back(ViewEventBus::Subscribe<T>(std::move(action)));
     }
+
+    /// Runs a frame-stepped routine on the shared routine host.
+    static engine::RoutineHandle StartRoutine(engine::Routine routine);
+    static void StopRoutine(const engine::RoutineHandle& handle);
 
     /// Makes a dispatcher from (this service, the service bus) and keeps it for Shutdown.
     template <class T, class Self>

@@ -7,6 +7,7 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/services/ServiceTicker.h"
+#include "game/framework/singletons/SceneSingleton.h"
 
 namespace Tessarn {
 
@@ -75,23 +76,19 @@ void ServiceLocator::CheckStartInitSession(int value) {
         engine::Log::Error("[Services] Init failed, the services are not ticked: {}", e.what());
         return;
     }
-    AttachToTicker();
+    // At once when the ticker exists, otherwise when it wakes.
+    SceneSingleton<ServiceTicker>::SubscribeOnInstance(engine::Bind<&ServiceLocator::AttachToTicker>(this));
 }
 
-void ServiceLocator::AttachTicker(ServiceTicker& ticker) {
-    _ticker = engine::Ref<ServiceTicker>(&ticker);
-    if (_inited && !_attached) AttachToTicker();
-}
-
-void ServiceLocator::AttachToTicker() {
-    ServiceTicker* ticker = _ticker.TryGet();
-    if (!ticker || _attached) return;
+void ServiceLocator::AttachToTicker(ServiceTicker& ticker) {
+    if (_attached) return;
     _attached = true;
-    ticker->OnStart.Add<&ServiceLocator::OnStart>(this);
-    ticker->OnTick.Add<&ServiceLocator::OnUpdate>(this);
-    ticker->OnAppQuit.Add<&ServiceLocator::OnApplicationQuit>(this);
-    ticker->OnAppPause.Add<&ServiceLocator::OnApplicationPause>(this);
-    ticker->OnAppFocus.Add<&ServiceLocator::OnApplicationFocus>(this);
+    ticker.OnAwake.Add<&ServiceLocator::OnAwake>(this);
+    ticker.OnStart.Add<&ServiceLocator::OnStart>(this);
+    ticker.OnTick.Add<&ServiceLocator::OnUpdate>(this);
+    ticker.OnAppQuit.Add<&ServiceLocator::OnApplicationQuit>(this);
+    ticker.OnAppPause.Add<&ServiceLocator::OnApplicationPause>(this);
+    ticker.OnAppFocus.Add<&ServiceLocator::OnApplicationFocus>(this);
 }
 
 template <class F>
@@ -104,6 +101,10 @@ void ServiceLocator::FanOut(const char* what, F&& call) {
         // Ends this pass only; the services behind the failing one miss this call.
         engine::Log::Error("[Services] {} of {} failed: {}", what, NameOf(*_services[i]), e.what());
     }
+}
+
+void ServiceLocator::OnAwake() {
+    FanOut("OnAwake", [](Service& s) { s.OnAwake(); });
 }
 
 void ServiceLocator::OnStart() {

@@ -47,16 +47,16 @@ public:
         return found;
     }
 
-    /// The fan-outs. Services receive nothing before Init; OnStart reaches them once, before the
-    /// first Update, whether the ticker started before or after Init.
+    /// The fan-outs, in start order. Services receive nothing before Init; OnStart reaches them
+    /// once, before the first Update, whether the ticker started before or after Init. OnAwake is
+    /// raised by the ticker before the locator can attach, so no service receives it. A failing
+    /// service ends that pass (logged); the services behind it miss that one call.
+    void OnAwake();
     void OnStart();
     void OnUpdate(float deltaTime, float totalTime);
     void OnApplicationFocus(bool isFocused);
     void OnApplicationPause(bool isPaused);
     void OnApplicationQuit();
-
-    /// Called by the ticker when it wakes; the fan-outs are attached once Init has run.
-    void AttachTicker(ServiceTicker& ticker);
 
     EventVariable<int>& LockInteger() { return _lockInteger; }
     bool IsInited() const { return _inited; }
@@ -67,7 +67,7 @@ public:
 private:
     void InitServices(std::span<const ServiceRegistration> services);
     void CheckStartInitSession(int value);
-    void AttachToTicker();
+    void AttachToTicker(ServiceTicker& ticker);
     template <class F>
     void FanOut(const char* what, F&& call);
 
@@ -77,7 +77,6 @@ private:
     std::unordered_map<std::type_index, Service*> _servicesLookup;
     std::unordered_map<const Service*, std::string_view> _names;
     EventVariable<int> _lockInteger{0};
-    engine::Ref<ServiceTicker> _ticker;
     bool _inited = false;
     bool _started = false;
     bool _attached = false;

@@ -1,15 +1,17 @@
 #pragma once
 #include "engine/core/Multicast.h"
-#include "engine/scene/Component.h"
+#include "game/framework/singletons/SceneSingleton.h"
 
 namespace Tessarn {
 
 /// The scene object that forwards every frame and the application's focus, pause and quit to the
-/// service locator. Placed in a scene; code never creates it.
-class ServiceTicker : public engine::Component {
-    ENGINE_CLASS(ServiceTicker, engine::Component)
+/// services. Placed in a scene; code never creates it. The locator attaches itself once the
+/// services' Init has run, whether the ticker woke before or after that.
+class ServiceTicker : public SceneSingleton<ServiceTicker> {
+    using Base = SceneSingleton<ServiceTicker>;
+    ENGINE_CLASS(ServiceTicker, Base)
 public:
-    static void Describe(engine::ClassBuilder<ServiceTicker>& c);
+    static void Describe(engine::ClassBuilder<ServiceTicker>&) {}
 
     ServiceTicker();
 
@@ -26,12 +28,8 @@ public:
     void OnApplicationQuit() override;
 
 protected:
-    void Awake() override;
+    void Init() override;
     void Start() override;
-
-private:
-    void FindLocator();
-    bool _registered = false;
 };
 
 }  // namespace Tessarn
