@@ -12,6 +12,7 @@
 #include "game/framework/events/EventBus.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "platform/Platform.h"
+#include "platform/simulated/SimulatedPlatform.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -58,8 +59,8 @@ void BM_PublishToTenSubscribers(benchmark::State& state) {
 BENCHMARK(BM_PublishToTenSubscribers);
 
 void BM_FanOutToEveryService(benchmark::State& state) {
-    platform::Platform device;
-    engine::Application app{device};
+    auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
+    engine::Application app{simulated.Device};
     auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
     locator.Init(Tessarn::GameServices());
     state.counters["services"] = static_cast<double>(locator.Services().size());

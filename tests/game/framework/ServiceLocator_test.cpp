@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <typeindex>
@@ -14,6 +15,8 @@
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceTicker.h"
 #include "platform/Platform.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
 #include "support/ErrorLog.h"
 
 namespace {
@@ -85,6 +88,7 @@ const std::initializer_list<const char*> kStartOrder = {"B", "E", "A", "C", "D"}
 class ServiceLocatorTest : public ::testing::Test {
 protected:
     ServiceLocatorTest() {
+        assets.Write("SettingsLinker.json", "{}");
         gTrace.clear();
         gHoldStart = false;
         gFailIn.clear();
@@ -102,8 +106,16 @@ protected:
         return gTrace;
     }
 
-    platform::Platform device;
+    support::AssetFolder assets;
+    platform::Platform device = WithAssets(assets);
     engine::Application app{device};
+
+private:
+    static platform::Platform WithAssets(const support::AssetFolder& folder) {
+        platform::Platform p;
+        p.AssetsRoot = folder.Root();
+        return p;
+    }
 };
 
 TEST_F(ServiceLocatorTest, ServicesStartByPriorityThenDiscoveryOrderAndAreTickedInThatOrder) {
@@ -174,6 +186,17 @@ TEST_F(ServiceLocatorTest, LookUpIsByExactClass) {
     EXPECT_EQ(Tessarn::Get::ServicesDerivedFrom<Service>().size(), 6u);  // the disabled one is not made
 }
 
+TEST_F(ServiceLocatorTest, AMissingSettingsAssetStopsTheStartCleanly) {
+    std::filesystem::remove(assets.Root() + "/SettingsLinker.json");
+    support::ErrorLog log;
+    auto& locator = Start();
+    EXPECT_TRUE(gTrace.empty());
+    EXPECT_FALSE(locator.IsInited());
+    ASSERT_EQ(log.Lines.size(), 2u);  // the missing file, then the stop
+    EXPECT_NE(log.Lines[1].find("SettingsLinker"), std::string::npos);
+    EXPECT_TRUE(Frame().empty());
+}
+
 TEST_F(ServiceLocatorTest, AnotherSceneStartsNothing) {
     Start("Menu");
     EXPECT_TRUE(gTrace.empty());
@@ -216,8 +239,9 @@ TEST(GameServicesTest, AllServicesAreMadeInTheListedStartOrder) {
         "IDFACallService"};
     ASSERT_EQ(expected.size(), 124u);
 
-    platform::Platform device;
-    engine::Application app{device};
+    // The real services read the device (clock, data folder) while they start.
+    auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
+    engine::Application app{simulated.Device};
     auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
     locator.Init(Tessarn::GameServices());
     std::vector<std::string> order;
