@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "game/analytics/consent/GDPRService.h"
 #include "game/framework/events/EventBus.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "platform/Platform.h"
@@ -61,8 +62,11 @@ BENCHMARK(BM_PublishToTenSubscribers);
 void BM_FanOutToEveryService(benchmark::State& state) {
     auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
     engine::Application app{simulated.Device};
+    // A player who has answered the consent prompt: the services start at once.
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 1);
     auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
     locator.Init(Tessarn::GameServices());
+    if (!locator.IsInited()) state.SkipWithError("the services did not start");
     state.counters["services"] = static_cast<double>(locator.Services().size());
     float total = 0;
     long before = gAllocations.load();

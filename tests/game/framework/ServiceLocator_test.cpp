@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/analytics/consent/GDPRService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/services/ServiceLocator.h"
@@ -251,6 +252,26 @@ TEST(GameServicesTest, AllServicesAreMadeInTheListedStartOrder) {
     std::set<std::type_index> classes;
     for (const Service* s : locator.Services()) classes.insert(std::type_index(typeid(*s)));
     EXPECT_EQ(classes.size(), 124u);
+
+    // A new player: the consent prompt holds the start until the first answer.
+    EXPECT_FALSE(locator.IsInited());
+    auto* consent = Tessarn::Get::Service<Tessarn::GDPRService>();
+    ASSERT_NE(consent, nullptr);
+    consent->NoThanks();
+    EXPECT_TRUE(locator.IsInited());
+    EXPECT_EQ(locator.LockInteger().Value(), 0);
+    consent->Accept();
+    EXPECT_EQ(locator.LockInteger().Value(), 0);
+    EXPECT_TRUE(consent->IsAccepted());
+}
+
+TEST(GameServicesTest, AnAnsweredConsentStartsAtOnce) {
+    auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 0);
+    engine::Application app{simulated.Device};
+    auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
+    locator.Init(Tessarn::GameServices());
+    EXPECT_TRUE(locator.IsInited());
 }
 
 }  // namespace
