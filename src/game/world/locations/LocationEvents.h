@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/framework/events/EventBase.h"
+
+namespace Tessarn {
+
+class LocationView;
+struct LocationEconomy;
+struct LocationModel;
+struct LocationInfo;
+
+/// Published on the service bus when a location has finished loading; every feature builds its
+/// state for the location on it.
+struct EventLocationLoaded : EventBase {
+    std::string Id;
+    engine::Shared<LocationEconomy> Economy;
+    engine::Ref<LocationView> View;
+    engine::Shared<LocationModel> Model;
+    engine::Shared<LocationInfo> Info;
+};
+
+/// Published on the service bus when the loaded location is unloaded.
+struct EventLocationUnloaded : EventBase {
+    std::string Id;
+};
+
+}  // namespace Tessarn
