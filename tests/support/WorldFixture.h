@@ -49,6 +49,7 @@ protected:
         world = &app.Scenes().Persistent();
         auto& rig = world->CreateObject("GameCamera");
         rig.GetTransform().SetLocalEulerAngles({40.0f, 0.0f, 0.0f});
+        rig.GetTransform().SetLocalPosition({0.0f, 23.0f, -27.0f});
         camera = &rig.AddComponent<engine::CameraComponent>();
         camera->OrthographicSize = 6.0f;
         gameCamera = &rig.AddComponent<Tessarn::GameCamera>();
