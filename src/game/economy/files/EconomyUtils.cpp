@@ -1,0 +1,23 @@
+#include "game/economy/files/EconomyUtils.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+
+namespace Tessarn {
+
+std::string LocationInfoUtil::GetNextLocationId(std::string_view locationId) {
+    std::size_t digits = locationId.find_first_of("0123456789");
+    if (digits == std::string_view::npos) digits = locationId.size();
+    std::string_view prefix = locationId.substr(0, digits);
+    std::string_view number = locationId.substr(digits);
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (!number.empty() && (error != std::errc() || end != number.data() + number.size()))
+        engine::Log::Warning("Location id \"{}\" does not end in a number", locationId);
+    std::string next = std::to_string(value + 1);
+    if (next.size() < number.size()) next.insert(0, number.size() - next.size(), '0');
+    return std::string(prefix) + next;
+}
+
+}  // namespace Tessarn
