@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "game/progress/SaveFolder.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 using namespace Tessarn;
 

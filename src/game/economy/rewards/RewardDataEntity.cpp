@@ -45,7 +45,7 @@ RewardItemData SoftCurrencyInHRewardEntity::GetRewardItemData() const {
     data.AmountOfTime = AmountOfTime;
     // The title's argument is the short duration text, filled where the label is drawn.
     data.Title = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Title"), "{0}", ESheet::InventoryItems,
-                  std::vector<std::string>{std::to_string(AmountOfTime)}};
+                  std::vector<Utils::FormatArg>{std::to_string(AmountOfTime)}};
     data.Description = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Description"), "{0}",
                         ESheet::InventoryItems, std::nullopt};
     return data;
