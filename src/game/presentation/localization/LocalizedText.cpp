@@ -5,7 +5,7 @@
 namespace Tessarn {
 
 void LocalizedText::Describe(engine::ClassBuilder<LocalizedText>& c) {
-    c.Field<&LocalizedText::Text>("Text").Field<&LocalizedText::Key>("Key").Field<&LocalizedText::Sheet>("Sheet");
+    c.Field<&LocalizedText::Text>("text").Field<&LocalizedText::Key>("key").Field<&LocalizedText::Sheet>("sheet");
 }
 
 void LocalizedText::Awake() {
