@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/routine/RoutineHost.h"
+#include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/time/WorldClockTime.h"
 #include "platform/Platform.h"
 
@@ -78,18 +78,6 @@ private:
     std::string _lastFailure;
 };
 
-namespace {
-
-engine::Routine RetryAfterDelay(engine::Ref<NetworkTimeState> state) {
-    co_await engine::Seconds(NetworkTimeHelper::kRetrySeconds);
-    if (!state) co_return;
-    // This chain ends here; the request below starts the next link when still needed.
-    state->Retry = {};
-    if (!state->IsSync) state->Request(false);
-}
-
-}  // namespace
-
 void NetworkTimeState::Request(bool force) {
     IsRequestInProcess = true;
     try {
@@ -106,7 +94,12 @@ void NetworkTimeState::Request(bool force) {
 
 void NetworkTimeState::ScheduleRetry() {
     if (Retry.IsRunning()) return;
-    Retry = engine::RoutineHost::Global().StartRoutine(RetryAfterDelay(engine::Ref<NetworkTimeState>(this)));
+    Retry = RoutineHelper::After(NetworkTimeHelper::kRetrySeconds,
+                                 engine::Delegate<void()>::Bound(engine::Ref<NetworkTimeState>(this), [this] {
+                                     // This link ends here; the request starts the next one when still needed.
+                                     Retry = {};
+                                     if (!IsSync) Request(false);
+                                 }));
 }
 
 void NetworkTimeState::StartAttempt(bool force) {
