@@ -8,7 +8,7 @@ void Serialize(engine::Archive& a, DateIntMap& map) {
         auto keys = a.BeginMap({});
         map.clear();
         for (const auto& key : keys) {
-            auto date = UtcDateTime::ParseIso(key);
+            auto date = DateTime::ParseIsoUtc(key);
             if (!date) {
                 engine::Log::Warning("{}: {}: key \"{}\" is not a date, entry skipped", detail::CurrentReadName(),
                                      a.Where(), key);
@@ -33,7 +33,7 @@ void Serialize(engine::Archive& a, DateIntMap& map) {
     a.EndMap();
 }
 
-GeneralStatistic GeneralStatistic::New(UtcDateTime now) {
+GeneralStatistic GeneralStatistic::New(DateTime now) {
     GeneralStatistic statistic;
     statistic.SessionStartTime = now;
     statistic.LastMoneyCollectTime = now;

@@ -11,7 +11,7 @@ namespace Tessarn {
 
 /// The pending session-end record of the analytics session.
 struct SessionEvent {
-    UtcDateTime EventTime;
+    DateTime EventTime;
     double SessionDuration = 0;
     std::int32_t SessionEarnings = 0;
     static void Describe(engine::ClassBuilder<SessionEvent>& c) {
@@ -33,13 +33,13 @@ struct GeneralStatistic {
     engine::Shared<Tessarn::SessionEvent> SessionEvent;
     std::int32_t SessionCount = 0;
     double TotalPlayedTime = 0;
-    UtcDateTime SessionStartTime;
-    UtcDateTime LastMoneyCollectTime;
+    DateTime SessionStartTime;
+    DateTime LastMoneyCollectTime;
     std::vector<std::string> QuestIDs;
     std::vector<std::int32_t> AppRatingTriggerUses;
     std::int32_t AppRatingUsingCount = 0;
     bool AppRatingUsed = false;
-    TextMap<UtcDateTime> ActionTimeData;
+    TextMap<DateTime> ActionTimeData;
     TextMap<bool> AvailableData;
     /// Keyed by the notification kind's member name.
     TextMap<bool> UINotificationViewed;
@@ -69,7 +69,7 @@ struct GeneralStatistic {
     std::int32_t LastCloudSyncUnixTime = 0;
 
     /// New statistics: dates at `now`, cloud flag on, a new device id.
-    static GeneralStatistic New(UtcDateTime now);
+    static GeneralStatistic New(DateTime now);
     static void Describe(engine::ClassBuilder<GeneralStatistic>& c);
 };
 

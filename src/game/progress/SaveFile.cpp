@@ -39,6 +39,23 @@ int NestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
+void DropNulls(nlohmann::ordered_json& node) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end();) {
+            if (it->is_null()) {
+                it = node.erase(it);
+            } else {
+                DropNulls(*it);
+                ++it;
+            }
+        }
+    } else if (node.is_array()) {
+        auto& items = node.get_ref<nlohmann::ordered_json::array_t&>();
+        std::erase_if(items, [](const nlohmann::ordered_json& item) { return item.is_null(); });
+        for (auto& item : items) DropNulls(item);
+    }
+}
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -62,12 +79,7 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
     }
     nlohmann::ordered_json root;
     try {
-        // Nulls are dropped as they are parsed: a member read as null keeps its new-state value.
-        root = nlohmann::ordered_json::parse(
-            text.begin(), text.end(),
-            [](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& parsed) {
-                return depth == 0 || event != nlohmann::ordered_json::parse_event_t::value || !parsed.is_null();
-            });
+        root = nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         Log::Error("{}: not valid JSON: {}", name, e.what());
         return false;
@@ -76,6 +88,8 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         Log::Error("{}: holds {} instead of an object", name, root.is_null() ? "null" : root.type_name());
         return false;
     }
+    // A member or element read as null keeps its new-state value.
+    DropNulls(root);
     std::string fileName(name);
     detail::SetCurrentReadName(fileName.c_str());
     engine::JsonReader reader(root, fileName, "", engine::JsonOptions::Save());

@@ -11,7 +11,7 @@ SaveFile::Visit StatisticStore::Writer() {
     };
 }
 
-bool StatisticStore::Load(UtcDateTime now) {
+bool StatisticStore::Load(DateTime now) {
     GeneralStatistic loaded;
     auto outcome = _file.Load(
         [&](engine::Archive& a) {

@@ -14,7 +14,7 @@ public:
 
     /// Loads the file or makes new statistics; missing containers become empty, a missing device
     /// id a new one. True when a saved file was loaded.
-    bool Load(UtcDateTime now);
+    bool Load(DateTime now);
     void Save();
     void SaveBackUp();
     /// Writes at once on this thread (quitting).

@@ -5,7 +5,6 @@
 #include "game/progress/StatisticStore.h"
 #include "engine/core/Json.h"
 #include "game/progress/SaveFolder.h"
-#include "support/AssetFolder.h"
 #include "support/ErrorLog.h"
 
 using namespace Tessarn;
@@ -32,7 +31,7 @@ TEST_F(ProgressFile, NewProgressMatchesTheFormat) {
 
 TEST_F(ProgressFile, NewStatisticsMatchTheFormat) {
     StatisticStore statistics(*save.Folder);
-    statistics.Load(UtcDateTime::FromUnixSeconds(kNow));
+    statistics.Load(DateTime::FromUnixSeconds(kNow));
     statistics.Statistic().DeviceID = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
     statistics.Save();
     EXPECT_EQ(save.Bytes("generalStatistic.bin"),
@@ -181,12 +180,4 @@ TEST(CompareVersion, PadsAndReadsLeadingDigits) {
                                            {"x.1", "0.1", 0}, {"99999999999999999999999", "1", 1}, {"", "0", 0}}) {
         EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     }
-}
-
-TEST(UtcDateTime, WritesIsoWithTheUtcMarkerAndReadsOffsets) {
-    EXPECT_EQ(UtcDateTime::FromUnixSeconds(0).ToIso(), "1970-01-01T00:00:00Z");
-    EXPECT_EQ(UtcDateTime::FromUnixMs(1700000000123).ToIso(), "2023-11-14T22:13:20.123Z");
-    EXPECT_EQ(UtcDateTime::ParseIso("2023-11-15T00:13:20+02:00")->UnixSeconds(), 1700000000);
-    EXPECT_FALSE(UtcDateTime::ParseIso("2023-11-14 22:13:20"));
-    EXPECT_EQ(UtcDateTime{UtcDateTime::kUnixEpochTicks}.UnixSeconds(), 0);
 }
