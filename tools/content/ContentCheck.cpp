@@ -16,6 +16,7 @@
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
+#include "game/framework/config/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 
 namespace content {
@@ -62,6 +63,7 @@ public:
             for (const std::string& key : LocationConstant::All())
                 if (!economy->GetLocationConstantValue(key))
                     engine::Log::Error("assets/{}.json: the location constant \"{}\" is missing", path, key);
+        if (!_hasSettingsLinker) engine::Log::Error("assets/SettingsLinker.json: missing or not readable");
         if (_globals.find("GroupA/GlobalEconomy") == _globals.end())
             engine::Log::Error("assets/GroupA/GlobalEconomy.json: missing");
     }
@@ -90,6 +92,8 @@ private:
         if (path == LocalizationSettings::kResourcePath) {
             _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
             if (_settings) _predefTitle = _settings->predefSheetTitle;
+        } else if (path == "SettingsLinker") {
+            _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
         } else if (StartsWith(path, "Localization/")) {
             ReadSheet(path);
         } else if (std::regex_match(path, std::regex("Group[A-D]/GlobalEconomy"))) {
@@ -130,6 +134,7 @@ private:
     std::map<std::string, engine::Shared<LocationEconomy>> _locations;
     std::map<std::string, std::set<std::string>> _sheets;
     std::vector<std::string> _templates;
+    bool _hasSettingsLinker = false;
 };
 
 /// Text keys that code names with TextKey(ESheet::Sheet, "key").

@@ -151,31 +151,31 @@ TEST(RewardEntries, DisplayDataComesFromTheIconSettingsAndTheInventorySheet) {
     options.AssetsRoot = SHELTER_ASSETS_DIR;
     auto sim = platform::simulated::MakeSimulatedPlatform(options);
     engine::Application app(sim.Device);
-    EXPECT_EQ(Coins(CurrencyType::Hard, 1)->GetRewardItemData().Icon, "");  // no settings yet
-
-    auto icons = std::make_unique<IconSettings>();
-    icons->SoftCurrencyInHIcon = "Icons/hour_coins";
-    icons->CurrencyIcons = {{CurrencyType::Soft, "Icons/coin"}, {CurrencyType::Hard, "Icons/gem"}};
-    icons->RewardRarityBackgrounds = {{0, "Icons/common_back"}, {4, "Icons/gold_back"}};
-    app.Install(std::move(icons));
 
     RewardItemData gems = Coins(CurrencyType::Hard, 1)->GetRewardItemData();
     EXPECT_EQ(gems.Icon, "Icons/gem");
-    EXPECT_EQ(gems.Background, "Icons/common_back");
+    EXPECT_EQ(gems.Background, "");  // no backgrounds authored yet
     EXPECT_EQ(gems.Title.Key, "Currency.Hard.Title");
     EXPECT_EQ(gems.Description.Key, "Currency.Hard.Description");
     EXPECT_EQ(gems.Title.ESheet, ESheet::InventoryItems);
-    EXPECT_EQ(Coins(CurrencyType::Volunteer, 1)->GetRewardItemData().Icon, "");
 
     SoftCurrencyInHRewardEntity hours;
     hours.AmountOfTime = 150;
     RewardItemData income = hours.GetRewardItemData();
     EXPECT_EQ(income.AmountOfTime, 150);
-    EXPECT_EQ(income.Icon, "Icons/hour_coins");
-    EXPECT_EQ(income.Background, "Icons/gold_back");
+    EXPECT_EQ(income.Icon, "Icons/coin");
     EXPECT_EQ(income.Title.Key, "SoftCurrencyInH.Title");
     ASSERT_TRUE(income.Title.SubArray);
     EXPECT_EQ(std::get<std::string>(income.Title.SubArray->at(0)), "2h30m");
+}
+
+TEST(RewardEntries, BackgroundsFollowTheirRarityKeys) {
+    IconSettings icons;
+    icons.RewardRarityBackgrounds = {{0, "Icons/common_back"}, {4, "Icons/gold_back"}};
+    EXPECT_EQ(RewardBackground(&icons, std::nullopt), "Icons/common_back");
+    EXPECT_EQ(RewardBackground(&icons, 4), "Icons/gold_back");
+    EXPECT_EQ(RewardBackground(&icons, 7), "");
+    EXPECT_EQ(RewardBackground(nullptr, 4), "");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/framework/services/Get.h"
+#include "game/progress/GameStatisticService.h"
 
 namespace Tessarn {
 
@@ -18,8 +20,17 @@ EconomyFileCache& EconomyFileCache::Current() {
     return app.Install(std::make_unique<EconomyFileCache>(engine::InstallResources(app)));
 }
 
+std::optional<std::string> EconomyFileCache::StatisticsConfig(const std::string& key) {
+    // Looked up when asked: the statistics service may be made after the cache.
+    GameStatisticService* statistics = Get::Service<GameStatisticService>();
+    if (!statistics) return std::nullopt;
+    const auto& configs = statistics->GeneralStatistic().GameConfigs;
+    auto found = configs.find(key);
+    return found == configs.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
 std::string EconomyFileCache::GlobalGroupFolder(const std::string& typeName) const {
-    std::optional<std::string> text = _config ? _config(typeName) : std::nullopt;
+    std::optional<std::string> text = _config ? _config(typeName) : StatisticsConfig(typeName);
     if (!text) return std::string(kFallbackFolder);
     return AbGroupFolder(ParseAbGroupOrA(*text, "GameConfigs \"" + typeName + "\""));
 }

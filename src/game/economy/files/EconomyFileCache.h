@@ -30,7 +30,7 @@ public:
     /// The application's cache, made over its resources on first use.
     static EconomyFileCache& Current();
 
-    /// Where the group of a global file is read; without one every global file is GroupA's.
+    /// Where the group of a global file is read; by default the device statistics' GameConfigs.
     void SetConfigLookup(ConfigLookup lookup) { _config = std::move(lookup); }
 
     /// The global file of type T ("GlobalEconomy", "ShopEconomy"), in the group that the
@@ -51,6 +51,7 @@ private:
     /// group folder + "/" + name, then "GroupA/" + name.
     std::shared_ptr<void> LoadFromGroup(const std::string& groupFolder, std::string_view name, const Reader& read);
     std::string GlobalGroupFolder(const std::string& typeName) const;
+    static std::optional<std::string> StatisticsConfig(const std::string& key);
 
     engine::Resources& _resources;
     ConfigLookup _config;

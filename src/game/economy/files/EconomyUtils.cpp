@@ -3,8 +3,17 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/economy/files/GlobalEconomy.h"
+#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/framework/services/Get.h"
 
 namespace Tessarn {
+
+engine::Shared<GlobalEconomy> Get::GlobalEconomy() { return EconomyUtils::GetEconomy<Tessarn::GlobalEconomy>(); }
+
+void SelectEconomyGroup(std::string_view economyAbText) {
+    LocationInfoUtil::SetEconomyAbGroup(ParseAbGroupOrA(economyAbText, "GameConfigs \"EconomyAB\""));
+}
 
 std::string LocationInfoUtil::GetNextLocationId(std::string_view locationId) {
     std::size_t digits = locationId.find_first_of("0123456789");

@@ -19,11 +19,6 @@ std::string ShortDurationText(std::int32_t minutes) {
         [](std::string_view key, std::string_view sheet) { return Lang::Get(key, sheet); });
 }
 
-std::string FirstBackground(const IconSettings* icons) {
-    if (!icons || icons->RewardRarityBackgrounds.empty()) return {};
-    return icons->RewardRarityBackgrounds.front().Icon;
-}
-
 }  // namespace
 
 bool RewardDataEntity::Equals(const RewardDataEntity* other) const {
@@ -51,7 +46,7 @@ RewardItemData CurrencyRewardEntity::GetRewardItemData() const {
                 data.Icon = pair.Icon;
                 break;
             }
-    data.Background = FirstBackground(icons);
+    data.Background = RewardBackground(icons, std::nullopt);
     // The keys are "Currency.<name>.Title" and ".Description"; the content check knows the pattern.
     std::string name = engine::EnumName(Type);
     data.Title = {"Currency." + name + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
@@ -71,14 +66,9 @@ bool SoftCurrencyInHRewardEntity::Equals(const RewardDataEntity* other) const {
 RewardItemData SoftCurrencyInHRewardEntity::GetRewardItemData() const {
     RewardItemData data;
     data.AmountOfTime = AmountOfTime;
-    if (const IconSettings* icons = IconSettings::Current()) {
-        data.Icon = icons->SoftCurrencyInHIcon;
-        for (const auto& pair : icons->RewardRarityBackgrounds)
-            if (pair.Type == kHourIncomeBackground) {
-                data.Background = pair.Icon;
-                break;
-            }
-    }
+    const IconSettings* icons = IconSettings::Current();
+    if (icons) data.Icon = icons->SoftCurrencyInHIcon;
+    data.Background = RewardBackground(icons, kHourIncomeBackground);
     data.Title = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Title"), "{0}", ESheet::InventoryItems,
                   std::vector<Utils::FormatArg>{ShortDurationText(AmountOfTime)}};
     data.Description = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Description"), "{0}",

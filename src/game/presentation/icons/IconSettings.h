@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,9 @@ struct IconSettings {
             .Field<&IconSettings::CurrencyIcons>("CurrencyIcons");
     }
 };
+
+/// The background of the first pair of `RewardRarityBackgrounds` with that key (any pair when no
+/// key is given); empty when there is none.
+std::string RewardBackground(const IconSettings* icons, std::optional<std::int32_t> type);
 
 }  // namespace Tessarn

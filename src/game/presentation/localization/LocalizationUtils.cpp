@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/ui/Label.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/localization/Lang.h"
 
 namespace Tessarn {
@@ -13,6 +14,8 @@ LocalizationUtils& LocalizationUtils::Current() {
     if (auto* utils = app.Find<LocalizationUtils>()) return *utils;
     return app.Install(std::make_unique<LocalizationUtils>());
 }
+
+LocalizationUtils& Get::LocalizationUtils() { return Tessarn::LocalizationUtils::Current(); }
 
 std::string LocalizationUtils::ApplyText(const LocalizationPair& pair) {
     std::string text = Lang::Get(pair.Key, pair.ESheet);

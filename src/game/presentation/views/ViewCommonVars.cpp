@@ -1,6 +1,7 @@
 #include "game/presentation/views/ViewCommonVars.h"
 
 #include "engine/core/Application.h"
+#include "game/framework/services/Get.h"
 
 namespace Tessarn {
 
@@ -28,6 +29,8 @@ ViewCommonVars::ViewCommonVars()
       ActiveManagerOffers(EmptyList<ManagerOfferType>()),
       CarouselManagerOffers(EmptyList<ManagerOfferType>()),
       Bundles(engine::MakeShared<BundleOffers>()) {}
+
+ViewCommonVars& Get::ViewVars() { return ViewCommonVars::Current(); }
 
 EventVariable<bool>& ViewCommonVars::PeriodicRewardActive(const std::string& locationId) {
     auto& slot = IsPeriodicRewardActive[locationId];

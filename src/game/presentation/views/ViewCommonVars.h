@@ -39,8 +39,7 @@ using ObservableList = EventVariable<engine::Shared<std::vector<T>>>;
 /// The state the interface shows, written by services of every feature and read by screens and
 /// scene views instead of asking services. One for the process, never reset: values of the
 /// previous location stay until their writer replaces them.
-class ViewCommonVars {
-public:
+struct ViewCommonVars {
     /// The open bundle offers with their saved records, in the order they opened.
     using BundleOffers = std::vector<std::pair<engine::Shared<IapEconomyData>, engine::Shared<ActiveIapModel>>>;
 
