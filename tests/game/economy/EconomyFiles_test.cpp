@@ -301,3 +301,38 @@ TEST(GlobalEconomyLookups, TheCardCheckNamesEachFault) {
 
 }  // namespace
 }  // namespace Tessarn
+
+namespace Tessarn {
+namespace {
+
+TEST_F(EconomyFiles, BadFilesGiveOneClearLineAndTheirFallback) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        bool Kept;  // the file is used, with what could be read
+    };
+    const Case cases[] = {
+        {"Empty", "", false},
+        {"Whitespace", "  \n", false},
+        {"Truncated", R"({"LocationId": 4, "LocationConstants": [{"id": "A")", false},
+        {"Nested", std::string(200, '[') + std::string(200, ']'), false},
+        {"NotAnObject", "[1, 2]", true},
+        {"WrongType", R"({"LocationId": "four", "LocationConstants": [{"id": "A", "value": "1"}]})", true},
+        {"Oversized", "{\"LocationId\": 4, \"Dialogues\": [" + std::string(17u << 20, ' ') + "]}", false},
+    };
+    for (const Case& c : cases) {
+        std::string economyName = std::string("Bad") + c.Name;
+        assets.Write("GroupA/" + economyName + ".json", c.Text);
+        support::ErrorLog log;
+        auto economy = LocationInfoUtil::GetLocationEconomy<LocationEconomy>(LocationRecord{economyName, economyName});
+        EXPECT_EQ(static_cast<bool>(economy), c.Kept) << c.Name;
+        ASSERT_EQ(log.Lines.size(), 1u) << c.Name;
+        EXPECT_NE(log.Lines[0].find(economyName), std::string::npos) << c.Name << ": " << log.Lines[0];
+        if (std::string(c.Name) == "WrongType") {
+            EXPECT_EQ(economy->GetLocationConstantValue("A"), "1");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tessarn

@@ -173,3 +173,27 @@ TEST_F(Localization, ASelfLocalizingLabelFollowsEverySwitchUntilItIsDestroyed) {
 
 }  // namespace
 }  // namespace Tessarn
+
+namespace Tessarn {
+namespace {
+
+TEST_F(Localization, BadSheetsAreSkippedOrKeptInPartWithOneLineEach) {
+    struct Case {
+        const char* Text;
+        bool YesFound;
+    };
+    for (Case c : {Case{"", false}, Case{"null", false}, Case{R"({"Data": 5})", false},
+                   Case{R"({"Data": [{"key": "Yes", "value": "Yes"}, {"key": 3}]})", true},
+                   Case{R"({"Data": [{"key": "", "value": "x"}, {"key": "Yes", "value": "Yes"}, {"key": "Yes", "value": "No"}]})", true}}) {
+        assets.Write("Localization/EN_Common.json", c.Text);
+        support::ErrorLog log;
+        Start();
+        EXPECT_EQ(Lang::Get("Yes", ESheet::Common) == "Yes", c.YesFound) << c.Text;
+        EXPECT_EQ(Lang::Get("Play", ESheet::Interface), "Play") << c.Text;
+        EXPECT_LE(log.Lines.size(), 1u) << c.Text;
+        EXPECT_GE(log.Lines.size() + log.Warnings.size(), 1u) << c.Text;
+    }
+}
+
+}  // namespace
+}  // namespace Tessarn

@@ -155,12 +155,9 @@ void Lang::LoadSheets(const std::string& codeName) {
     if (!_sources.Assets) return;
     for (const auto& title : _settings.sheetTitles) {
         std::string path = "Localization/" + codeName + "_" + title;
-        DesignerFileStatus status = DesignerFileStatus::Missing;
-        auto asset = ReadDesignerFile<LanguageAsset>(*_sources.Assets, path, &status);
-        if (!asset) {
-            if (status == DesignerFileStatus::Damaged) Log::Error("assets/{}.json: sheet skipped", path);
-            continue;
-        }
+        // A missing sheet is skipped quietly; a damaged one has said why.
+        auto asset = ReadDesignerFile<LanguageAsset>(*_sources.Assets, path);
+        if (!asset) continue;
         auto& sheet = _sheets[title];
         for (auto& entry : asset->Data) {
             if (entry.key.empty()) {
