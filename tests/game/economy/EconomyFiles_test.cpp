@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "game/economy/files/BalanceRecords.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
+#include "game/world/locations/LocationInfo.h"
 #include "platform/SeededRandom.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/AssetFolder.h"
@@ -139,6 +142,36 @@ TEST_F(EconomyFiles, AnUnknownKeyIsReportedAndTheRestOfTheFileKept) {
     EXPECT_EQ(economy->LocationId, 3);
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines[0].find("Unheard"), std::string::npos);
+}
+
+TEST_F(EconomyFiles, ALocationFileReadsItsKindRecordsWithTheirBaseFields) {
+    assets.Write("GroupA/Location5Economy.json", R"({
+      "LocationId": 5,
+      "BuildingEconomies": [{"ID": 1, "Name": "Canteen_1", "EconomyId": "Canteen", "StartLevel": 1,
+                             "Levels": [{"PurchasePrice": 300, "CurrencyType": 0, "BuildingTime": 60}]}],
+      "Services": [{"Id": "Canteen", "Type": 1, "BaseIncome": 12.5, "Upgrades": [{"Id": "Bowl", "StartLevel": 1}],
+                    "BaseServiceDuration": 20, "WorkingHours": {"Time1": {"Hour": 7, "Minute": 0},
+                                                                "Time2": {"Hour": 21, "Minute": 30}}}],
+      "LocationConstants": [{"id": "BaseLocationIncome", "value": "20"}]
+    })");
+    support::ErrorLog log;
+    LocationInfo info;
+    info.Id = "Location5";
+    info.Economy = "Location5Economy";
+    auto economy = LocationInfoUtil::GetLocationEconomy<LocationEconomy>(info);
+    ASSERT_TRUE(economy);
+    EXPECT_TRUE(log.Lines.empty());
+    auto canteen = economy->GetLocationBuilding("Canteen_1");
+    ASSERT_TRUE(canteen);
+    auto kind = canteen->Economy.Cast<ServiceBuildingEconomy>();
+    ASSERT_TRUE(kind);
+    EXPECT_EQ(kind->Type, BuildingType::Canteen);
+    EXPECT_FLOAT_EQ(kind->BaseIncome, 12.5f);
+    EXPECT_FLOAT_EQ(kind->BaseServiceDuration, 20);
+    EXPECT_EQ(kind->WorkingHours.Time2.Minute, 30);
+    EXPECT_EQ(kind->Levels.at(0).PurchasePrice, 300);
+    EXPECT_EQ(economy->BuildingUpgradeIds(), (std::vector<std::string>{"Bowl"}));
+    EXPECT_EQ(economy->GetLocationConstantValue("BaseLocationIncome"), "20");
 }
 
 TEST(NextLocationId, RaisesTheNumberAndKeepsItsWidth) {
@@ -273,6 +306,17 @@ TEST(GlobalEconomyLookups, ConstantsCardsAndPassesInTableOrder) {
     economy.AdoptionPassesList[1].StartConditionType = PassStartConditionType::DaysPlayed;
     auto passes = economy.AdoptionPassesByType(PassStartConditionType::AdoptedPetsCount);
     EXPECT_EQ(passes, (std::vector<const AdoptionPassData*>{&economy.AdoptionPassesList[0], &economy.AdoptionPassesList[2]}));
+}
+
+TEST(BalanceRecords, CampaignSpendingWithThePetBonusIsTruncatedAndSaturates) {
+    GameplayAdsCampaignEconomy campaign;
+    campaign.SpendingPerHour = 99;
+    campaign.AdvertisementPetBonus = 0.25f;
+    EXPECT_EQ(campaign.SpendingPerHourWithPetBonus(), 74);  // 74.25
+    campaign.SpendingPerHour = 1e30f;
+    EXPECT_EQ(campaign.SpendingPerHourWithPetBonus(), 2147483647);
+    campaign.SpendingPerHour = std::nanf("");
+    EXPECT_EQ(campaign.SpendingPerHourWithPetBonus(), 0);
 }
 
 TEST(GlobalEconomyLookups, TheCardCheckNamesEachFault) {

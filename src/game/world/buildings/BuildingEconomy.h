@@ -5,6 +5,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/economy/CurrencyType.h"
+#include "game/framework/time/GameDayTime.h"
 #include "game/world/buildings/BuildingTypes.h"
 
 namespace Tessarn {
@@ -72,15 +73,17 @@ struct BaseBuildingEconomy {
     }
 };
 
-/// A building that serves pets: how long a service and a cleaning take.
+/// A building that serves pets: how long a service and a cleaning take, and when it is open.
 struct ServiceBuildingEconomy : BaseBuildingEconomy {
     using Super = BaseBuildingEconomy;
     float BaseServiceDuration = 15;
     float BaseCleanDuration = 10;
+    GameDayTimeInterval WorkingHours{{0, 0}, {23, 59}};
 
     static void Describe(engine::ClassBuilder<ServiceBuildingEconomy>& c) {
         c.Field<&ServiceBuildingEconomy::BaseServiceDuration>("BaseServiceDuration")
-            .Field<&ServiceBuildingEconomy::BaseCleanDuration>("BaseCleanDuration");
+            .Field<&ServiceBuildingEconomy::BaseCleanDuration>("BaseCleanDuration")
+            .Field<&ServiceBuildingEconomy::WorkingHours>("WorkingHours");
     }
 };
 
