@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/localization/LocalizationUtils.h"
@@ -193,6 +194,29 @@ TEST_F(Localization, BadSheetsAreSkippedOrKeptInPartWithOneLineEach) {
         EXPECT_LE(log.Lines.size(), 1u) << c.Text;
         EXPECT_GE(log.Lines.size() + log.Warnings.size(), 1u) << c.Text;
     }
+}
+
+}  // namespace
+}  // namespace Tessarn
+
+namespace Tessarn {
+namespace {
+
+TEST_F(Localization, ATemplatedLabelLocalizesItselfWhenItWakes) {
+    app->Classes().Add<engine::Label>();
+    RegisterLocalizationClasses(app->Classes());
+    engine::TemplateLibrary& library = engine::InstallTemplates(*app);
+    assets.Write("Title.json", R"({"name": "Title",
+      "components": {"Label": {"text": "unset"}, "LocalizedText": {"text": ".", "key": "Play"}}})");
+    engine::Scene scene("Test", 0);
+    support::ErrorLog log;
+    engine::GameObject* title = library.Instantiate("Title", scene);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_EQ(title->GetComponent<engine::Label>()->Text, "Play");
+    title->Destroy();
+    scene.CollectDestroyed();
+    Lang::Current().SwitchLanguage(LanguageCode::EN, true);  // the destroyed label is no longer told
 }
 
 }  // namespace
