@@ -8,7 +8,7 @@
 namespace Tessarn::ProgressMigrations {
 
 bool IsOlderThan(std::string_view previousVersion, std::string_view version) {
-    return !previousVersion.empty() && CompareVersion(previousVersion, version) == -1;
+    return !previousVersion.empty() && Utils::CompareVersion(previousVersion, version) == -1;
 }
 
 void ValidateAllLocations_02(PlayerProgressData& progress, std::string_view previousVersion,

@@ -62,7 +62,8 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName) : _folder(folder), _baseName(std::move(baseName)) {}
+SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName, std::string extension)
+    : _folder(folder), _baseName(std::move(baseName)), _extension(std::move(extension)) {}
 
 bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visit& read) {
     if (text.size() > kMaxBytes) {

@@ -178,6 +178,6 @@ TEST(CompareVersion, PadsAndReadsLeadingDigits) {
     for (const auto& c : std::vector<Case>{{"0.1.2", "0.2", -1}, {"0.2", "0.2.0", 0}, {"0.1.10", "0.1.2", 1},
                                            {"1", "1.0.0", 0}, {"0.2", "0.1.9", 1}, {"1.0.0-beta", "1.0", 0},
                                            {"x.1", "0.1", 0}, {"99999999999999999999999", "1", 1}, {"", "0", 0}}) {
-        EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(Utils::CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     }
 }
