@@ -221,3 +221,19 @@ TEST_F(Localization, ATemplatedLabelLocalizesItselfWhenItWakes) {
 
 }  // namespace
 }  // namespace Tessarn
+
+namespace Tessarn {
+namespace {
+
+TEST_F(Localization, ASheetTitleThatLeavesTheAssetsIsRefused) {
+    assets.Write("secret.json", Sheet(R"({"key": "Play", "value": "leaked"})"));
+    assets.Write("Languages/LocalizationSettings.json", R"({"sheetTitles": ["../../secret", "Interface"]})");
+    support::ErrorLog log;
+    Start();
+    EXPECT_EQ(Lang::Get("Play", "../../secret"), "#!#Play#!#");
+    EXPECT_EQ(Lang::Get("Play", ESheet::Interface), "Play");
+    EXPECT_EQ(log.Lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tessarn
