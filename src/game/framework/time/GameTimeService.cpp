@@ -1,27 +1,18 @@
 #include "game/framework/time/GameTimeService.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "game/framework/time/GameTimeEventsDispatcher.h"
+#include "game/framework/utils/MiscExtensions.h"
 #include "game/framework/utils/NumberConversion.h"
+#include "game/framework/utils/NumberParse.h"
 
 namespace Tessarn {
 
 namespace {
-std::int32_t ParseWholeNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
-}
 std::int64_t WholeMinutes(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalMinutes()); }
 std::int64_t WholeHours(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalHours()); }
 std::int64_t WholeDays(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalDays()); }
-std::int64_t CurrentDaySeconds(TimeSpan t) { return t.Hours() * 3600 + t.Minutes() * 60 + t.Seconds(); }
 }  // namespace
 
 GameTimeService::GameTimeService() = default;
@@ -34,7 +25,7 @@ void GameTimeService::Init() {
 }
 
 void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration) {
-    const std::int32_t delay = ParseWholeNumber(incomeGeneration);
+    const std::int32_t delay = Utils::NumberParse::Int32(incomeGeneration).value_or(0);
     _gameTime = TimeSpan{static_cast<std::int64_t>(gameDayHours) * TimeSpan::TicksPerHour};
     if (_dispatcher) _dispatcher->SetIncomeDelay(delay);
     UnblockTime(this);
@@ -81,7 +72,7 @@ void GameTimeService::UpdateTime(float deltaTime, bool increment, TimeSpan previ
 
 void GameTimeService::SetTime(GameDayTime dayTime) {
     constexpr std::int64_t kDay = 86'400;
-    const std::int64_t now = CurrentDaySeconds(_gameTime);
+    const std::int64_t now = MiscExtensions::GetCurrentDaySeconds(_gameTime);
     std::int64_t target = ((static_cast<std::int64_t>(dayTime.Hour) * 3600 + dayTime.Minute * 60) % kDay + kDay) % kDay;
     if (target < now) target += kDay;
     const TimeSpan previous = _gameTime;
