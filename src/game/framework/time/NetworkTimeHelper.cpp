@@ -174,7 +174,12 @@ void NetworkTimeState::NoteFailure(std::string reason) {
 void NetworkTimeState::FinishAttempt() {
     AttemptInFlight = false;
     IsRequestInProcess = false;
-    OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    // Answers arrive from the main thread's queue, where a failing listener would end the frame.
+    try {
+        OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[NetworkTime] a listener of the trusted clock failed: {}", error.what());
+    }
 }
 
 NetworkTimeSettings NetworkTimeSettings::ForHost(std::string_view host) {
