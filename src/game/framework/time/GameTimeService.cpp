@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/utils/MiscExtensions.h"
 #include "game/framework/utils/NumberConversion.h"
 #include "game/framework/utils/NumberParse.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
 
 namespace Tessarn {
 
@@ -19,9 +23,22 @@ GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
+    if (auto* settings = Get::Settings()) SetGameTimeFactor(settings->Gameplay.GameTimeFactor);
+    // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
     // Held still until a progress gives the time of day.
     BlockTime(this);
+    Subscribe<EventProgressLoaded>(engine::Bind<&GameTimeService::OnProgressLoaded>(this));
+}
+
+void GameTimeService::OnProgressLoaded(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress) return;
+    ApplyLoadedProgress(loaded.Progress->GameDayHours, IncomeGenerationConstant());
+}
+
+std::string GameTimeService::IncomeGenerationConstant() {
+    // The global economy's constant table is read here once the economy files are in.
+    return {};
 }
 
 void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 namespace Tessarn {
 
 class GameTimeEventsDispatcher;
+struct EventProgressLoaded;
 
 /// The game clock: runs much faster than real time while no blocker holds it, and tells its
 /// listeners of game minutes, hours and days, of whole seconds of ticking frame time and of every
@@ -59,6 +61,9 @@ public:
     engine::Multicast<TimeSpan, float> OnGameTimeTick;
 
 private:
+    void OnProgressLoaded(const EventProgressLoaded& loaded);
+    /// The economy constant "IncomeGeneration" as its text; empty while there is none.
+    static std::string IncomeGenerationConstant();
     void UpdateTime(float deltaTime, bool increment, TimeSpan previous);
 
     TimeSpan _gameTime;

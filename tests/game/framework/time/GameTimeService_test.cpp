@@ -10,6 +10,8 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/time/TimeEvents.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
 #include "platform/Platform.h"
 
 using namespace Tessarn;
@@ -72,6 +74,16 @@ TEST_F(GameClock, StandsStillUntilTheProgressIsLoaded) {
     EXPECT_EQ(clock.GameTime(), Clock(0, 12, 0));
     EXPECT_EQ(Heard, std::vector<std::string>{"ticking"});
     EXPECT_EQ(clock.IncomeGenerationDelay(), 60);
+}
+
+TEST_F(GameClock, StartsAtTheSavedHourWhenTheProgressLoads) {
+    auto progress = engine::Shared<PlayerProgressData>::Make();
+    progress->GameDayHours = 7;
+    EventProgressLoaded loaded;
+    loaded.Progress = progress;
+    EventBuses::Current().Service.Publish(loaded);
+    EXPECT_TRUE(clock.IsTicking());
+    EXPECT_EQ(clock.GameTime(), Clock(0, 7, 0));
 }
 
 TEST_F(GameClock, ALongFrameRaisesEachNotificationOnceWithTheTimeAtItsEnd) {
