@@ -82,6 +82,25 @@ TEST_F(RoutineHelperTest, StoppingIsSafeForEndedEmptyAndRunningRoutines) {
     EXPECT_EQ(RoutineHelper::Recorded(RoutinePlace::Undefined).size(), 1u);
 }
 
+engine::Routine StopsItself(engine::RoutineHandle* self, int* steps) {
+    ++*steps;
+    co_await engine::NextFrame();
+    ++*steps;
+    RoutineHelper::Stop(*self);
+    co_await engine::NextFrame();
+    ++*steps;
+}
+
+TEST_F(RoutineHelperTest, ARoutineStoppingItselfMidStepEndsAfterThatStep) {
+    int steps = 0;
+    engine::RoutineHandle self;
+    self = RoutineHelper::Routine(StopsItself(&self, &steps));
+    Frames(4);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_TRUE(RoutineHelper::Recorded(RoutinePlace::Undefined).empty());
+}
+
 TEST_F(RoutineHelperTest, StopAllByPlaceEndsEveryRecordedRoutine) {
     RoutineHelper::After(0.1f, counter.Action());
     RoutineHelper::NextUpdate(counter.Action());
