@@ -10,6 +10,7 @@
 #include "game/framework/utils/NumberParse.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
+#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
@@ -23,6 +24,7 @@ GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
+    _locationLoadService = Get::Service<LocationLoadService>();
     if (auto* settings = Get::Settings()) SetGameTimeFactor(settings->Gameplay.GameTimeFactor);
     // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
@@ -95,6 +97,12 @@ void GameTimeService::SetTime(GameDayTime dayTime) {
     const TimeSpan previous = _gameTime;
     _gameTime += TimeSpan::FromWholeSeconds(target - now);
     UpdateTime(0.0f, false, previous);
+}
+
+bool GameTimeService::SkipNight() {
+    const LocationInfo* location = _locationLoadService ? _locationLoadService->CurrentLocationInfo().TryGet() : nullptr;
+    if (!location) return false;
+    return SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 bool GameTimeService::SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result) {

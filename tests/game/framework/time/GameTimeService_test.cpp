@@ -120,6 +120,16 @@ TEST_F(GameClock, JumpsForwardToATimeOfDayAndNeverBack) {
     EXPECT_EQ(clock.GameTime(), Clock(2, 8, 0, 0, 250));
 }
 
+TEST_F(GameClock, SkipsTheNightOnlyInsideIt) {
+    const GameDayTimeInterval night{{22, 0}, {6, 0}};
+    clock.ApplyLoadedProgress(12, "");
+    EXPECT_FALSE(clock.SkipNight(night, {8, 0}));
+    EXPECT_FALSE(clock.SkipNight());  // no location loaded
+    clock.SetTime({23, 0});
+    EXPECT_TRUE(clock.SkipNight(night, {8, 0}));
+    EXPECT_EQ(clock.GameTime(), Clock(1, 8, 0));
+}
+
 TEST_F(GameClock, BlockersAreASet) {
     clock.ApplyLoadedProgress(12, "60");
     Heard.clear();
