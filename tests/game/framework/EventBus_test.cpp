@@ -99,6 +99,21 @@ TEST_F(EventBusTest, RemovingOthersDuringDeliveryNeverReadsOutsideTheList) {
     EXPECT_EQ(bus.SubscriberCount<EventBellRang>(), 1u);
 }
 
+TEST_F(EventBusTest, ANestedPublishOfTheSameClassKeepsBothDeliveriesWhole) {
+    Listener& a = Add("A");
+    Listener& b = Add("B");
+    Add("C");
+    bool once = true;
+    a.OnHandle = [&] {
+        if (std::exchange(once, false)) bus.Publish(EventBellRang{});
+    };
+    b.OnHandle = [&] { bus.Unsubscribe(b.Token); };
+    // The inner delivery runs inside A's call; B leaves during it and misses the outer one.
+    EXPECT_EQ(Publish(), (Trace{"A", "A", "B", "C", "C"}));
+    EXPECT_EQ(Publish(), (Trace{"A", "C"}));
+    EXPECT_EQ(bus.SubscriberCount<EventBellRang>(), 2u);
+}
+
 TEST_F(EventBusTest, AFailingHandlerIsLoggedAndTheOthersStillReceive) {
     support::ErrorLog log;
     Listener& a = Add("A");

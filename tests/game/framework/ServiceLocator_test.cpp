@@ -111,7 +111,6 @@ protected:
     platform::Platform device = WithAssets(assets);
     engine::Application app{device};
 
-private:
     static platform::Platform WithAssets(const support::AssetFolder& folder) {
         platform::Platform p;
         p.AssetsRoot = folder.Root();
@@ -166,14 +165,35 @@ TEST_F(ServiceLocatorTest, AFailingServiceEndsOnlyThatPass) {
     EXPECT_EQ(Frame(), Each("Update", kStartOrder));
 }
 
-TEST_F(ServiceLocatorTest, AFailedInitPassIsNotRepeatedAndNothingIsTicked) {
-    support::ErrorLog log;
-    gFailIn = "E.Init";
-    auto& locator = Start();
-    EXPECT_EQ(gTrace, Cat({Each("PreInit", kStartOrder), Trace{"B.Init", "E.Init"}}));
-    EXPECT_TRUE(locator.IsInited());
-    EXPECT_EQ(log.Lines.size(), 1u);
-    EXPECT_TRUE(Frame().empty());
+TEST_F(ServiceLocatorTest, AFailedStartPassIsNotRepeatedAndNothingIsTicked) {
+    struct Case {
+        const char* FailIn;
+        Trace Expected;
+        bool Inited;
+    };
+    for (const Case& c : {Case{"E.Init", Cat({Each("PreInit", kStartOrder), Trace{"B.Init", "E.Init"}}), true},
+                          Case{"A.PreInit", Trace{"B.PreInit", "E.PreInit", "A.PreInit"}, false}}) {
+        SCOPED_TRACE(c.FailIn);
+        platform::Platform other = WithAssets(assets);
+        engine::Application app2{other};
+        app2.Scenes().Register("Gameplay", 0, [](engine::Scene& s) {
+            s.CreateObject("Ticker").AddComponent<Tessarn::ServiceTicker>();
+        });
+        app2.Scenes().Load("Gameplay");
+        gTrace.clear();
+        gFailIn = c.FailIn;
+        support::ErrorLog log;
+        auto& locator = Tessarn::ServiceLocator::Start("Gameplay", kProbes);
+        EXPECT_EQ(gTrace, c.Expected);
+        EXPECT_EQ(locator.IsInited(), c.Inited);
+        EXPECT_EQ(log.Lines.size(), 1u);
+        gTrace.clear();
+        app2.RunFrame(1.0 / 60, false);
+        EXPECT_TRUE(gTrace.empty());
+        *gLock = 1;
+        *gLock = 0;
+        EXPECT_TRUE(gTrace.empty());
+    }
 }
 
 TEST_F(ServiceLocatorTest, LookUpIsByExactClass) {

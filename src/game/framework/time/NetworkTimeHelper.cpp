@@ -1,5 +1,7 @@
 #include "game/framework/time/NetworkTimeHelper.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -174,7 +176,12 @@ void NetworkTimeState::NoteFailure(std::string reason) {
 void NetworkTimeState::FinishAttempt() {
     AttemptInFlight = false;
     IsRequestInProcess = false;
-    OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    // Answers arrive from the main thread's queue, where a failing listener would end the frame.
+    try {
+        OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[NetworkTime] a listener of the trusted clock failed: {}", error.what());
+    }
 }
 
 NetworkTimeSettings NetworkTimeSettings::ForHost(std::string_view host) {
@@ -236,6 +243,8 @@ std::optional<DateTime> NetworkTimeHelper::ParseWebAnswer(const platform::HttpRe
     if (response.Status != 200 || response.Body.size() > kMaxWebBodyBytes) return std::nullopt;
     const auto start = response.Body.find_first_not_of(" \t\r\n");
     if (start == std::string::npos || response.Body[start] != '{') return std::nullopt;
+    // Broken text from a server is refused quietly here: the retries would repeat its log line.
+    if (!nlohmann::json::accept(response.Body)) return std::nullopt;
     WorldClockTime answer;
     engine::JsonOptions options;
     options.Strict = false;

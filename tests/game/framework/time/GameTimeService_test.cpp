@@ -10,6 +10,8 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/time/TimeEvents.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
 #include "platform/Platform.h"
 
 using namespace Tessarn;
@@ -74,6 +76,16 @@ TEST_F(GameClock, StandsStillUntilTheProgressIsLoaded) {
     EXPECT_EQ(clock.IncomeGenerationDelay(), 60);
 }
 
+TEST_F(GameClock, StartsAtTheSavedHourWhenTheProgressLoads) {
+    auto progress = engine::Shared<PlayerProgressData>::Make();
+    progress->GameDayHours = 7;
+    EventProgressLoaded loaded;
+    loaded.Progress = progress;
+    EventBuses::Current().Service.Publish(loaded);
+    EXPECT_TRUE(clock.IsTicking());
+    EXPECT_EQ(clock.GameTime(), Clock(0, 7, 0));
+}
+
 TEST_F(GameClock, ALongFrameRaisesEachNotificationOnceWithTheTimeAtItsEnd) {
     clock.ApplyLoadedProgress(12, "1");
     Heard.clear();
@@ -106,6 +118,16 @@ TEST_F(GameClock, JumpsForwardToATimeOfDayAndNeverBack) {
     clock.BlockTime(this);
     clock.SetTime(GameDayTime{32, 0});
     EXPECT_EQ(clock.GameTime(), Clock(2, 8, 0, 0, 250));
+}
+
+TEST_F(GameClock, SkipsTheNightOnlyInsideIt) {
+    const GameDayTimeInterval night{{22, 0}, {6, 0}};
+    clock.ApplyLoadedProgress(12, "");
+    EXPECT_FALSE(clock.SkipNight(night, {8, 0}));
+    EXPECT_FALSE(clock.SkipNight());  // no location loaded
+    clock.SetTime({23, 0});
+    EXPECT_TRUE(clock.SkipNight(night, {8, 0}));
+    EXPECT_EQ(clock.GameTime(), Clock(1, 8, 0));
 }
 
 TEST_F(GameClock, BlockersAreASet) {
