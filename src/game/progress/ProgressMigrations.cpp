@@ -49,15 +49,17 @@ void ValidateLocationModel_02(LocationModel& model, std::string_view previousVer
         auto safe = upgrades.find("L1_Manager_Safe");
         if (safe != upgrades.end()) {
             std::int32_t level = safe->second;
-            if (model.Buildings.contains("Service_Vault")) {
-                // Keep a vault the player already has; only the manager's old upgrade goes.
-                engine::Log::Warning("{}: a vault exists already; the manager's safe upgrade is dropped",
-                                     model.Id.value_or(""));
+            auto existing = model.Buildings.find("Service_Vault");
+            if (existing != model.Buildings.end() && existing->second) {
+                // A vault the player has already keeps its record; the safe level moved into it is
+                // the higher of the two, so nothing bought is lost.
+                auto& safeLevel = existing->second->Upgrades.try_emplace("L1_Manager_Safe", level).first.value();
+                safeLevel = std::max(safeLevel, level);
             } else {
                 auto vault = engine::MakeShared<BuildingModel>();
                 vault->Level = 1;
                 vault->Upgrades.insert({"L1_Manager_Safe", level});
-                model.Buildings.insert({"Service_Vault", vault});
+                model.Buildings.insert_or_assign("Service_Vault", vault);
             }
             upgrades.erase("L1_Manager_Safe");
         }
