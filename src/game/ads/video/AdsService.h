@@ -3,10 +3,11 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The rewarded-video service.
 class AdsService : public Service {
 public:
-    // UNBUILT
+    /// Once per run, after Init.
+    void OnStart() override {}  // UNBUILT: creates the ads controller when there is none yet
 };
 
 }  // namespace Tessarn

@@ -8,6 +8,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Lifetime.h"
+#include "engine/core/Reflect.h"
 #include "game/framework/events/EventBase.h"
 #include "game/framework/events/SubscriptionToken.h"
 
@@ -66,9 +67,9 @@ public:
             try {
                 entry->Handler(eventItem);
             } catch (const std::exception& e) {
-                ReportFailure(typeid(T).name(), e.what());
+                ReportFailure(engine::detail::TypeName<T>().c_str(), e.what());
             } catch (...) {
-                ReportFailure(typeid(T).name(), "unknown exception");
+                ReportFailure(engine::detail::TypeName<T>().c_str(), "unknown exception");
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 namespace Tessarn {
 
@@ -27,5 +28,9 @@ std::unique_ptr<Service> MakeRewardArrayApplierService();
 std::unique_ptr<Service> MakeCloudStorageService();
 std::unique_ptr<Service> MakeOfflineService();
 std::unique_ptr<Service> MakeOfflineIncomeSystem();
+
+/// Selects the economy files' A/B group from the "EconomyAB" text (a member name or a number; any
+/// other text selects GroupA with a warning). Defined beside the economy file loader.
+void SelectEconomyGroup(std::string_view economyAbText);
 
 }  // namespace Tessarn

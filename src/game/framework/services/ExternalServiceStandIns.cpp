@@ -1,8 +1,8 @@
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Service.h"
 
-// Stand-ins for the saved-progress and economy services until their own classes define the
-// factories; this file goes when they do.
+// Stand-ins for the saved-progress and economy services and the economy group hook of the configuration
+// until their own files define them; each line goes when its definition comes.
 
 namespace Tessarn {
 namespace {
@@ -38,5 +38,7 @@ std::unique_ptr<Service> MakeAverageEconomicsViewService() { return std::make_un
 std::unique_ptr<Service> MakeRewardArrayApplierService() { return std::make_unique<RewardArrayApplierService>(); }
 std::unique_ptr<Service> MakeOfflineService() { return std::make_unique<OfflineService>(); }
 std::unique_ptr<Service> MakeOfflineIncomeSystem() { return std::make_unique<OfflineIncomeSystem>(); }
+
+void SelectEconomyGroup(std::string_view) {}  // UNBUILT
 
 }  // namespace Tessarn

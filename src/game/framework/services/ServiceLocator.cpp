@@ -4,7 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/framework/config/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/services/ServiceTicker.h"
 #include "game/framework/singletons/SceneSingleton.h"
@@ -27,6 +29,12 @@ ServiceLocator& ServiceLocator::Start(std::string_view activeSceneName, std::spa
     auto& app = engine::Application::Current();
     auto& locator = app.Install(std::make_unique<ServiceLocator>());
     if (activeSceneName != kGameplayScene) return locator;
+    // Every service reads the settings; without them nothing starts (the load logged the cause).
+    if (!Get::Settings()) {
+        engine::Log::Error("[Services] start-up stopped: the settings asset \"{}\" could not be loaded",
+                           ResourceSettingsAsset<SettingsLinker>::FileName());
+        return locator;
+    }
     locator.Init(services);
     return locator;
 }

@@ -27,7 +27,7 @@ public:
     /// The current application's locator, or nullptr before start-up.
     static ServiceLocator* Current();
     /// Installs a locator into the current application and starts it with `services`; only the
-    /// scene "Gameplay" starts the game's services.
+    /// scene "Gameplay" starts the game's services, and only when the settings asset loads.
     static ServiceLocator& Start(std::string_view activeSceneName,
                                  std::span<const ServiceRegistration> services = GameServices());
 

@@ -3,10 +3,11 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The game's sounds and the mixer groups' mutes.
 class AudioService : public Service {
 public:
-    // UNBUILT
+    /// Once per run, after Init.
+    void OnStart() override {}  // UNBUILT: applies the saved mixer-group mutes
 };
 
 }  // namespace Tessarn

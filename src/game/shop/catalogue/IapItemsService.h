@@ -3,10 +3,11 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The shop catalogue's items.
 class IapItemsService : public Service {
 public:
-    // UNBUILT
+    /// Once per run, after Init.
+    void OnStart() override {}  // UNBUILT: loads the catalogue items
 };
 
 }  // namespace Tessarn
