@@ -39,7 +39,7 @@ struct ProgressServices : testing::Test {
             {"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService},
             {"ProgressStorageService", {}, &MakeProgressStorageService},
         };
-        ServiceLocator::Start("Gameplay", kServices);
+        app->Install(std::make_unique<ServiceLocator>()).Init(kServices);
         storage = Get::Service<ProgressStorageService>();
         ASSERT_TRUE(storage);
     }
@@ -59,6 +59,7 @@ struct ProgressServices : testing::Test {
 
 TEST_F(ProgressServices, FirstStartMakesAProgressAndWritesItOnlyWhenAsked) {
     Start();
+    ASSERT_TRUE(storage);
     EXPECT_EQ(newProgressEvents, 1);
     ASSERT_TRUE(storage->ProgressData());
     EXPECT_FALSE(Data().Exists("progress.bin"));
@@ -81,6 +82,7 @@ TEST_F(ProgressServices, FirstStartMakesAProgressAndWritesItOnlyWhenAsked) {
 
 TEST_F(ProgressServices, OfflinePayoutWritesBothBackups) {
     Start();
+    ASSERT_TRUE(storage);
     storage->ProgressData()->HardCurrency = 7;
     EventBuses::Current().Service.Publish(EventOfflineIncome{.IncomeAmount = 10});
     EXPECT_EQ(Bytes("progress.bin"), Bytes("progress_backup.bin"));
@@ -90,6 +92,7 @@ TEST_F(ProgressServices, OfflinePayoutWritesBothBackups) {
 
 TEST_F(ProgressServices, WriterCopiesFactsIntoTheProgress) {
     Start();
+    ASSERT_TRUE(storage);
     auto* writer = Get::Service<ProgressWritingService>();
     auto& progress = *storage->ProgressData();
     progress.SaveVersion = 3;
@@ -136,6 +139,7 @@ TEST_F(ProgressServices, WriterCopiesFactsIntoTheProgress) {
 
 TEST_F(ProgressServices, StatisticsKeepTheTrustedTimeOnlyWhenTheClocksAgree) {
     Start();
+    ASSERT_TRUE(storage);
     auto& statistic = Get::Service<GameStatisticService>()->GeneralStatistic();
     EXPECT_TRUE(statistic.IsUseCloudSave);
     EXPECT_EQ(statistic.DeviceID->size(), 36u);
