@@ -20,10 +20,9 @@ void ValidateAllLocations_02(PlayerProgressData& progress, std::string_view prev
     if (location.LocationState == LocationState::ComingSoon) location.LocationState = LocationState::AvailableForPurchase;
     const auto& modules = progress.CompletedTutorModules;
     if (std::find(modules.begin(), modules.end(), "TutorLocTransit") == modules.end()) return;
-    if (offerForPurchase)
-        offerForPurchase("Location2");
-    else
-        location.LocationState = LocationState::AvailableForPurchase;
+    // What telling the purchase service does to the saved state, also when it is not there.
+    location.LocationState = LocationState::AvailableForPurchase;
+    if (offerForPurchase) offerForPurchase("Location2");
 }
 
 void Validate_012(LocationModel& model, std::string_view previousVersion) {
