@@ -181,3 +181,46 @@ TEST(CompareVersion, PadsAndReadsLeadingDigits) {
         EXPECT_EQ(Utils::CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     }
 }
+
+// The records below the root, each key in its place: a location with a building and a pet, an
+// inventory item, an offer, a card and an adoption pass.
+TEST_F(ProgressFile, NestedRecordsMatchTheFormat) {
+    auto progress = ProgressStore::CreateNewProgress(kNow);
+    progress->UserID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    auto location = engine::MakeShared<LocationModel>();
+    location->Id = "Location1";
+    location->SoftCurrency = 12.0f;
+    auto building = engine::MakeShared<BuildingModel>();
+    building->Upgrades.insert({"L1_Room_Bed", 2});
+    building->Level = 1;
+    location->Buildings.insert({"Room_1", building});
+    auto pet = engine::MakeShared<PetModel>();
+    pet->Position = {1.5f, 0.0f, -0.1f};
+    pet->Info = engine::MakeShared<PetInfoModel>();
+    pet->Info->Name = "Biscuit";
+    pet->Info->Info1 = "bio_1";
+    pet->Visual = engine::MakeShared<PetVisualModel>();
+    pet->Visual->ParamId = 3;
+    pet->Tasks.insert({PetTaskType::Food, 0.5f});
+    location->Pets.push_back(pet);
+    location->Employees.insert({"Room_1", 1});
+    location->QuestBookModel->QuestStates.insert({"Q1", RewardItemState::CanClaim});
+    location->UnixTimes.insert({"LastPetOfferTime", 1700000000});
+    progress->Locations.insert({"Location1", location});
+    auto card = engine::MakeShared<CardModel>();
+    card->CardType = CardType::Canteen_volunteer_2;
+    card->Shards = 4;
+    progress->Pets.insert({CardType::Canteen_volunteer_2, card});
+    progress->Managers.push_back(ManagerOfferType::ExtraResearch);
+    progress->InventoryItems.push_back(engine::MakeShared<InventoryItem>());
+    auto offer = engine::MakeShared<ActiveIapModel>();
+    offer->StoreId = "bundle_1";
+    offer->StartUnixTime = 1700000000;
+    progress->ActiveIapsModel.push_back(offer);
+    progress->AdoptionPass = engine::MakeShared<AdoptionPassModel>();
+    progress->AdoptionPass->ClaimedRewards = {1, 3};
+    progress->AdoptionPass->PassId = 2;
+    store.Replace(progress);
+    store.ForceSaveProgress();
+    EXPECT_EQ(save.Bytes("progress.bin"), support::ReadSourceFile("tests/game/progress/golden/nested_progress.bin"));
+}

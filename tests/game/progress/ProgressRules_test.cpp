@@ -128,3 +128,19 @@ TEST(ProgressSurfing, GetOrCreateStoresNewEntries) {
     ProgressSurfingService::GetOrCreateLocation(progress, "Location4", LocationType::Regular);
     EXPECT_EQ(ProgressSurfingService::GetMaxUnlockedLocationId(progress), "Location3");
 }
+
+// A location that already has a vault keeps it; the moved safe level is the higher of the two.
+TEST(ProgressMigrations, VaultSplitKeepsAnExistingVault) {
+    for (auto [vaultLevel, expected] : std::vector<std::pair<int, int>>{{5, 5}, {1, 3}}) {
+        LocationModel model = OldLocation();
+        auto vault = engine::MakeShared<BuildingModel>();
+        vault->Level = 2;
+        vault->Upgrades.insert({"L1_Manager_Safe", vaultLevel});
+        model.Buildings.insert({"Service_Vault", vault});
+        ProgressMigrations::ValidateLocationModel_02(model, "0.1.5");
+        EXPECT_EQ(model.Buildings.at("Service_Vault"), vault);
+        EXPECT_EQ(vault->Level, 2);
+        EXPECT_EQ(vault->Upgrades.at("L1_Manager_Safe"), expected);
+        EXPECT_FALSE(model.Buildings.at("Service_Manager")->Upgrades.contains("L1_Manager_Safe"));
+    }
+}

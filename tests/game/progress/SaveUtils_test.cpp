@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/progress/FabricConverterBase.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/SaveFolder.h"
 #include "game/progress/SerializationFactory.h"
@@ -76,4 +77,33 @@ TEST(SaveUtils, Base64AndDeepCopies) {
     support::SaveFolder save;
     Data::Serialization::DataProviders::FileGameDataReader reader(*save.Folder, "none.bin");
     EXPECT_THROW(reader.ReadAll(), std::runtime_error);
+}
+
+namespace {
+struct Shape {
+    std::int32_t Id = 0;
+    std::int32_t Size = 0;
+    static void Describe(engine::ClassBuilder<Shape>& c) { c.Field<&Shape::Id>("kind").Field<&Shape::Size>("Size"); }
+};
+struct ShapeFactory : FabricConverterBase<Shape> {
+    ShapeFactory() : FabricConverterBase<Shape>("kind") {}
+    std::vector<std::int32_t> Asked;
+    engine::Shared<Shape> CreateFromID(std::int32_t id) override {
+        Asked.push_back(id);
+        return engine::MakeShared<Shape>();
+    }
+};
+}  // namespace
+
+TEST(SaveUtils, FabricConverterMakesByIdThenFills) {
+    ShapeFactory factory;
+    engine::Shared<Shape> shape;
+    ASSERT_TRUE(engine::ReadJson(R"({"kind": 4, "Size": 9})", [&](engine::Archive& a) { shape = factory.Read(a); },
+                                 engine::JsonOptions::Save(), "shapes"));
+    EXPECT_EQ(factory.Asked, std::vector<std::int32_t>{4});
+    EXPECT_EQ(shape->Size, 9);
+    EXPECT_EQ(shape->Id, 4);
+    ASSERT_TRUE(engine::ReadJson("null", [&](engine::Archive& a) { shape = factory.Read(a); }, engine::JsonOptions::Save(),
+                                 "shapes"));
+    EXPECT_FALSE(shape);
 }
