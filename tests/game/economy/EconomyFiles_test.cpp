@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "game/economy/files/BalanceRecords.h"
 #include "game/economy/files/EconomyUtils.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/services/Get.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/world/locations/LocationInfo.h"
@@ -172,6 +174,26 @@ TEST_F(EconomyFiles, ALocationFileReadsItsKindRecordsWithTheirBaseFields) {
     EXPECT_EQ(kind->Levels.at(0).PurchasePrice, 300);
     EXPECT_EQ(economy->BuildingUpgradeIds(), (std::vector<std::string>{"Bowl"}));
     EXPECT_EQ(economy->GetLocationConstantValue("BaseLocationIncome"), "20");
+}
+
+TEST(EconomySettingsAsset, TheShippedSettingsHoldTheEconomyPartAndANewOneItsDefaults) {
+    EconomySettings fresh;
+    EXPECT_EQ(fresh.StartLocationId, "Location1");
+    EXPECT_EQ(fresh.LocationOfflineIncomeRealSeconds, 7200);
+    EXPECT_FLOAT_EQ(fresh.PassiveIncomeDivider, 24);
+
+    platform::simulated::Options options;
+    options.AssetsRoot = SHELTER_ASSETS_DIR;
+    options.WithGraphics = false;
+    auto sim = platform::simulated::MakeSimulatedPlatform(options);
+    engine::Application app(sim.Device);
+    support::ErrorLog log;
+    SettingsLinker* settings = Get::Settings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_EQ(settings->Economy.StartLocationId, "Location1");
+    EXPECT_FLOAT_EQ(settings->Economy.CheckinIncome, 10);
+    EXPECT_FALSE(settings->IconSettings.CurrencyIcons.empty());
 }
 
 TEST(NextLocationId, RaisesTheNumberAndKeepsItsWidth) {
