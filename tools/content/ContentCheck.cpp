@@ -137,9 +137,10 @@ private:
     bool _hasSettingsLinker = false;
 };
 
-/// Text keys that code names with TextKey(ESheet::Sheet, "key").
+/// Text keys that code names with TextKey(ESheet::Sheet, "key") or looks up as Lang::Get("key", ESheet::Sheet).
 void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot) {
-    static const std::regex use(R"re(TextKey\(\s*ESheet::(\w+)\s*,\s*"([^"]*)"\s*\))re");
+    static const std::regex marked(R"re(TextKey\(\s*ESheet::(\w+)\s*,\s*"([^"]*)"\s*\))re");
+    static const std::regex looked(R"re(Lang::Get\(\s*"([^"]*)"\s*,\s*ESheet::(\w+))re");
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
         auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
@@ -147,12 +148,16 @@ void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot
         std::stringstream text;
         text << in.rdbuf();
         std::string source = text.str();
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator(); ++it) {
-            std::string sheet = (*it)[1], key = (*it)[2];
-            if (!files.HasText(sheet, key))
-                engine::Log::Error("{}: the text key \"{}\" is missing from the sheet {}",
-                                   fs::relative(entry.path(), sourceRoot).string(), key, sheet);
-        }
+        auto check = [&](const std::regex& use, int sheetGroup, int keyGroup) {
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator(); ++it) {
+                std::string sheet = (*it)[sheetGroup], key = (*it)[keyGroup];
+                if (!files.HasText(sheet, key))
+                    engine::Log::Error("{}: the text key \"{}\" is missing from the sheet {}",
+                                       fs::relative(entry.path(), sourceRoot).string(), key, sheet);
+            }
+        };
+        check(marked, 1, 2);
+        check(looked, 2, 1);
     }
 }
 

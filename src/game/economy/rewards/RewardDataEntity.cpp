@@ -5,7 +5,6 @@
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/framework/time/TimeSpanUtils.h"
 #include "game/presentation/icons/IconSettings.h"
-#include "game/presentation/localization/Lang.h"
 
 namespace Tessarn {
 
@@ -15,8 +14,7 @@ constexpr std::int32_t kHourIncomeBackground = 4;
 
 std::string ShortDurationText(std::int32_t minutes) {
     return Utils::TimeSpanUtils::TimeSpanToShortFormatLocalized(
-        TimeSpan::FromTicks(static_cast<std::int64_t>(minutes) * TimeSpan::TicksPerMinute),
-        [](std::string_view key, std::string_view sheet) { return Lang::Get(key, sheet); });
+        TimeSpan::FromTicks(static_cast<std::int64_t>(minutes) * TimeSpan::TicksPerMinute));
 }
 
 }  // namespace
