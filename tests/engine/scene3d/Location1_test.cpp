@@ -57,6 +57,7 @@ protected:
         scenes = &SceneRenderer::Install(*app, *renderer);
         Physics::Install(*app);
         auto& templates = InstallTemplates(*app);
+        library = &templates;
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Location", 0, [&templates](Scene& scene) {
             templates.Instantiate("Locations/Location1", scene);
@@ -112,6 +113,7 @@ protected:
     SceneRenderer* scenes = nullptr;
     Scene* scene = nullptr;
     CameraComponent* camera = nullptr;
+    TemplateLibrary* library = nullptr;
     std::vector<std::string> errors;
     int errorListener = 0;
 };
@@ -164,6 +166,13 @@ TEST_F(Location1, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
     EXPECT_LT(stats.Triangles, kTriangleBudget);
     EXPECT_GT(scenes->StaticCount(), 1000u);
     EXPECT_EQ(scenes->DynamicCount(), 0u);
+
+    // The animal-service van, waiting at its stop, joins the pictures.
+    GameObject* van = library->Instantiate("Props/Van", *scene);
+    ASSERT_NE(van, nullptr);
+    van->GetTransform().SetPosition(PositionOf("SpawnPoints/AnimalServiceTruck_Target"));
+    app->RunFrame(1.0 / 60, true);
+    EXPECT_TRUE(errors.empty()) << errors.front();
     Save(BesideTheBuild("location1_day.png"));
 
     scenes->SetNight(1.0f);
