@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
+#include <glm/geometric.hpp>
 
 #include <cstdio>
 #include <string>
@@ -145,6 +146,21 @@ TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
         ASSERT_TRUE(hit) << id;
         EXPECT_EQ(&hit->Hit->Owner(), Find(building + "/Hitbox")) << id;
     }
+    // Walks end on the nearest node, so every spawn point, entrance and stroll point is one.
+    std::vector<glm::vec3> nodes;
+    for (GameObject* node : Find("Waypoints")->Children()) nodes.push_back(node->GetTransform().Position());
+    auto onANode = [&](const glm::vec3& point) {
+        for (const glm::vec3& node : nodes)
+            if (glm::distance(node, point) < 0.05f) return true;
+        return false;
+    };
+    std::vector<GameObject*> points = Find("SpawnPoints")->Children();
+    for (GameObject* set : Find("CharacterPoints")->Children())
+        for (GameObject* point : set->Children()) points.push_back(point);
+    for (const char* id : kBuildings) points.push_back(Find(std::string("Buildings/") + id + "/Entrance"));
+    EXPECT_GT(points.size(), 50u);
+    for (GameObject* point : points) EXPECT_TRUE(onANode(point->GetTransform().Position())) << point->Name();
+
     // Everywhere else the ground's collider answers, far beyond what the camera shows.
     for (glm::vec3 point : {glm::vec3(-40, 0, -50), glm::vec3(60, 0, 50), glm::vec3(0.75f, 0, 0)}) {
         auto hit = physics.Raycast(Ray{point + glm::vec3(0, 20, 0), {0, -1, 0}});
