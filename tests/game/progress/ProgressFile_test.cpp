@@ -96,6 +96,7 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         {"null", "null"},
         {"not an object", "[1, 2]"},
         {"truncated", R"({"GameDayHours": 12, "Locations": {"Loc)"},
+        {"open string", "{\"UserID\": \"" + std::string(5000, 'u')},
         {"wrong type", R"({"GameDayHours": "noon", "SessionCount": "many"})"},
         {"out of range", R"({"UnixTime": 99999999999, "CurrentUnixTime": 99999999999})"},
         {"deeply nested", R"({"QuestLog": )" + deep + "}"},
@@ -113,6 +114,7 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         EXPECT_EQ(damaged.Progress()->GameDayHours, 7);
         EXPECT_GE(errors.Lines.size(), 1u);
         EXPECT_LE(errors.Lines.size(), 2u);  // the read failure, and the reader's detail for some cases
+        for (const auto& line : errors.Lines) EXPECT_LT(line.size(), 400u);  // never the save itself
 
         folder.Put("generalStatistic.bin", bytes);
         folder.Put("generalStatistic_backup.bin", R"({"SessionCount": 7, "GameConfigs": null})");
