@@ -4,6 +4,7 @@
 
 #include "game/framework/utils/NumberText.h"
 #include "game/framework/utils/TextFormat.h"
+#include "game/presentation/localization/Lang.h"
 
 namespace Tessarn::Utils {
 
@@ -18,7 +19,17 @@ double WholeMinutes(TimeSpan t) { return std::floor(t.TotalMinutes()); }
 std::string Two(std::int64_t n) { return NumberText::Padded(n, 2); }
 std::string One(std::int64_t n) { return NumberText::Padded(n, 1); }
 
+std::string CurrentLanguage(std::string_view key, std::string_view sheet) {
+    return Lang::Get(key, sheet == kBoosterSheet ? ESheet::Interface : ESheet::Common);
+}
+
 }  // namespace
+
+std::string TimeSpanUtils::TimeSpanToHhMmLocalized(TimeSpan time) { return TimeSpanToHhMmLocalized(time, CurrentLanguage); }
+
+std::string TimeSpanUtils::TimeSpanToShortFormatLocalized(TimeSpan time) {
+    return TimeSpanToShortFormatLocalized(time, CurrentLanguage);
+}
 
 std::string TimeSpanUtils::TimeSpanToHhMmLocalized(TimeSpan time, const TextLookup& texts) {
     const double days = WholeDays(time);
