@@ -86,7 +86,8 @@ TEST_F(ProgressFile, OlderSaveWithExtraKeysAndNullsLoadsWithDefaults) {
     EXPECT_EQ(location.Pets[0]->Tasks.size(), 1u);
 }
 
-// Each damaged main file is one failed read that falls back to the intact backup.
+// Each damaged main file (progress and statistics) is one failed read that falls back to the
+// intact backup.
 TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -95,8 +96,9 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         {"null", "null"},
         {"not an object", "[1, 2]"},
         {"truncated", R"({"GameDayHours": 12, "Locations": {"Loc)"},
-        {"wrong type", R"({"GameDayHours": "noon"})"},
-        {"out of range", R"({"UnixTime": 99999999999})"},
+        {"open string", "{\"UserID\": \"" + std::string(5000, 'u')},
+        {"wrong type", R"({"GameDayHours": "noon", "SessionCount": "many"})"},
+        {"out of range", R"({"UnixTime": 99999999999, "CurrentUnixTime": 99999999999})"},
         {"deeply nested", R"({"QuestLog": )" + deep + "}"},
         {"oversized", "{\"DeviceID\": \"" + std::string(SaveFile::kMaxBytes, 'x') + "\"}"},
     };
@@ -112,6 +114,15 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         EXPECT_EQ(damaged.Progress()->GameDayHours, 7);
         EXPECT_GE(errors.Lines.size(), 1u);
         EXPECT_LE(errors.Lines.size(), 2u);  // the read failure, and the reader's detail for some cases
+        for (const auto& line : errors.Lines) EXPECT_LT(line.size(), 400u);  // never the save itself
+
+        folder.Put("generalStatistic.bin", bytes);
+        folder.Put("generalStatistic_backup.bin", R"({"SessionCount": 7, "GameConfigs": null})");
+        StatisticStore statistics(*folder.Folder);
+        EXPECT_TRUE(statistics.Load(DateTime::FromUnixSeconds(kNow)));
+        EXPECT_EQ(statistics.Statistic().SessionCount, 7);
+        EXPECT_TRUE(statistics.Statistic().GameConfigs.empty());
+        EXPECT_EQ(statistics.Statistic().DeviceID->size(), 36u);  // a missing device id is made
     }
 }
 
