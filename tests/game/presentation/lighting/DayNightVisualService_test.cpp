@@ -6,7 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/events/EventBuses.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/lighting/DayNightVisualService.h"
+#include "game/presentation/lighting/GameDayTimeDependentView.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationView.h"
 #include "platform/Platform.h"
@@ -102,6 +105,34 @@ TEST_F(DayNightTest, ALocationWithItsOwnTimesOverridesTheDefaultsWhileLoaded) {
     view.IsDayNightOverride = false;
     service.OnGameTimeTick(At(0, 8, 0), 0.1f);
     EXPECT_FLOAT_EQ(service.PreviousIntensity(), 1.0f);
+}
+
+TEST_F(DayNightTest, ANightLampIsOnlyShownInItsIntervalEvenOverMidnight) {
+    app.Scenes().Register("Location", 1, [](engine::Scene&) {});
+    engine::Scene* scene = app.Scenes().Load("Location");
+    auto& lamp = scene->CreateObject("Lamp");
+    auto& glow = scene->CreateObject("Glow");
+    auto& moths = scene->CreateObject("Moths");
+    auto& view = lamp.AddComponent<Tessarn::GameDayTimeDependentView>();
+    view._targetObject = engine::Ref<engine::GameObject>(&glow);
+    view._targetObjects = {engine::Ref<engine::GameObject>(&moths), {}};
+    view._interval = {{20, 0}, {6, 0}};
+    // Set up after it was enabled: a new time of day decides.
+    struct Case {
+        TimeSpan TimeOfDay;
+        bool Shown;
+    };
+    for (const Case& c : {Case{At(0, 23, 0), true}, Case{At(0, 12, 0), false}, Case{At(0, 5, 0), true},
+                          Case{At(0, 6, 30), false}}) {
+        SCOPED_TRACE(c.TimeOfDay.Ticks);
+        Tessarn::Get::ViewVars().GameDayTime = c.TimeOfDay;
+        EXPECT_EQ(glow.ActiveSelf(), c.Shown);
+        EXPECT_EQ(moths.ActiveSelf(), c.Shown);
+    }
+    // Disabled, it no longer follows the clock.
+    lamp.SetActive(false);
+    Tessarn::Get::ViewVars().GameDayTime = At(0, 23, 0);
+    EXPECT_FALSE(glow.ActiveSelf());
 }
 
 }  // namespace
