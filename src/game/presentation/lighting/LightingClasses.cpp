@@ -1,8 +1,15 @@
 #include "game/presentation/lighting/LightingClasses.h"
 
+#include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
+#include "game/presentation/lighting/DummyHitVfxSpawn.h"
 #include "game/presentation/lighting/GameDayTimeDependentView.h"
 #include "game/presentation/lighting/GlobalLight.h"
+#include "game/presentation/lighting/PeriodicSceneObjectEnabler.h"
+#include "game/presentation/lighting/Rotate.h"
+#include "game/presentation/lighting/SceneActivityAssociator.h"
+#include "game/presentation/lighting/SceneObjectsToggler.h"
 #include "game/presentation/lighting/ToonLightDirection.h"
+#include "game/presentation/lighting/TransformValuesSetter.h"
 
 namespace Tessarn {
 
@@ -10,6 +17,16 @@ void RegisterLightingClasses(engine::ClassRegistry& classes) {
     classes.Add<GameDayTimeDependentView>();
     classes.Add<GlobalLight>();
     classes.Add<ToonLightDirection>();
+    classes.Add<SceneObjectsToggler>();
+    classes.Add<Rotate>();
+    classes.Add<ActiveSceneObjectRandomizer>();
+    classes.Add<PeriodicSceneObjectEnabler>();
+    classes.Add<DummyHitVfxSpawn>();
+    classes.Add<TransformValuesHandler>();
+    classes.Add<TransformValuesSetter>();
+    classes.Add<SceneActivityAssociator>();
+    classes.Add<SceneActivityAssociatorChild>();
+    classes.Add<ActiveSceneObjectAssociator>();
 }
 
 }  // namespace Tessarn
