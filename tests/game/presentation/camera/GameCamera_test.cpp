@@ -97,6 +97,27 @@ TEST_F(GameCameraTest, TheWheelZoomsPastTheLimitsByTheElasticityAndSpringsBack) 
     EXPECT_NEAR(camera->OrthographicSize, 4.0f, 0.05f);
 }
 
+TEST_F(GameCameraTest, SpreadingTwoFingersZoomsInByTheirDistanceRatio) {
+    LoadLocation({0.0f, 0.0f, 0.0f}, 6.0f, {400.0f, 0.0f, 400.0f}, 4.0f, 8.0f);
+    Seconds(1.0f);
+    const glm::vec3 target = gameCamera->TargetPoint();
+    pointer->Handle(platform::PointerDown{1, 220.0f, 480.0f});
+    pointer->Handle(platform::PointerDown{2, 320.0f, 480.0f});
+    Frames(1);
+    // From 100 to 125 pixels apart along the screen's width: the ground distance grows by 1.25.
+    pointer->Handle(platform::PointerMove{1, 207.5f, 480.0f});
+    pointer->Handle(platform::PointerMove{2, 332.5f, 480.0f});
+    Frames(1);
+    EXPECT_NEAR(gameCamera->TargetSize(), 4.8f, 1e-3f);
+    // A distance ten times larger within one frame is a glitch and changes nothing.
+    pointer->Handle(platform::PointerMove{1, -600.0f, 480.0f});
+    pointer->Handle(platform::PointerMove{2, 1140.0f, 480.0f});
+    Frames(1);
+    EXPECT_NEAR(gameCamera->TargetSize(), 4.8f, 1e-3f);
+    // Two fingers zoom; they do not pan.
+    ExpectNear(gameCamera->TargetPoint(), target);
+}
+
 TEST_F(GameCameraTest, AFocusFliesToTheTargetAndTheReturnResumesWhereItLooked) {
     LoadLocation({0.0f, 0.0f, 0.0f}, 6.0f, {400.0f, 0.0f, 400.0f}, 4.0f, 8.0f);
     Seconds(1.0f);
