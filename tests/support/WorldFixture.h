@@ -53,6 +53,8 @@ protected:
         camera = &rig.AddComponent<engine::CameraComponent>();
         camera->OrthographicSize = 6.0f;
         gameCamera = &rig.AddComponent<Tessarn::GameCamera>();
+        // The height at which a point 50 units ahead along a 40-degree view lies on the ground.
+        gameCamera->DefaultY = 32.139f;
     }
 
     void Frames(int count) {

@@ -109,6 +109,7 @@ void GameCamera::Init() {
 void GameCamera::OnDestroy() {
     EventBuses::Current().Service.Unsubscribe(_locationLoadedToken);
     _switchSequence.Kill();
+    _moveTween.Kill();
     SceneSingleton<GameCamera>::OnDestroy();
 }
 
@@ -266,12 +267,14 @@ void GameCamera::MoveToPosition(const glm::vec3& position, bool instantly, bool 
     if (!Camera) return;
     const glm::vec3 goal = ignoreOffset ? position : GetTargetPosWithOffset(position, false);
     _targetPoint = goal;
+    // A newer pan replaces the one still running instead of pulling against it.
+    _moveTween.Kill();
     if (instantly) {
         Rig().SetPosition(goal);
         return;
     }
     engine::Ref<GameCamera> self(this);
-    engine::Tweens::To<float>([] { return 0.0f; },
+    _moveTween = engine::Tweens::To<float>([] { return 0.0f; },
                               [self, goal](const float& v) {
                                   GameCamera* camera = self.TryGet();
                                   if (!camera || !camera->Camera) return;

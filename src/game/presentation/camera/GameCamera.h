@@ -116,17 +116,16 @@ private:
 
     WorldPointer* _pointer = nullptr;
     InputService* _inputService = nullptr;
-    bool _fetchedInput = false;
     glm::vec2 _prevPosition{0.0f};
     bool _hasFocus = true;
     bool _prevFocus = true;
-    bool _prevHeld = false;
     glm::vec3 _boundsMin{-1e6f};
     glm::vec3 _boundsMax{1e6f};
     GameCameraState _state = GameCameraState::Default;
     glm::vec3 _defaultPosition{0.0f};
     float _defaultSize = 0.0f;
     engine::Sequence _switchSequence;
+    engine::Tween _moveTween;
     engine::Ref<engine::GameObject> _currentViewTarget;
     glm::vec3 _targetPoint{0.0f};
     float _targetSize = 0.0f;

@@ -34,11 +34,7 @@ TEST_F(GameCameraTest, ALoadedLocationSetsTheLimitsAndShowsItsEntryPoint) {
     EXPECT_FLOAT_EQ(gameCamera->ZoomMaxSize, 9.0f);
     EXPECT_FLOAT_EQ(gameCamera->TargetSize(), 7.0f);
     Frames(1);
-    // The ground point under the screen centre is the entry point (the camera stands DefaultY high).
-    glm::vec3 centre = gameCamera->CurrentCenterPlanePos();
-    glm::vec3 lookedAt = Rig() + camera->View().Forward() * (Rig().y / -camera->View().Forward().y);
-    ExpectNear(centre, lookedAt);
-    EXPECT_NEAR(Rig().x, 4.0f, 1e-3f);
+    ExpectNear(gameCamera->CurrentCenterPlanePos(), {4.0f, 0.0f, 2.0f}, 0.01f);
     EXPECT_FLOAT_EQ(Rig().y, gameCamera->DefaultY);
 }
 
@@ -182,6 +178,20 @@ TEST_F(GameCameraTest, AReturnWithNothingFocusedKeepsTheView) {
     Seconds(0.5f);
     ExpectNear(Rig(), here);
     EXPECT_NEAR(camera->OrthographicSize, 6.0f, 0.01f);
+}
+
+TEST_F(GameCameraTest, MovingToAPositionPansOverASecondWithTheFreeMovementFollowing) {
+    LoadLocation({0.0f, 0.0f, 0.0f}, 6.0f, {400.0f, 0.0f, 400.0f}, 4.0f, 8.0f);
+    Seconds(1.0f);
+    gameCamera->MoveToPosition({20.0f, 0.0f, 0.0f}, false, false);
+    gameCamera->MoveToPosition({12.0f, 0.0f, 6.0f}, false, false);  // the later one wins
+    Seconds(0.5f);
+    ExpectNear(gameCamera->TargetPoint(), Rig());
+    Seconds(0.6f);
+    ExpectNear(gameCamera->CurrentCenterPlanePos(), {12.0f, 0.0f, 6.0f}, 0.01f);
+    // A point given as the camera's own position is taken as it is.
+    gameCamera->MoveToPosition({1.0f, 23.0f, -30.0f}, true, true);
+    ExpectNear(Rig(), {1.0f, 23.0f, -30.0f});
 }
 
 TEST_F(GameCameraTest, FollowingKeepsTheCharacterUnderTheCentre) {
