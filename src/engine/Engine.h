@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Multicast.h"
+#include "engine/render/Renderer.h"
 #include "platform/Input.h"
 
 namespace platform {
@@ -11,18 +13,30 @@ struct Platform;
 
 namespace engine {
 
+class UiRenderer;
+class UiSystem;
+
+struct EngineOptions {
+    /// Multisampling, shadow map size and whether frames go to the window's own framebuffer (a
+    /// desktop window) or to an offscreen target that screenshots read (the simulated window).
+    RendererOptions Render;
+};
+
 /// The engine on one device: the application with every module installed, the input dispatch
 /// (interface first, then the world) and the frame. The desktop program and the driver both run
-/// the game through this.
-class Engine {
+/// the game through this. Without a window (unit tests) nothing is drawn and the rest still runs.
+class Engine : public Lifetime {
 public:
-    explicit Engine(platform::Platform& device);
-    ~Engine();
+    explicit Engine(platform::Platform& device, const EngineOptions& options = {});
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     Application& App() { return *_app; }
     platform::Platform& Device() { return _device; }
+    /// The world's renderer; nullptr without a window.
+    Renderer* Graphics() const { return _renderer; }
+    UiSystem& Ui() const { return *_ui; }
 
     /// Reads the platform's pending input and dispatches it. Returns false once quitting was asked.
     bool PumpInput();
@@ -33,11 +47,18 @@ public:
     Multicast<const platform::InputEvent&> WorldInput;
 
 private:
-    void InstallModules();
+    void InstallModules(const EngineOptions& options);
+    void InstallGraphics(const EngineOptions& options);
     void Dispatch(const platform::InputEvent& event);
+    bool DispatchToInterface(const platform::InputEvent& event);
+    void DrawInterface();
+    void UpdateAudio();
 
     platform::Platform& _device;
     std::unique_ptr<Application> _app;
+    Renderer* _renderer = nullptr;
+    UiRenderer* _uiRenderer = nullptr;
+    UiSystem* _ui = nullptr;
 };
 
 }  // namespace engine

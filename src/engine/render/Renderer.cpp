@@ -786,6 +786,10 @@ std::vector<std::uint8_t> Renderer::ReadPixels() const {
 platform::Size Renderer::FrameSize() const { return _state->Size; }
 const RenderStats& Renderer::Stats() const { return _state->Stats; }
 
+void Renderer::Finish() const {
+    if (_state->Available) glFinish();
+}
+
 void Renderer::BindPresentTarget() const {
     if (!_state->Available) return;
     glBindFramebuffer(GL_FRAMEBUFFER, _state->PresentFbo);

@@ -93,6 +93,8 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     platform::Size FrameSize() const;
     const RenderStats& Stats() const;
+    /// Waits until the GPU has finished everything drawn so far (for timing a frame).
+    void Finish() const;
     /// Binds the present target (for the UI pass).
     void BindPresentTarget() const;
 
