@@ -42,6 +42,7 @@ void KitDemo::Describe(ClassBuilder<KitDemo>& c) {
         .Field<&KitDemo::Progress>("progress")
         .Field<&KitDemo::Night>("night")
         .Field<&KitDemo::List>("list")
+        .Field<&KitDemo::OpenButton>("openButton")
         .Field<&KitDemo::RowTemplate>("rowTemplate")
         .Field<&KitDemo::RowNames>("rowNames")
         .Field<&KitDemo::RowSubtitle>("rowSubtitle")
@@ -136,6 +137,10 @@ void KitDemo::OnNightChanged(bool night) {
 
 void KitDemo::Update(float) {
     float dt = UiDeltaTime();
+    if (OpenButton && Window) {
+        bool closed = !Window->Owner().ActiveSelf();
+        if (OpenButton->ActiveSelf() != closed) OpenButton->SetActive(closed);
+    }
     if (_night != _nightTarget) {
         float step = NightSeconds > 0 ? dt / NightSeconds : 1.0f;
         _night = _nightTarget > _night ? std::min(_nightTarget, _night + step) : std::max(_nightTarget, _night - step);

@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Image> Progress;
     engine::Ref<engine::Toggle> Night;
     engine::Ref<engine::GameObject> List;
+    /// Shown while the window is closed, to bring it back.
+    engine::Ref<engine::GameObject> OpenButton;
     /// Each name becomes a row made from RowTemplate, with RowSubtitle under it.
     std::string RowTemplate = "UI/Kit/ListRow";
     std::vector<std::string> RowNames;

@@ -46,18 +46,23 @@ platform::PixelRect ToPixels(const RectF& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-/// What a player reads in a label: its text without markup or icons.
+/// What a player reads in a label: its text without markup or icons, with single spaces.
 std::string VisibleText(const engine::Label& label) {
-    std::string text;
+    std::string raw;
     if (!label.RichText) {
-        text = label.Text;
+        raw = label.Text;
     } else {
         for (const auto& run : engine::ParseRichText(label.Text))
-            if (run.Sprite < 0) text += run.Text;
+            if (run.Sprite < 0) raw += run.Text;
     }
-    auto first = text.find_first_not_of(" \t\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+    std::string text;
+    for (char c : raw) {
+        bool space = c == ' ' || c == '\t' || c == '\n';
+        if (space && (text.empty() || text.back() == ' ')) continue;
+        text += space ? ' ' : c;
+    }
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 /// The control that takes a press on `o`: the nearest active pointer handler at or above it.
