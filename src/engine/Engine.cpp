@@ -127,7 +127,9 @@ void Engine::DrawInterface() {
 
 void Engine::Frame(double realSeconds, bool draw) {
     _app->RunFrame(realSeconds, draw);
-    if (draw && _device.Screen) _device.Screen->Present();
+    if (!draw || !_device.Screen) return;
+    if (_renderer) _renderer->CopyToWindow();
+    _device.Screen->Present();
 }
 
 }  // namespace engine

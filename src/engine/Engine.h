@@ -17,8 +17,11 @@ class UiRenderer;
 class UiSystem;
 
 struct EngineOptions {
+    EngineOptions() { Render.ShadowMapSize = 1024; }
     /// Multisampling, shadow map size and whether frames go to the window's own framebuffer (a
     /// desktop window) or to an offscreen target that screenshots read (the simulated window).
+    /// A 1024 shadow map looks the same on a phone-sized view of the world as a 2048 one and
+    /// keeps some 25 MB of the software driver's memory free.
     RendererOptions Render;
 };
 
