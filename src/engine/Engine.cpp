@@ -74,10 +74,38 @@ void Engine::InstallGraphics(const EngineOptions& options) {
 void Engine::UpdateAudio() { _app->Get<Audio>().Update(_app->Clock().UnscaledDeltaTime); }
 
 bool Engine::PumpInput() {
+    FollowDrawableSize();
     if (!_device.Events) return !_app->QuitRequested();
     platform::InputEvent event;
-    while (_device.Events->Poll(event)) Dispatch(event);
+    while (_device.Events->Poll(event)) {
+        ToDrawablePixels(event);
+        Dispatch(event);
+    }
     return !_app->QuitRequested();
+}
+
+void Engine::FollowDrawableSize() {
+    if (!_device.Screen) return;
+    platform::Size window = _device.Screen->GetSize(), drawable = _device.Screen->GetDrawableSize();
+    if (window.Width <= 0 || window.Height <= 0 || (window.Width == drawable.Width && window.Height == drawable.Height)) {
+        _pointerScale = {1.0f, 1.0f};
+        _ui->SetScreen({0.0f, 0.0f});
+        return;
+    }
+    // A high-density display: the interface is laid out and hit in real pixels, so it stays sharp.
+    _pointerScale = {static_cast<float>(drawable.Width) / window.Width, static_cast<float>(drawable.Height) / window.Height};
+    _ui->SetScreen({static_cast<float>(drawable.Width), static_cast<float>(drawable.Height)});
+}
+
+void Engine::ToDrawablePixels(platform::InputEvent& event) const {
+    std::visit(
+        [&](auto& e) {
+            if constexpr (requires { e.X; e.Y; }) {
+                e.X *= _pointerScale.x;
+                e.Y *= _pointerScale.y;
+            }
+        },
+        event);
 }
 
 void Engine::Dispatch(const platform::InputEvent& event) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -41,7 +43,8 @@ public:
     Renderer* Graphics() const { return _renderer; }
     UiSystem& Ui() const { return *_ui; }
 
-    /// Reads the platform's pending input and dispatches it. Returns false once quitting was asked.
+    /// Reads the platform's pending input and dispatches it, in the drawable's pixels (window
+    /// pixels times the display's density). Returns false once quitting was asked.
     bool PumpInput();
     /// One frame of `realSeconds`; draws and presents when `draw`.
     void Frame(double realSeconds, bool draw);
@@ -52,6 +55,8 @@ public:
 private:
     void InstallModules(const EngineOptions& options);
     void InstallGraphics(const EngineOptions& options);
+    void FollowDrawableSize();
+    void ToDrawablePixels(platform::InputEvent& event) const;
     void Dispatch(const platform::InputEvent& event);
     bool DispatchToInterface(const platform::InputEvent& event);
     void DrawInterface();
@@ -62,6 +67,7 @@ private:
     Renderer* _renderer = nullptr;
     UiRenderer* _uiRenderer = nullptr;
     UiSystem* _ui = nullptr;
+    glm::vec2 _pointerScale{1.0f, 1.0f};
 };
 
 }  // namespace engine
