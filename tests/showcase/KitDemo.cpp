@@ -52,6 +52,8 @@ void KitDemo::Describe(ClassBuilder<KitDemo>& c) {
         .Field<&KitDemo::NightSeconds>("nightSeconds")
         .Field<&KitDemo::TapSound>("tapSound")
         .Field<&KitDemo::CoinSound>("coinSound")
+        .Field<&KitDemo::OpenSound>("openSound")
+        .Field<&KitDemo::CloseSound>("closeSound")
         .Field<&KitDemo::DayMusic>("dayMusic")
         .Field<&KitDemo::DayAmbience>("dayAmbience")
         .Field<&KitDemo::NightAmbience>("nightAmbience")
@@ -118,20 +120,21 @@ void KitDemo::Earn() {
 void KitDemo::Open() {
     if (!Window) return;
     GameObject& window = Window->Owner();
-    if (!window.ActiveSelf() || Window->Closing()) {
-        window.SetActive(false);
-        window.SetActive(true);
-    }
+    if (window.ActiveSelf() && !Window->Closing()) return;
+    window.SetActive(false);
+    window.SetActive(true);
+    Play(OpenSound, PlayOptions{.Group = "UI"});
 }
 
 void KitDemo::Close() {
     if (!Window || !Window->Owner().ActiveInHierarchy() || Window->Closing()) return;
-    Play(TapSound, PlayOptions{.Group = "UI"});
+    Play(CloseSound, PlayOptions{.Group = "UI"});
     Window->Close();
 }
 
 void KitDemo::OnNightChanged(bool night) {
     _nightTarget = night ? 1.0f : 0.0f;
+    Play(TapSound, PlayOptions{.Group = "UI"});
     PlaySounds(night);
 }
 

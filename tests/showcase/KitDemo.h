@@ -42,6 +42,8 @@ public:
     float NightSeconds = 1.2f;
     std::string TapSound;
     std::string CoinSound;
+    std::string OpenSound;
+    std::string CloseSound;
     std::string DayMusic;
     std::string DayAmbience;
     std::string NightAmbience;
