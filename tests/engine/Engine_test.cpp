@@ -108,3 +108,22 @@ TEST_F(EngineRun, AFrameDrawsTheWorldThenTheInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineWithoutADevice, RunsFramesWithNoWindowOrInput) {
+    support::AssetFolder assets;
+    assets.Write("Palette.json", "{}");
+    assets.Write("Scenes/BuildList.json", R"({"Scenes": []})");
+    support::ErrorLog log;
+    platform::Platform device;
+    device.AssetsRoot = assets.Root();
+    engine::Engine engine(device);
+    EXPECT_EQ(engine.Graphics(), nullptr);
+    EXPECT_TRUE(engine.PumpInput());
+    engine.Frame(1.0 / 60, true);
+    EXPECT_EQ(engine.App().Clock().FrameCount, 1);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+}  // namespace
