@@ -87,14 +87,17 @@ bool Engine::PumpInput() {
 void Engine::FollowDrawableSize() {
     if (!_device.Screen) return;
     platform::Size window = _device.Screen->GetSize(), drawable = _device.Screen->GetDrawableSize();
-    if (window.Width <= 0 || window.Height <= 0 || (window.Width == drawable.Width && window.Height == drawable.Height)) {
-        _pointerScale = {1.0f, 1.0f};
-        _ui->SetScreen({0.0f, 0.0f});
-        return;
-    }
+    glm::vec2 scale{1.0f, 1.0f};
     // A high-density display: the interface is laid out and hit in real pixels, so it stays sharp.
-    _pointerScale = {static_cast<float>(drawable.Width) / window.Width, static_cast<float>(drawable.Height) / window.Height};
-    _ui->SetScreen({static_cast<float>(drawable.Width), static_cast<float>(drawable.Height)});
+    if (window.Width > 0 && window.Height > 0 && (window.Width != drawable.Width || window.Height != drawable.Height))
+        scale = {static_cast<float>(drawable.Width) / window.Width, static_cast<float>(drawable.Height) / window.Height};
+    // Without a difference the interface follows the window, safe area included.
+    glm::vec2 screen = scale == glm::vec2(1.0f, 1.0f) ? glm::vec2(0.0f) : glm::vec2(drawable.Width, drawable.Height);
+    if (scale == _pointerScale && screen == _uiScreen) return;
+    _pointerScale = scale;
+    _uiScreen = screen;
+    _ui->SetScreen(screen);
+    _ui->Refresh();
 }
 
 void Engine::ToDrawablePixels(platform::InputEvent& event) const {
@@ -154,6 +157,7 @@ void Engine::DrawInterface() {
 }
 
 void Engine::Frame(double realSeconds, bool draw) {
+    FollowDrawableSize();
     _app->RunFrame(realSeconds, draw);
     if (!draw || !_device.Screen) return;
     if (_renderer) _renderer->CopyToWindow();

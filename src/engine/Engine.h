@@ -68,6 +68,7 @@ private:
     UiRenderer* _uiRenderer = nullptr;
     UiSystem* _ui = nullptr;
     glm::vec2 _pointerScale{1.0f, 1.0f};
+    glm::vec2 _uiScreen{0.0f, 0.0f};
 };
 
 }  // namespace engine

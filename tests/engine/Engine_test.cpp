@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -18,9 +19,36 @@ namespace {
 
 // A scene listed in the build list: a canvas with a white panel over the left half of a 200 x 100
 // screen, in front of a world with a camera.
+// A window of 100 x 50 points on a display of twice the density, with no graphics.
+class DenseWindow : public platform::Window {
+public:
+    platform::Size GetSize() const override { return {100, 50}; }
+    platform::Size GetDrawableSize() const override { return {200, 100}; }
+    void SetSize(platform::Size) override {}
+    platform::PixelRect GetSafeArea() const override { return {0, 0, 100, 50}; }
+    float GetPixelDensity() const override { return 2; }
+    void SetTitle(const std::string&) override {}
+    void Present() override {}
+    void* GetProcAddress(const char*) const override { return nullptr; }
+};
+
 class EngineRun : public ::testing::Test {
 protected:
-    void Start(bool graphics) {
+    void Start(bool graphics, bool dense = false) {
+        WriteScene();
+        platform::simulated::Options options;
+        options.AssetsRoot = assets.Root();
+        options.WindowSize = {200, 100};
+        options.WithGraphics = graphics;
+        sim = platform::simulated::MakeSimulatedPlatform(options);
+        if (dense) sim.Device.Screen = std::make_unique<DenseWindow>();
+        engine = std::make_unique<engine::Engine>(sim.Device);
+        engine->WorldInput.Add(engine::Delegate<void(const platform::InputEvent&)>::Unowned(
+            [this](const platform::InputEvent& e) { world.push_back(e); }));
+        ASSERT_NE(engine->App().Scenes().Load("Start"), nullptr);
+        engine->Frame(1.0 / 60, false);
+    }
+    void WriteScene() {
         assets.Write("Palette.json", R"({"panel": "#FFFFFF"})");
         assets.Write("Scenes/BuildList.json", R"({"Scenes": ["Start"]})");
         assets.Write("Scenes/Start.json", R"({"children": [
@@ -33,16 +61,6 @@ protected:
                "Image": {"color": "panel"}}}
            ]}
         ]})");
-        platform::simulated::Options options;
-        options.AssetsRoot = assets.Root();
-        options.WindowSize = {200, 100};
-        options.WithGraphics = graphics;
-        sim = platform::simulated::MakeSimulatedPlatform(options);
-        engine = std::make_unique<engine::Engine>(sim.Device);
-        engine->WorldInput.Add(engine::Delegate<void(const platform::InputEvent&)>::Unowned(
-            [this](const platform::InputEvent& e) { world.push_back(e); }));
-        ASSERT_NE(engine->App().Scenes().Load("Start"), nullptr);
-        engine->Frame(1.0 / 60, false);
     }
     void Send(platform::InputEvent event) {
         sim.Input->Push(std::move(event));
@@ -73,6 +91,16 @@ TEST_F(EngineRun, PointersOnTheInterfaceStayThereAndTheRestReachTheWorld) {
     EXPECT_TRUE(std::holds_alternative<platform::PointerUp>(world[2]));
     EXPECT_TRUE(std::holds_alternative<platform::Pinch>(world[3]));
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(EngineRun, OnADenseDisplayPointersAreTakenInRealPixels) {
+    Start(false, true);
+    Send(platform::PointerDown{1, 40, 25});  // 80,50 in real pixels: on the panel
+    Send(platform::PointerUp{1, 40, 25});
+    EXPECT_TRUE(world.empty());
+    Send(platform::PointerDown{2, 60, 25});  // 120,50: beside it
+    ASSERT_EQ(world.size(), 1u);
+    EXPECT_FLOAT_EQ(std::get<platform::PointerDown>(world[0]).X, 120);
 }
 
 TEST_F(EngineRun, BackGoesToWhatListensForItElseToTheWorldAndQuitEndsThePump) {
