@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/simulated/SimClock.h"
+#include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -116,6 +117,10 @@ std::int64_t CountObjects(GameObject& o) {
 
 class GameTarget : public Target {
 public:
+    /// The network time service is asked on the loopback host, where the simulated network
+    /// answers with the virtual clock.
+    static constexpr const char* kTimeHost = "127.0.0.1";
+
     ~GameTarget() override { Stop(); }
 
     void Start(const StartOptions& options) override {
@@ -128,7 +133,22 @@ public:
         device.AssetsRoot = AssetsBesideProgram();
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
         _engine = std::make_unique<engine::Engine>(_sim->Device);
-        app::StartGame(*_engine, app::StartOptions{});
+        AnswerTimeService();
+        app::StartGame(*_engine, app::StartOptions{kTimeHost});
+    }
+
+    void AnswerTimeService() {
+        platform::simulated::SimClock* clock = _sim->Clock;
+        _sim->Network->AnswerHttp(std::string("http://") + kTimeHost + "/", [clock](const std::string&) {
+            std::int64_t ms = clock->UtcNowMs();
+            std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+            std::tm utc{};
+            gmtime_r(&seconds, &utc);
+            std::string text = fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z"}})",
+                                           utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                                           utc.tm_sec, ms % 1000);
+            return platform::HttpResponse{true, 200, text, ""};
+        });
     }
 
     void Stop() override {
