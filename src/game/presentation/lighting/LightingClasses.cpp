@@ -1,5 +1,6 @@
 #include "game/presentation/lighting/LightingClasses.h"
 
+#include "game/presentation/lighting/ActiveSceneObjectPSAssociator.h"
 #include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
 #include "game/presentation/lighting/DummyHitVfxSpawn.h"
 #include "game/presentation/lighting/GameDayTimeDependentView.h"
@@ -8,8 +9,10 @@
 #include "game/presentation/lighting/Rotate.h"
 #include "game/presentation/lighting/SceneActivityAssociator.h"
 #include "game/presentation/lighting/SceneObjectsToggler.h"
+#include "game/presentation/lighting/SimpleVFX.h"
 #include "game/presentation/lighting/ToonLightDirection.h"
 #include "game/presentation/lighting/TransformValuesSetter.h"
+#include "game/presentation/lighting/UI_StarVFX.h"
 
 namespace Tessarn {
 
@@ -27,6 +30,9 @@ void RegisterLightingClasses(engine::ClassRegistry& classes) {
     classes.Add<SceneActivityAssociator>();
     classes.Add<SceneActivityAssociatorChild>();
     classes.Add<ActiveSceneObjectAssociator>();
+    classes.Add<UI_StarVFX>();
+    classes.Add<ActiveSceneObjectPSAssociator>();
+    classes.Add<SimpleVFX>();
 }
 
 }  // namespace Tessarn

@@ -9,6 +9,10 @@
 #include "game/presentation/lighting/PeriodicSceneObjectEnabler.h"
 #include "game/presentation/lighting/SceneActivityAssociator.h"
 #include "game/presentation/lighting/SceneObjectsToggler.h"
+#include "game/presentation/lighting/UI_StarVFX.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/framework/services/Get.h"
+#include "engine/scene/Transform.h"
 #include "platform/Platform.h"
 #include "platform/SeededRandom.h"
 #include "support/ErrorLog.h"
@@ -127,6 +131,34 @@ TEST_F(SceneEffectsTest, ARandomizerShowsExactlyOneOfItsObjects) {
         EXPECT_EQ(a.ActiveSelf() + b.ActiveSelf() + c.ActiveSelf(), 1);
         host.SetActive(false);
     }
+}
+
+TEST_F(SceneEffectsTest, TheStarSparkleGoesToTheNewestStarAndIsSkippedForACountItCannotShow) {
+    GameObject& effect = Object("Sparkle");
+    effect.SetActive(false);
+    GameObject& target = Object("SparkleTarget");
+    auto& vfx = Object("Stars").AddComponent<Tessarn::UI_StarVFX>();
+    vfx.SceneObject = Ref<GameObject>(&effect);
+    vfx._vfxTarget = Ref<GameObject>(&target);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = Object("Star" + std::to_string(i + 1));
+        star.GetTransform().SetPosition({10.0f * i, 0.0f, 0.0f});
+        vfx._starPositions.emplace_back(&star);
+    }
+    Tessarn::Get::ViewVars().CurrentLocationStarsAmount = 2;
+    vfx.ActivateVFX();
+    EXPECT_TRUE(effect.ActiveSelf());
+    EXPECT_FLOAT_EQ(target.GetTransform().Position().x, 10.0f);
+    vfx.DeactivateVFX();
+    EXPECT_FALSE(effect.ActiveSelf());
+
+    support::ErrorLog log;
+    for (int stars : {0, 4}) {
+        Tessarn::Get::ViewVars().CurrentLocationStarsAmount = stars;
+        vfx.ActivateVFX();
+        EXPECT_FALSE(effect.ActiveSelf());
+    }
+    EXPECT_EQ(log.Lines.size(), 2u);
 }
 
 }  // namespace
