@@ -28,13 +28,8 @@ void ActiveSceneObjectPSAssociator::Describe(engine::ClassBuilder<ActiveSceneObj
 
 void ActiveSceneObjectPSAssociator::Activate() {
     Deactivate();
-    for (const auto& [key, system] : Pairs) {
-        engine::GameObject* keyObject = key.TryGet();
-        if (!keyObject || !keyObject->ActiveInHierarchy()) continue;
-        SetPlaying(system, true);
-        return;
-    }
-    SetPlaying(FallbackPS, true);
+    const auto* system = FirstOfActiveKey(Pairs);
+    SetPlaying(system ? *system : FallbackPS, true);
 }
 
 void ActiveSceneObjectPSAssociator::Deactivate() {

@@ -54,13 +54,8 @@ void ActiveSceneObjectAssociator::Describe(engine::ClassBuilder<ActiveSceneObjec
 
 void ActiveSceneObjectAssociator::Activate() {
     Deactivate();
-    for (const auto& [key, shown] : Pairs) {
-        engine::GameObject* keyObject = key.TryGet();
-        if (!keyObject || !keyObject->ActiveInHierarchy()) continue;
-        SetActive(shown, true);
-        return;
-    }
-    SetActive(FallbackObject, true);
+    const auto* shown = FirstOfActiveKey(Pairs);
+    SetActive(shown ? *shown : FallbackObject, true);
 }
 
 void ActiveSceneObjectAssociator::Deactivate() {

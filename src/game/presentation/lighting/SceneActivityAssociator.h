@@ -2,11 +2,23 @@
 #include <unordered_set>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/framework/collections/NamedDictionaries.h"
 
 namespace Tessarn {
 
 class SceneActivityAssociatorChild;
+
+/// The value of the first pair, in authored order, whose key object is active in the hierarchy;
+/// nullptr when none is.
+template <class Dictionary>
+auto FirstOfActiveKey(const Dictionary& pairs) -> const typename Dictionary::Map::mapped_type* {
+    for (const auto& [key, value] : pairs) {
+        const engine::GameObject* keyObject = key.TryGet();
+        if (keyObject && keyObject->ActiveInHierarchy()) return &value;
+    }
+    return nullptr;
+}
 
 /// Runs Activate and Deactivate with its own enabling, or, as a group, while any of its children
 /// is enabled.
