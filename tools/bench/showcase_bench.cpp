@@ -1,5 +1,6 @@
 // A frame of the showcase diorama, built from its templates and drawn by the scene renderer at a
-// phone's size with shadows and 4x multisampling, the cat animating. Target: 8 ms.
+// phone's size with shadows and 4x multisampling, the cat animating. Target: 8 ms. The time is the
+// wall clock's; the CPU column adds up every thread of the process, the driver's rasterisers too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,5 +60,5 @@ void BM_ShowcaseFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ShowcaseFrame)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK_MAIN();
