@@ -128,8 +128,10 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
     std::stringstream bytes;
     bytes << file.rdbuf();
     std::string data = bytes.str();
-    if (width == 0 || height == 0) {
-        auto size = DeclaredSize(data, EndsWith(path, ".svg"));
+    const bool svg = EndsWith(path, ".svg");
+    // Only an SVG is drawn at the size asked; anything else comes at its own.
+    if (!svg || width == 0 || height == 0) {
+        auto size = DeclaredSize(data, svg);
         if (size && !(size->first <= kLargestSide && size->second <= kLargestSide)) {
             Log::Error("{}: a picture of {} x {} pixels is larger than {} a side", full, size->first, size->second,
                        kLargestSide);
@@ -137,7 +139,7 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
         }
     }
     SDL_Surface* surface = nullptr;
-    if (EndsWith(path, ".svg")) {
+    if (svg) {
         // The SVG reader accepts almost anything and draws nothing for it; refuse what is not one.
         if (data.find("<svg") == std::string::npos) {
             Log::Error("{}: not an SVG document", full);

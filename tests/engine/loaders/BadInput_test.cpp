@@ -188,6 +188,8 @@ protected:
 
 TEST_F(MediaFiles, PicturesThatCannotBeDrawnAreOneLineAndAPlaceholder) {
     const std::string svgHead = "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>";
+    std::string hugePng = png;  // the header claims 30000 x 30000
+    for (int at : {16, 20}) hugePng.replace(at, 4, std::string("\x00\x00\x75\x30", 4));
     std::string deepGroups = svgHead + Nested(10000, "<g>", "</g>") + "</svg>";
     deepGroups.insert(svgHead.size() + 3 * 5000, "<rect width='8' height='8' fill='#FF8A70'/>");
     struct Picture {
@@ -206,6 +208,7 @@ TEST_F(MediaFiles, PicturesThatCannotBeDrawnAreOneLineAndAPlaceholder) {
         {{"too large to draw", "<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'/>",
           {"Icons/bolt.svg", "30000 x 30000"}},
          "Icons/bolt.svg", 0},
+        {{"png too large", hugePng, {"Icons/bolt.png", "30000 x 30000"}}, "Icons/bolt.png", 48},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(assets.Root() + "/" + c.Path);
