@@ -20,7 +20,9 @@ struct SimWindow::Context {
         eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (Surface != EGL_NO_SURFACE) eglDestroySurface(Display, Surface);
         if (Gl != EGL_NO_CONTEXT) eglDestroyContext(Display, Gl);
-        eglTerminate(Display);
+        // The display stays initialised for the life of the process, as a desktop's display does:
+        // terminating it makes the software driver drop thread state it never frees, and the next
+        // window initialises the same display again at no cost.
     }
 };
 
