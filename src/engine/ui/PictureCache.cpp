@@ -129,27 +129,29 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
     bytes << file.rdbuf();
     std::string data = bytes.str();
     const bool svg = EndsWith(path, ".svg");
+    // The SVG reader accepts almost anything and draws nothing for it; refuse what is not one.
+    if (svg && data.find("<svg") == std::string::npos) {
+        Log::Error("{}: not an SVG document", full);
+        return {};
+    }
+    auto size = DeclaredSize(data, svg);
+    // Without a size the SVG reader measures the drawing itself, and keeps what it read when that fails.
+    if (svg && !(size && size->first > 0 && size->second > 0)) {
+        Log::Error("{}: the SVG document declares no size (width and height, or a viewBox)", full);
+        return {};
+    }
     // Only an SVG is drawn at the size asked; anything else comes at its own.
-    if (!svg || width == 0 || height == 0) {
-        auto size = DeclaredSize(data, svg);
-        if (size && !(size->first <= kLargestSide && size->second <= kLargestSide)) {
-            Log::Error("{}: a picture of {} x {} pixels is larger than {} a side", full, size->first, size->second,
-                       kLargestSide);
-            return {};
-        }
+    if (size && (!svg || width == 0 || height == 0) && !(size->first <= kLargestSide && size->second <= kLargestSide)) {
+        Log::Error("{}: a picture of {} x {} pixels is larger than {} a side", full, size->first, size->second,
+                   kLargestSide);
+        return {};
     }
     SDL_Surface* surface = nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     if (svg) {
-        // The SVG reader accepts almost anything and draws nothing for it; refuse what is not one.
-        if (data.find("<svg") == std::string::npos) {
-            Log::Error("{}: not an SVG document", full);
-            return {};
-        }
-        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
         surface = IMG_LoadSizedSVG_RW(rw, width, height);
-        SDL_RWclose(rw);
+        if (rw) SDL_RWclose(rw);
     } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
         surface = IMG_Load_RW(rw, 1);
     }
     if (!surface || surface->w <= 0 || surface->h <= 0) {

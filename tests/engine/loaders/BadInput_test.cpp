@@ -200,10 +200,11 @@ TEST_F(MediaFiles, PicturesThatCannotBeDrawnAreOneLineAndAPlaceholder) {
     const std::vector<Picture> cases = {
         {{"missing", std::nullopt, {"Icons/bolt.svg", "not found"}}, "Icons/bolt.svg", 48},
         {{"truncated png", png.substr(0, png.size() / 2), {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
-        {{"truncated svg", svgHead.substr(0, 40), {"Icons/bolt.svg", "cannot read the picture"}}, "Icons/bolt.svg", 48},
+        {{"truncated svg", svgHead.substr(0, 40), {"Icons/bolt.svg", "declares no size"}}, "Icons/bolt.svg", 48},
         {{"png named svg", png, {"Icons/bolt.svg", "not an SVG document"}}, "Icons/bolt.svg", 48},
+        {{"empty png", "", {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
         {{"text named png", "width=48", {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
-        {{"unknown size unit", "<svg xmlns='http://www.w3.org/2000/svg' width='huge' height='huge'/>", {"Icons/bolt.svg"}},
+        {{"unknown size unit", "<svg xmlns='http://www.w3.org/2000/svg' width='huge' height='huge'/>", {"Icons/bolt.svg", "declares no size"}},
          "Icons/bolt.svg", 0},
         {{"too large to draw", "<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'/>",
           {"Icons/bolt.svg", "30000 x 30000"}},
