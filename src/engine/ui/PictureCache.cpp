@@ -70,9 +70,11 @@ std::optional<std::pair<double, double>> DeclaredSize(const std::string& data, b
     if (!svg) {
         static const char kSignature[] = "\x89PNG\r\n\x1a\n";
         if (data.size() < 24 || data.compare(0, 8, kSignature, 8) != 0) return std::nullopt;
+        // Width and height are big-endian words in the header chunk, which comes first.
         auto word = [&](std::size_t at) {
-            return double((std::uint32_t(std::uint8_t(data[at])) << 24) | (std::uint32_t(std::uint8_t(data[at + 1])) << 16) |
-                          (std::uint32_t(std::uint8_t(data[at + 2])) << 8) | std::uint32_t(std::uint8_t(data[at + 3])));
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(data[at + i]);
+            return static_cast<double>(value);
         };
         return std::make_pair(word(16), word(20));
     }

@@ -49,12 +49,14 @@ struct BadFile {
     std::string Label;
     std::optional<std::string> Text;
     std::vector<std::string> Names;  // the file and the place in it
+    bool StillBuilds = false;        // what the file describes is made all the same
 };
 
 /// Exactly one error line came, and it names everything it should.
 void ExpectOneLineNaming(const support::ErrorLog& log, const BadFile& bad) {
     ASSERT_EQ(log.Lines.size(), 1u) << bad.Label << (log.Lines.empty() ? "" : ": " + log.Lines[0]);
-    for (const auto& name : bad.Names) EXPECT_NE(log.Lines[0].find(name), std::string::npos) << bad.Label << ": " << log.Lines[0];
+    for (const auto& name : bad.Names)
+        EXPECT_NE(log.Lines[0].find(name), std::string::npos) << bad.Label << ": " << log.Lines[0];
 }
 
 std::string FileBytes(const std::string& path) {
@@ -89,14 +91,19 @@ protected:
 };
 
 TEST_F(Assets, TemplatesGiveOneLineAndBuildWhatTheyCan) {
-    const std::string lamp = R"({"name": "Lamp", "components": {"MeshRenderer": {"shape": "Sphere", "color": "coral"}}})";
+    const std::string lamp =
+        R"({"name": "Lamp", "components": {"MeshRenderer": {"shape": "Sphere", "color": "coral"}}})";
     const std::vector<BadFile> cases = {
         {"missing", std::nullopt, {"assets/Props/Lamp.json", "missing template \"Props/Lamp\""}},
         {"truncated", lamp.substr(0, 50), {"assets/Props/Lamp.json", "byte 51", "not valid JSON"}},
-        {"wrong type", R"({"name": "Lamp", "position": {"x": "high"}})", {"assets/Props/Lamp.json", "/position/x", "expected a number"}},
-        {"wrong enumeration", R"({"components": {"MeshRenderer": {"shape": "Teapot"}}})", {"assets/Props/Lamp.json", "/components/MeshRenderer/shape", "Teapot"}},
-        {"unknown key", R"({"components": {"MeshRenderer": {"colour": "coral"}}})", {"assets/Props/Lamp.json", "/components/MeshRenderer/colour", "unknown key"}},
-        {"deep nesting", R"({"name": "Lamp", "children": )" + Nested(10000) + "}", {"assets/Props/Lamp.json", "byte", "nested deeper"}},
+        {"wrong type", R"({"name": "Lamp", "position": {"x": "high"}})",
+         {"assets/Props/Lamp.json", "/position/x", "expected a number"}, true},
+        {"wrong enumeration", R"({"components": {"MeshRenderer": {"shape": "Teapot"}}})",
+         {"assets/Props/Lamp.json", "/components/MeshRenderer/shape", "Teapot"}, true},
+        {"unknown key", R"({"components": {"MeshRenderer": {"colour": "coral"}}})",
+         {"assets/Props/Lamp.json", "/components/MeshRenderer/colour", "unknown key"}, true},
+        {"deep nesting", R"({"name": "Lamp", "children": )" + Nested(10000) + "}",
+         {"assets/Props/Lamp.json", "byte", "nested deeper"}},
         {"deep objects", Nested(10000, R"({"children": [)", "]}"), {"assets/Props/Lamp.json", "byte", "nested deeper"}},
     };
     for (const auto& bad : cases) {
@@ -104,6 +111,7 @@ TEST_F(Assets, TemplatesGiveOneLineAndBuildWhatTheyCan) {
         support::ErrorLog log;
         GameObject* made = templates->Instantiate("Props/Lamp", *scene);
         ExpectOneLineNaming(log, bad);
+        EXPECT_EQ(made != nullptr, bad.StillBuilds) << bad.Label;
         if (made) made->Destroy();
         scene->CollectDestroyed();
     }
@@ -123,7 +131,8 @@ TEST_F(Assets, AClipFileThatCannotBeReadLeavesItsStateStillAndSaysWhy) {
          {"assets/Pets/Cat.json", "/components/Animator/controller/states/0/clip", "unknown asset \"Clips/Wag\""}},
         {"truncated", good.substr(0, 40), {"assets/Clips/Wag.json", "byte", "not valid JSON"}},
         {"wrong type", R"({"length": "long"})", {"assets/Clips/Wag.json", "/length", "expected a number"}},
-        {"wrong enumeration", R"({"curves": [{"path": "Tail", "property": "Colour"}]})", {"assets/Clips/Wag.json", "/curves/0/property", "Colour"}},
+        {"wrong enumeration", R"({"curves": [{"path": "Tail", "property": "Colour"}]})",
+         {"assets/Clips/Wag.json", "/curves/0/property", "Colour"}},
         {"unknown key", R"({"length": 1, "wrap": "Loop"})", {"assets/Clips/Wag.json", "/wrap", "unknown key"}},
         {"deep nesting", R"({"curves": )" + Nested(10000) + "}", {"assets/Clips/Wag.json", "byte", "nested deeper"}},
     };
@@ -152,7 +161,8 @@ TEST_F(Assets, ThePaletteKeepsEveryGoodColourAndNamesTheBadOne) {
     const std::vector<BadFile> cases = {
         {"missing", std::nullopt, {"assets/Palette.json", "cannot read"}},
         {"truncated", R"({"coral": "#FF8A70", "mint": "#8)", {"assets/Palette.json", "byte", "not valid JSON"}},
-        {"wrong type", R"({"coral": "#FF8A70", "mint": 5})", {"assets/Palette.json", "/mint", "expected a #RRGGBB colour"}},
+        {"wrong type", R"({"coral": "#FF8A70", "mint": 5})",
+         {"assets/Palette.json", "/mint", "expected a #RRGGBB colour"}},
         {"not a colour", R"({"coral": "#FF8A70", "mint": "green"})", {"assets/Palette.json", "/mint", "#RRGGBB"}},
         {"a list", R"(["#FF8A70"])", {"assets/Palette.json", "/", "expected an object"}},
         {"deep nesting", R"({"mint": )" + Nested(10000) + "}", {"assets/Palette.json", "byte", "nested deeper"}},
@@ -199,12 +209,14 @@ TEST_F(MediaFiles, PicturesThatCannotBeDrawnAreOneLineAndAPlaceholder) {
     };
     const std::vector<Picture> cases = {
         {{"missing", std::nullopt, {"Icons/bolt.svg", "not found"}}, "Icons/bolt.svg", 48},
-        {{"truncated png", png.substr(0, png.size() / 2), {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
+        {{"truncated png", png.substr(0, png.size() / 2), {"Icons/bolt.png", "cannot read the picture"}},
+         "Icons/bolt.png", 0},
         {{"truncated svg", svgHead.substr(0, 40), {"Icons/bolt.svg", "declares no size"}}, "Icons/bolt.svg", 48},
         {{"png named svg", png, {"Icons/bolt.svg", "not an SVG document"}}, "Icons/bolt.svg", 48},
         {{"empty png", "", {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
         {{"text named png", "width=48", {"Icons/bolt.png", "cannot read the picture"}}, "Icons/bolt.png", 0},
-        {{"unknown size unit", "<svg xmlns='http://www.w3.org/2000/svg' width='huge' height='huge'/>", {"Icons/bolt.svg", "declares no size"}},
+        {{"unknown size unit", "<svg xmlns='http://www.w3.org/2000/svg' width='huge' height='huge'/>",
+          {"Icons/bolt.svg", "declares no size"}},
          "Icons/bolt.svg", 0},
         {{"too large to draw", "<svg xmlns='http://www.w3.org/2000/svg' width='30000' height='30000'/>",
           {"Icons/bolt.svg", "30000 x 30000"}},
