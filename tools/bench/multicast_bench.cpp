@@ -52,9 +52,6 @@ void BM_MulticastBound(benchmark::State& state) { Dispatch(state, true); }
 
 }  // namespace
 
-// The replaced pair below is matched; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

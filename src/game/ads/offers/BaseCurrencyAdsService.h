@@ -1,0 +1,13 @@
+#pragma once
+#include "game/framework/services/Service.h"
+
+namespace Tessarn {
+
+/// A game service of a feature still to be built; the locator already makes and ticks it.
+class BaseCurrencyAdsService : public Service {
+    // UNBUILT
+protected:
+    BaseCurrencyAdsService() = default;
+};
+
+}  // namespace Tessarn

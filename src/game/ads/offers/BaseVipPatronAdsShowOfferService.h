@@ -1,0 +1,13 @@
+#pragma once
+#include "game/framework/services/Service.h"
+
+namespace Tessarn {
+
+/// A game service of a feature still to be built; the locator already makes and ticks it.
+class BaseVipPatronAdsShowOfferService : public Service {
+    // UNBUILT
+protected:
+    BaseVipPatronAdsShowOfferService() = default;
+};
+
+}  // namespace Tessarn

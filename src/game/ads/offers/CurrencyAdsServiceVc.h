@@ -1,0 +1,12 @@
+#pragma once
+#include "game/ads/offers/BaseCurrencyAdsService.h"
+
+namespace Tessarn {
+
+/// A game service of a feature still to be built; the locator already makes and ticks it.
+class CurrencyAdsServiceVc : public BaseCurrencyAdsService {
+public:
+    // UNBUILT
+};
+
+}  // namespace Tessarn

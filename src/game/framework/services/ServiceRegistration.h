@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "game/framework/services/ServiceInfo.h"
+
+namespace Tessarn {
+
+class Service;
+
+/// One service class as the locator discovers it: its name, its declaration and how it is made.
+struct ServiceRegistration {
+    std::string_view Name;
+    ServiceInfo Info;
+    std::unique_ptr<Service> (*Make)();
+};
+
+/// Every service class of the game, in discovery order.
+std::span<const ServiceRegistration> GameServices();
+
+}  // namespace Tessarn

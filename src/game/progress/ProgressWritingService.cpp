@@ -1,0 +1,163 @@
+#include "game/progress/ProgressWritingService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/framework/services/Get.h"
+#include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/progress/ProgressSurfingService.h"
+#include "game/progression/tutorial/TutorialEvents.h"
+
+namespace Tessarn {
+
+using engine::Shared;
+
+void ProgressWritingService::Init() {
+    _surfing = Get::Service<ProgressSurfingService>();
+    _storage = Get::Service<ProgressStorageService>();
+    _gameTime = Get::Service<GameTimeService>();
+    Subscribe<EventProgressLoaded>(engine::Bind<&ProgressWritingService::HandleProgressLoaded>(this));
+    Subscribe<EventTutorialModuleCompleted>(engine::Bind<&ProgressWritingService::HandleTutorialModuleCompleted>(this));
+    if (_gameTime) _gameTime->OnGameTimeHour.Add<&ProgressWritingService::OnGameTimeHour>(this);
+    // UNBUILT: the facts of the world, characters, wallet, quests and offers subscribe here to the
+    // operations below as their features publish them.
+}
+
+Shared<PlayerProgressData> ProgressWritingService::Progress() const {
+    return _storage ? _storage->ProgressData() : Shared<PlayerProgressData>();
+}
+
+std::optional<std::string> ProgressWritingService::CurrentLocationId() const {
+    return std::nullopt;  // UNBUILT: LocationLoadService.CurrentLocationId
+}
+
+void ProgressWritingService::Save(bool highPriority) {
+    if (_storage) _storage->SaveProgress(highPriority);
+}
+
+void ProgressWritingService::ForceSave() {
+    if (_storage) _storage->ForceSaveProgress();
+}
+
+Shared<LocationModel> ProgressWritingService::Location(const std::string& id) {
+    return ProgressSurfingService::GetOrCreateLocation(*Progress(), id, LocationType::Regular);
+}
+
+void ProgressWritingService::Update(float, float) { Stamp(DateTimeUtils::GetCurrentTime()); }
+
+void ProgressWritingService::Stamp(std::int32_t nowUnix) {
+    auto progress = Progress();
+    if (!progress) return;
+    progress->UnixTime = nowUnix;
+    auto current = CurrentLocationId();
+    if (current && progress->ActiveLocation && *current == *progress->ActiveLocation)
+        Location(*current)->LastUnixTime = nowUnix;
+    Save(false);
+}
+
+void ProgressWritingService::HandleProgressLoaded(const EventProgressLoaded& e) {
+    if (e.Progress) OnSaveVersionCheck(*e.Progress);
+}
+
+void ProgressWritingService::OnSaveVersionCheck(PlayerProgressData& progress) {
+    if (progress.SaveVersion == PlayerProgressData::kCurrentSaveVersion) return;
+    progress.SaveVersion = PlayerProgressData::kCurrentSaveVersion;
+    Save(true);
+}
+
+void ProgressWritingService::OnLocationPurchased(const std::string& locationId) {
+    Location(locationId)->LocationState = LocationState::AvailableToVisit;
+}
+
+void ProgressWritingService::OnBuildingUpgraded(BuildingModel& building, const std::string& upgradeId,
+                                                std::int32_t level) {
+    building.Upgrades.insert_or_assign(upgradeId, level);
+    Save(true);
+}
+
+void ProgressWritingService::OnBuildingLeveledUp(BuildingModel& building, std::int32_t level) {
+    building.Level = level;
+    Save(true);
+}
+
+void ProgressWritingService::OnBuildingEmployeesChanged(const std::string& buildingId, std::int32_t count) {
+    if (auto current = CurrentLocationId()) Location(*current)->Employees.insert_or_assign(buildingId, count);
+    Save(true);
+}
+
+void ProgressWritingService::OnPetCheckin(const Shared<PetModel>& pet) {
+    if (auto current = CurrentLocationId()) Location(*current)->Pets.push_back(pet);
+}
+
+void ProgressWritingService::OnPetCheckout(const Shared<PetModel>& pet) {
+    auto current = CurrentLocationId();
+    if (!current) return;
+    auto& pets = Location(*current)->Pets;
+    auto found = std::find(pets.begin(), pets.end(), pet);
+    if (found != pets.end()) pets.erase(found);
+}
+
+void ProgressWritingService::OnCurrencyChanged(CurrencyType type, float value) {
+    auto progress = Progress();
+    if (!progress) return;
+    switch (type) {
+        case CurrencyType::Volunteer: progress->VolunteerCurrency = value; break;
+        case CurrencyType::Hard: progress->HardCurrency = value; break;
+        case CurrencyType::Soft:
+            if (auto current = CurrentLocationId()) Location(*current)->SoftCurrency = value;
+            break;
+    }
+    Save(true);
+}
+
+void ProgressWritingService::OnLocationStarsChanged(const std::string& locationId, std::int32_t stars) {
+    Location(locationId)->Stars = stars;
+}
+
+void ProgressWritingService::OnLocationTravel(const std::string& fromLocationId, const std::string& toLocationId) {
+    Progress()->ActiveLocation = toLocationId;
+    Location(fromLocationId)->LocationState = LocationState::CompletedAndLocked;
+    Location(toLocationId)->LocationState = LocationState::Current;
+    Save(true);
+}
+
+void ProgressWritingService::HandleTutorialModuleCompleted(const EventTutorialModuleCompleted& e) {
+    OnTutorialModuleCompleted(e.CompletedModuleId);
+}
+
+void ProgressWritingService::OnTutorialModuleCompleted(const std::string& moduleId) {
+    auto& modules = Progress()->CompletedTutorModules;
+    if (std::find(modules.begin(), modules.end(), moduleId) == modules.end()) modules.push_back(moduleId);
+    ForceSave();
+}
+
+void ProgressWritingService::OnVipCampaignGained(float currentTimeLeft) {
+    Progress()->VipCampaignLeftTime = currentTimeLeft;
+    Save(true);
+}
+
+void ProgressWritingService::OnTimeBonusClaimed(const std::string& saveTimeKey, std::int64_t claimUnixTime) {
+    Progress()->ActionEventUnixTime.insert_or_assign(saveTimeKey, claimUnixTime);
+    Save(true);
+}
+
+void ProgressWritingService::OnVipCampaignLeftTime(float leftTime) {
+    auto progress = Progress();
+    const bool bigChange = std::abs(progress->VipCampaignLeftTime - leftTime) > 5.0f;
+    progress->VipCampaignLeftTime = leftTime;
+    Save(bigChange);
+}
+
+void ProgressWritingService::OnGameTimeHour(TimeSpan gameTime) {
+    auto progress = Progress();
+    if (!progress) return;
+    progress->GameDayHours = gameTime.Hours();
+    Save(true);
+}
+
+std::unique_ptr<Service> MakeProgressWritingService() { return std::make_unique<ProgressWritingService>(); }
+
+}  // namespace Tessarn

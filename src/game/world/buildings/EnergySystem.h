@@ -1,0 +1,12 @@
+#pragma once
+#include "game/framework/services/Service.h"
+
+namespace Tessarn {
+
+/// A game service of a feature still to be built; the locator already makes and ticks it.
+class EnergySystem : public Service {
+public:
+    // UNBUILT
+};
+
+}  // namespace Tessarn

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "game/framework/collections/NamedDictionaries.h"
+
+using namespace Tessarn;
+
+namespace {
+
+struct Holder {
+    StringIntDictionary Table;
+    static void Describe(engine::ClassBuilder<Holder>& c) { c.Field<&Holder::Table>("Table"); }
+};
+
+std::vector<std::pair<std::string, int>> Pairs(const StringIntDictionary& d) {
+    std::vector<std::pair<std::string, int>> pairs;
+    for (const auto& [k, v] : d) pairs.emplace_back(k, v);
+    return pairs;
+}
+
+}  // namespace
+
+TEST(SerializableDictionary, AfterReadRebuildsPairsOrDoesNothing) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::string>> keys;
+        std::optional<std::vector<int>> values;
+        std::vector<std::pair<std::string, int>> pairs;
+        bool arraysDropped;
+    };
+    const std::vector<Case> cases = {
+        {"repeated key: first place, last value", std::vector<std::string>{"a", "b", "a"}, std::vector<int>{1, 2, 3},
+         {{"a", 3}, {"b", 2}}, true},
+        {"lengths differ", std::vector<std::string>{"a", "b", "c"}, std::vector<int>{1, 2}, {{"old", 9}}, false},
+        {"keys missing", std::nullopt, std::vector<int>{1}, {{"old", 9}}, false},
+        {"both empty", std::vector<std::string>{}, std::vector<int>{}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StringIntDictionary d;
+        d.Set("old", 9);
+        if (c.keys) d.m_keys = std::make_unique<std::vector<std::string>>(*c.keys);
+        if (c.values) d.m_values = std::make_unique<std::vector<int>>(*c.values);
+        d.OnAfterDeserialize("test");
+        EXPECT_EQ(Pairs(d), c.pairs);
+        EXPECT_EQ(!d.m_keys && !d.m_values, c.arraysDropped);
+    }
+}
+
+TEST(SerializableDictionary, WritingMakesArraysOfCountElementsAgain) {
+    Holder holder;
+    ASSERT_TRUE(engine::FromJson(R"({"Table": {"m_keys": ["a", "b", "a"], "m_values": [1, 2, 3]}})", holder));
+    EXPECT_FALSE(holder.Table.m_keys);
+    EXPECT_EQ(holder.Table.Get("a"), 3);
+    EXPECT_EQ(holder.Table.Get("missing"), std::nullopt);  // never throws
+    EXPECT_EQ(engine::ToJson(holder, {-1}), R"({"Table":{"m_keys":["a","b"],"m_values":[3,2]}})");
+    ASSERT_TRUE(holder.Table.m_keys);
+    EXPECT_EQ(holder.Table.m_keys->size(), holder.Table.Count());
+
+    Holder empty;
+    EXPECT_EQ(engine::ToJson(empty, {-1}), R"({"Table":{"m_keys":[],"m_values":[]}})");
+}
+
+TEST(SerializableDictionary, EnumKeysAndNullSceneKeys) {
+    PetTasksDictionary tasks;
+    tasks.m_keys.reset(new std::vector<PetTaskType>{PetTaskType::Food, PetTaskType::PillRed});
+    tasks.m_values.reset(new std::vector<int>{2, 5});
+    tasks.OnAfterDeserialize();
+    EXPECT_EQ(tasks.Get(PetTaskType::PillRed), 5);
+    EXPECT_FALSE(tasks.ContainsKey(PetTaskType::Sleep));
+
+    SceneObjectPairDictionary pairs;
+    pairs.m_keys.reset(new std::vector<engine::Ref<engine::GameObject>>(1));
+    pairs.m_values.reset(new std::vector<engine::Ref<engine::GameObject>>(1));
+    pairs.OnAfterDeserialize("pairs");
+    EXPECT_EQ(pairs.Count(), 0u);  // skipped with a warning
+}
+
+TEST(SerializableDictionary, CopiesOwnTheirPairs) {
+    StringStringDictionary source;
+    source.Set("k", "v");
+    StringStringDictionary copy(source);
+    source.Set("k", "changed");
+    EXPECT_EQ(copy.Get("k"), "v");
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.Get("k"), "changed");
+    EXPECT_FALSE(copy.Add("k", "again"));
+    EXPECT_TRUE(copy.Remove("k"));
+    EXPECT_EQ(copy.Count(), 0u);
+}
