@@ -42,6 +42,8 @@ public:
 
     void PlaySound();
     std::size_t SpawnedCount() { return _spawnedSources.Count(); }
+    /// The shell chosen last.
+    const std::string& LastShell() const { return _shell; }
 
 protected:
     void Awake() override;
