@@ -31,7 +31,8 @@ const ServiceRegistration kIconServices[] = {{"IconService", {}, &MakeIcons}};
 class IconServiceTest : public testing::Test {
 protected:
     IconServiceTest() {
-        assets.Write("SettingsLinker.json", R"({"IconSettings": {"CurrencyIcons": [{"Type": "Hard", "Icon": "Icons/gem.svg"}]}})");
+        assets.Write("SettingsLinker.json", R"({"IconSettings": {"CurrencyIcons": [{"Type": "Hard", "Icon": "Icons/gem.svg"}],
+                                  "EmployeeIcons": {"m_keys": [2], "m_values": ["Icons/house.svg"]}}})");
         assets.Write("Locations/IconsData/BuildingIcons.json",
                      R"({"Icons": [{"Id": "Room", "Icon": "Icons/house.svg"}, {"Id": "Room", "Icon": "Icons/other.svg"},
                                    {"Id": "Blank", "Icon": ""}]})");
@@ -81,6 +82,9 @@ TEST_F(IconServiceTest, TablesFillOnceWhenTheProgressLoadsAndMissesAreLoggedInRe
     EXPECT_EQ(log.Lines.size(), 1u);
     EXPECT_EQ(Get::Settings()->IconSettings.GetCurrencyIcon(CurrencyType::Hard), "Icons/gem.svg");
     EXPECT_EQ(Get::Settings()->IconSettings.GetCurrencyIcon(CurrencyType::Soft), std::nullopt);
+    // Outside a location the employee table alone answers.
+    EXPECT_EQ(Get::Settings()->IconSettings.GetServiceTypeIcon(BuildingType::Bedroom), "Icons/house.svg");
+    EXPECT_EQ(Get::Settings()->IconSettings.GetServiceTypeIcon(BuildingType::Canteen), std::nullopt);
 }
 
 TEST(IconAssets, TheShippedIconTablesNameIconsThatExist) {
