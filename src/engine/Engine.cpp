@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
 #include "engine/animation/AnimationClasses.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/UiRenderer.h"
@@ -35,7 +37,9 @@ Engine::~Engine() = default;
 
 void Engine::InstallModules(const EngineOptions& options) {
     Resources& resources = InstallResources(*_app);
-    LoadPalette(resources);
+    // A bad entry is logged and left out; without any colour nothing could be drawn as designed.
+    if (!LoadPalette(resources) && Palette::Count() == 0)
+        throw std::runtime_error("assets/Palette.json gave no colours; the game can't start without its palette");
     InstallTemplates(*_app);
 
     // Installed now rather than on first use, so that their frame steps keep one order.

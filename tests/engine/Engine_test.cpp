@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiInput.h"
@@ -152,6 +153,21 @@ TEST(EngineWithoutADevice, RunsFramesWithNoWindowOrInput) {
     engine.Frame(1.0 / 60, true);
     EXPECT_EQ(engine.App().Clock().FrameCount, 1);
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+// The palette is the engine's own start-up file: without one colour from it the engine stops with
+// one line naming the file, rather than drawing a world of fallback grey.
+TEST(EngineWithoutADevice, StopsWhenThePaletteGivesNoColour) {
+    support::AssetFolder assets;
+    assets.Write("Palette.json", R"({"coral": )");
+    assets.Write("Scenes/BuildList.json", R"({"Scenes": []})");
+    support::ErrorLog log;
+    platform::Platform device;
+    device.AssetsRoot = assets.Root();
+    engine::Palette::Clear();
+    EXPECT_THROW({ engine::Engine engine(device); }, std::runtime_error);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines.front().find("Palette"), std::string::npos) << log.Lines.front();
 }
 
 }  // namespace
