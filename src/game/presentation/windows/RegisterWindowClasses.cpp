@@ -1,0 +1,26 @@
+#include "game/presentation/windows/RegisterWindowClasses.h"
+
+#include "engine/core/Reflect.h"
+#include "game/presentation/hud/HudModifierWidget.h"
+#include "game/presentation/transitions/UIAnimFade.h"
+#include "game/presentation/transitions/UIAnimMove.h"
+#include "game/presentation/transitions/UIAnimScale.h"
+#include "game/presentation/transitions/UIAnimationContainer.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/UIShowPopupButtonRequester.h"
+#include "game/presentation/windows/generic/ConfirmWindow.h"
+
+namespace Tessarn {
+
+void RegisterWindowClasses(engine::ClassRegistry& classes) {
+    classes.Add<PopupSystem::PopupManager>();
+    classes.Add<PopupSystem::ConfirmWindow>();
+    classes.Add<UIShowPopupButtonRequester>();
+    classes.Add<HudModifierWidget>();
+    classes.Add<UIAnimationContainer>();
+    classes.Add<UIAnimFade>();
+    classes.Add<UIAnimMove>();
+    classes.Add<UIAnimScale>();
+}
+
+}  // namespace Tessarn
