@@ -17,7 +17,7 @@ public:
     virtual bool Exists(const std::string& name) const = 0;
     /// Replaces the file atomically on the writer thread: a temporary file, fsync, rename, fsync of
     /// the folder. Writes of one file happen in the order asked. `done` (optional) runs on the main
-    /// thread with the outcome.
+    /// thread with the outcome. A newer write of a file whose earlier write still waits replaces it.
     virtual void Replace(const std::string& name, std::string bytes,
                          std::function<void(bool ok)> done = nullptr) = 0;
     /// The same, at once on the calling thread, for the last write before quitting. Waits for the

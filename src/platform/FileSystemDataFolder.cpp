@@ -123,6 +123,18 @@ void FileSystemDataFolder::Replace(const std::string& name, std::string bytes, s
     {
         std::lock_guard lock(_queueMutex);
         if (!_stopping) {
+            // A newer write of a file still waiting in the queue takes that write's place.
+            for (auto& job : _queue) {
+                if (job.Name != name) continue;
+                job.Bytes = std::move(bytes);
+                if (done) {
+                    job.Done = [older = std::move(job.Done), newer = std::move(done)](bool ok) {
+                        if (older) older(ok);
+                        newer(ok);
+                    };
+                }
+                return;
+            }
             _queue.push_back(Job{name, std::move(bytes), std::move(done)});
             _queueChanged.notify_all();
             return;

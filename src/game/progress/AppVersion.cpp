@@ -32,7 +32,7 @@ std::vector<std::int64_t> Parts(std::string_view text) {
 
 }  // namespace
 
-int CompareVersion(std::string_view version1, std::string_view version2) {
+int Utils::CompareVersion(std::string_view version1, std::string_view version2) {
     auto a = Parts(version1);
     auto b = Parts(version2);
     a.resize(std::max(a.size(), b.size()), 0);

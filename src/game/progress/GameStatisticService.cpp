@@ -8,6 +8,7 @@
 #include "game/framework/utils/NumberConversion.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/tutorial/TutorialEvents.h"
+#include "game/world/locations/LocationsCacheSystem.h"
 #include "platform/Platform.h"
 
 namespace Tessarn {
@@ -56,9 +57,9 @@ void GameStatisticService::IncreaseRewardedVideoCounter() {
 void GameStatisticService::OnOfflineIncome(const EventOfflineIncome&) { _store->SaveBackUp(); }
 
 void GameStatisticService::OnTutorialModuleChanged(const EventTutorialModuleChanged& e) {
-    (void)e;
-    // UNBUILT: compares e.CurrentModuleId with the start module of the location record
-    // "Location1" (LocationsCacheSystem.GetData) and sets SessionStatistic().IsNewUser.
+    auto* locations = Get::Service<LocationsCacheSystem>();
+    auto first = locations ? locations->GetData("Location1") : engine::Shared<LocationInfo>();
+    if (first && e.CurrentModuleId == first->StartTutorialModuleId) SessionStatistic().IsNewUser = true;
 }
 
 std::unique_ptr<Service> MakeGameStatisticService() { return std::make_unique<GameStatisticService>(); }

@@ -8,7 +8,7 @@ void Serialize(engine::Archive& a, DateIntMap& map) {
         auto keys = a.BeginMap({});
         map.clear();
         for (const auto& key : keys) {
-            auto date = DateTime::ParseIsoUtc(key);
+            auto date = ParseSavedDate(key);
             if (!date) {
                 engine::Log::Warning("{}: {}: key \"{}\" is not a date, entry skipped", detail::CurrentReadName(),
                                      a.Where(), key);

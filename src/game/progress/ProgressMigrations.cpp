@@ -8,7 +8,7 @@
 namespace Tessarn::ProgressMigrations {
 
 bool IsOlderThan(std::string_view previousVersion, std::string_view version) {
-    return !previousVersion.empty() && CompareVersion(previousVersion, version) == -1;
+    return !previousVersion.empty() && Utils::CompareVersion(previousVersion, version) == -1;
 }
 
 void ValidateAllLocations_02(PlayerProgressData& progress, std::string_view previousVersion,
@@ -20,10 +20,9 @@ void ValidateAllLocations_02(PlayerProgressData& progress, std::string_view prev
     if (location.LocationState == LocationState::ComingSoon) location.LocationState = LocationState::AvailableForPurchase;
     const auto& modules = progress.CompletedTutorModules;
     if (std::find(modules.begin(), modules.end(), "TutorLocTransit") == modules.end()) return;
-    if (offerForPurchase)
-        offerForPurchase("Location2");
-    else
-        location.LocationState = LocationState::AvailableForPurchase;
+    // What telling the purchase service does to the saved state, also when it is not there.
+    location.LocationState = LocationState::AvailableForPurchase;
+    if (offerForPurchase) offerForPurchase("Location2");
 }
 
 void Validate_012(LocationModel& model, std::string_view previousVersion) {
@@ -49,15 +48,17 @@ void ValidateLocationModel_02(LocationModel& model, std::string_view previousVer
         auto safe = upgrades.find("L1_Manager_Safe");
         if (safe != upgrades.end()) {
             std::int32_t level = safe->second;
-            if (model.Buildings.contains("Service_Vault")) {
-                // Keep a vault the player already has; only the manager's old upgrade goes.
-                engine::Log::Warning("{}: a vault exists already; the manager's safe upgrade is dropped",
-                                     model.Id.value_or(""));
+            auto existing = model.Buildings.find("Service_Vault");
+            if (existing != model.Buildings.end() && existing->second) {
+                // A vault the player has already keeps its record; the safe level moved into it is
+                // the higher of the two, so nothing bought is lost.
+                auto& safeLevel = existing->second->Upgrades.try_emplace("L1_Manager_Safe", level).first.value();
+                safeLevel = std::max(safeLevel, level);
             } else {
                 auto vault = engine::MakeShared<BuildingModel>();
                 vault->Level = 1;
                 vault->Upgrades.insert({"L1_Manager_Safe", level});
-                model.Buildings.insert({"Service_Vault", vault});
+                model.Buildings.insert_or_assign("Service_Vault", vault);
             }
             upgrades.erase("L1_Manager_Safe");
         }

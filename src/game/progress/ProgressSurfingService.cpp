@@ -2,6 +2,7 @@
 
 #include "game/framework/services/Get.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/world/locations/LocationsCacheSystem.h"
 
 namespace Tessarn {
 
@@ -10,6 +11,7 @@ using engine::Shared;
 void ProgressSurfingService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
     _storage = Get::Service<ProgressStorageService>();
+    _locations = Get::Service<LocationsCacheSystem>();
 }
 
 Shared<PlayerProgressData> ProgressSurfingService::Progress() const {
@@ -50,9 +52,16 @@ std::string ProgressSurfingService::GetMaxUnlockedLocationId(const PlayerProgres
 }
 
 Shared<LocationModel> ProgressSurfingService::GetOrCreateLocation(const std::string& locId) {
-    // UNBUILT: the type comes from the first record of the location list with this id
-    // (LocationsCacheSystem); Regular is the only kind and the fallback.
-    return GetOrCreateLocation(*Progress(), locId, LocationType::Regular);
+    LocationType type = LocationType::Regular;
+    if (_locations) {
+        for (const auto& info : _locations->CachedLocations()) {
+            if (info && info->Id == locId) {
+                type = info->LocationType;
+                break;
+            }
+        }
+    }
+    return GetOrCreateLocation(*Progress(), locId, type);
 }
 
 Shared<CardModel> ProgressSurfingService::GetCard(CardType cardType) { return GetCard(*Progress(), cardType); }

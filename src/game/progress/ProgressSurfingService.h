@@ -7,6 +7,7 @@
 
 namespace Tessarn {
 
+class LocationsCacheSystem;
 class ProgressStorageService;
 
 /// Get-or-create access to the keyed parts of the progress, so that no feature meets a missing
@@ -32,6 +33,7 @@ public:
 
 private:
     ProgressStorageService* _storage = nullptr;
+    LocationsCacheSystem* _locations = nullptr;
 };
 
 }  // namespace Tessarn

@@ -6,6 +6,7 @@
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressMigrations.h"
 #include "game/progress/ProgressStore.h"
+#include "game/world/locations/LocationPurchasingSystem.h"
 
 namespace Tessarn {
 
@@ -27,10 +28,10 @@ void ProgressValidationService::Validate(PlayerProgressData& progressData) {
 }
 
 void ProgressValidationService::ValidateGameStatRoutine(PlayerProgressData& progress) {
-    // UNBUILT: the location purchase service is told of "Location2"
-    // (LocationPurchasingSystem.SetNewLocationAvailableForPurchase); until it exists the saved
-    // state is set directly, which is that call's effect on the progress.
-    ProgressMigrations::ValidateAllLocations_02(progress, PreviousVersion(), nullptr);
+    auto* purchasing = Get::Service<LocationPurchasingSystem>();
+    ProgressMigrations::ValidateAllLocations_02(progress, PreviousVersion(), [purchasing](const std::string& id) {
+        if (purchasing) purchasing->SetNewLocationAvailableForPurchase(id);
+    });
 }
 
 void ProgressValidationService::Validate_012(LocationModel& model) {

@@ -10,6 +10,8 @@
 #include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/progression/tutorial/TutorialEvents.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationsCacheSystem.h"
 
 namespace Tessarn {
 
@@ -19,6 +21,8 @@ void ProgressWritingService::Init() {
     _surfing = Get::Service<ProgressSurfingService>();
     _storage = Get::Service<ProgressStorageService>();
     _gameTime = Get::Service<GameTimeService>();
+    _locationLoad = Get::Service<LocationLoadService>();
+    _locations = Get::Service<LocationsCacheSystem>();
     Subscribe<EventProgressLoaded>(engine::Bind<&ProgressWritingService::HandleProgressLoaded>(this));
     Subscribe<EventTutorialModuleCompleted>(engine::Bind<&ProgressWritingService::HandleTutorialModuleCompleted>(this));
     if (_gameTime) _gameTime->OnGameTimeHour.Add<&ProgressWritingService::OnGameTimeHour>(this);
@@ -31,7 +35,7 @@ Shared<PlayerProgressData> ProgressWritingService::Progress() const {
 }
 
 std::optional<std::string> ProgressWritingService::CurrentLocationId() const {
-    return std::nullopt;  // UNBUILT: LocationLoadService.CurrentLocationId
+    return _locationLoad ? _locationLoad->CurrentLocationId() : std::nullopt;
 }
 
 void ProgressWritingService::Save(bool highPriority) {
@@ -43,6 +47,7 @@ void ProgressWritingService::ForceSave() {
 }
 
 Shared<LocationModel> ProgressWritingService::Location(const std::string& id) {
+    if (_surfing) return _surfing->GetOrCreateLocation(id);
     return ProgressSurfingService::GetOrCreateLocation(*Progress(), id, LocationType::Regular);
 }
 
@@ -109,6 +114,18 @@ void ProgressWritingService::OnCurrencyChanged(CurrencyType type, float value) {
         case CurrencyType::Soft:
             if (auto current = CurrentLocationId()) Location(*current)->SoftCurrency = value;
             break;
+    }
+    Save(true);
+}
+
+void ProgressWritingService::OnAllLocationQuestsDone() {
+    auto current = CurrentLocationId();
+    if (!current) return;
+    Location(*current)->LocationState = LocationState::CompletedAndLocked;
+    auto next = _locations ? _locations->GetLocationNextTo(*current) : engine::Shared<LocationInfo>();
+    if (next) {
+        const bool built = next->ViewTemplateName.find_first_not_of(" \t\r\n") != std::string::npos;
+        Location(next->Id)->LocationState = built ? LocationState::AvailableForPurchase : LocationState::ComingSoon;
     }
     Save(true);
 }

@@ -13,6 +13,8 @@ namespace Tessarn {
 class ProgressStorageService;
 class ProgressSurfingService;
 class GameTimeService;
+class LocationLoadService;
+class LocationsCacheSystem;
 struct EventProgressLoaded;
 struct EventTutorialModuleCompleted;
 
@@ -42,6 +44,9 @@ public:
     void OnPetCheckin(const engine::Shared<PetModel>& pet);
     void OnPetCheckout(const engine::Shared<PetModel>& pet);
     void OnCurrencyChanged(CurrencyType type, float value);
+    /// Every quest of the loaded location is done: it is completed, and the next location of the
+    /// list opens for purchase (or is announced when it is not built yet).
+    void OnAllLocationQuestsDone();
     void OnLocationStarsChanged(const std::string& locationId, std::int32_t stars);
     void OnLocationTravel(const std::string& fromLocationId, const std::string& toLocationId);
     void OnTutorialModuleCompleted(const std::string& moduleId);
@@ -58,6 +63,8 @@ private:
     ProgressSurfingService* _surfing = nullptr;
     ProgressStorageService* _storage = nullptr;
     GameTimeService* _gameTime = nullptr;
+    LocationLoadService* _locationLoad = nullptr;
+    LocationsCacheSystem* _locations = nullptr;
 };
 
 }  // namespace Tessarn

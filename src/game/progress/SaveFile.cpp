@@ -62,7 +62,8 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName) : _folder(folder), _baseName(std::move(baseName)) {}
+SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName, std::string extension)
+    : _folder(folder), _baseName(std::move(baseName)), _extension(std::move(extension)) {}
 
 bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visit& read) {
     if (text.size() > kMaxBytes) {
@@ -81,7 +82,12 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
     try {
         root = nlohmann::ordered_json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("{}: not valid JSON: {}", name, e.what());
+        // The parser quotes what it last read, which for an open string can be the rest of the
+        // file: the log keeps only its start.
+        std::string_view message = e.what();
+        constexpr std::size_t kMaxMessage = 160;
+        Log::Error("{}: not valid JSON: {}{}", name, message.substr(0, kMaxMessage),
+                   message.size() > kMaxMessage ? "..." : "");
         return false;
     }
     if (!root.is_object()) {

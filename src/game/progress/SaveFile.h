@@ -29,14 +29,14 @@ class SaveFile {
 public:
     using Visit = std::function<void(engine::Archive&)>;
 
-    SaveFile(platform::DataFolder& folder, std::string baseName);
+    SaveFile(platform::DataFolder& folder, std::string baseName, std::string extension = kExtension);
 
     static constexpr const char* kExtension = ".bin";
     static constexpr std::size_t kMaxBytes = 16u << 20;
 
-    std::string MainName() const { return _baseName + kExtension; }
-    std::string BackupName() const { return _baseName + "_backup" + kExtension; }
-    std::string DamagedName() const { return _baseName + "_damaged" + kExtension; }
+    std::string MainName() const { return _baseName + _extension; }
+    std::string BackupName() const { return _baseName + "_backup" + _extension; }
+    std::string DamagedName() const { return _baseName + "_damaged" + _extension; }
 
     /// Removes leftover temporary files, then reads the main file, or its backup once when the
     /// main file exists but cannot be read. `reset` puts the object back to its new state before
@@ -49,6 +49,8 @@ public:
     void WriteBackup(const Visit& write);
     /// Writes at once on this thread (after the queued writes): the last write before quitting.
     bool WriteNow(const Visit& write);
+    /// After an unreadable load: keeps the damaged main file aside now rather than at the first write.
+    void KeepDamagedCopy();
 
     /// The text a write would produce.
     std::string Text(const Visit& write) const;
@@ -59,10 +61,10 @@ public:
 
 private:
     bool ReadFile(const std::string& name, const Visit& read, const std::function<void()>& reset);
-    void KeepDamagedCopy();
 
     platform::DataFolder& _folder;
     std::string _baseName;
+    std::string _extension;
     std::optional<std::string> _damagedBytes;
 };
 

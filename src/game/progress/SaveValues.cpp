@@ -26,9 +26,18 @@ void Serialize(engine::Archive& a, DateTime& value) {
     }
     if (!a.IsText()) return a.Fail("expected a date text");
     a.Value(text);
-    auto parsed = DateTime::ParseIsoUtc(text);
-    if (!parsed) return a.Fail("not an ISO-8601 date: " + text);
+    auto parsed = ParseSavedDate(text);
+    if (!parsed) return a.Fail("not an ISO-8601 date from year 1 to 9999 in UTC: " + text);
     value = *parsed;
+}
+
+std::optional<DateTime> ParseSavedDate(std::string_view text) {
+    // An offset can carry a moment out of the calendar ("0001-01-01T00:00:00+14:00"); such a date
+    // would not read back once written in UTC.
+    constexpr std::int64_t kEndOfYear9999 = 3'155'378'976'000'000'000;
+    auto parsed = DateTime::ParseIsoUtc(text);
+    if (!parsed || parsed->Ticks < 0 || parsed->Ticks >= kEndOfYear9999) return std::nullopt;
+    return parsed;
 }
 
 std::string NewGuid() {

@@ -16,6 +16,8 @@ using NullableText = std::optional<std::string>;
 
 /// Dates are written as ISO-8601 text with the UTC marker and read with the marker or an offset.
 void Serialize(engine::Archive& a, DateTime& value);
+/// A saved date text as a moment from 0001-01-01 to 9999-12-31 UTC; none otherwise.
+std::optional<DateTime> ParseSavedDate(std::string_view text);
 
 /// A dictionary keyed by an enumeration: written with member names as keys. On reading, a key
 /// that names no member is skipped with a warning instead of failing the whole file.

@@ -86,7 +86,8 @@ TEST_F(ProgressFile, OlderSaveWithExtraKeysAndNullsLoadsWithDefaults) {
     EXPECT_EQ(location.Pets[0]->Tasks.size(), 1u);
 }
 
-// Each damaged main file is one failed read that falls back to the intact backup.
+// Each damaged main file (progress and statistics) is one failed read that falls back to the
+// intact backup.
 TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -95,8 +96,9 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         {"null", "null"},
         {"not an object", "[1, 2]"},
         {"truncated", R"({"GameDayHours": 12, "Locations": {"Loc)"},
-        {"wrong type", R"({"GameDayHours": "noon"})"},
-        {"out of range", R"({"UnixTime": 99999999999})"},
+        {"open string", "{\"UserID\": \"" + std::string(5000, 'u')},
+        {"wrong type", R"({"GameDayHours": "noon", "SessionCount": "many"})"},
+        {"out of range", R"({"UnixTime": 99999999999, "CurrentUnixTime": 99999999999})"},
         {"deeply nested", R"({"QuestLog": )" + deep + "}"},
         {"oversized", "{\"DeviceID\": \"" + std::string(SaveFile::kMaxBytes, 'x') + "\"}"},
     };
@@ -112,6 +114,15 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         EXPECT_EQ(damaged.Progress()->GameDayHours, 7);
         EXPECT_GE(errors.Lines.size(), 1u);
         EXPECT_LE(errors.Lines.size(), 2u);  // the read failure, and the reader's detail for some cases
+        for (const auto& line : errors.Lines) EXPECT_LT(line.size(), 400u);  // never the save itself
+
+        folder.Put("generalStatistic.bin", bytes);
+        folder.Put("generalStatistic_backup.bin", R"({"SessionCount": 7, "GameConfigs": null})");
+        StatisticStore statistics(*folder.Folder);
+        EXPECT_TRUE(statistics.Load(DateTime::FromUnixSeconds(kNow)));
+        EXPECT_EQ(statistics.Statistic().SessionCount, 7);
+        EXPECT_TRUE(statistics.Statistic().GameConfigs.empty());
+        EXPECT_EQ(statistics.Statistic().DeviceID->size(), 36u);  // a missing device id is made
     }
 }
 
@@ -178,6 +189,49 @@ TEST(CompareVersion, PadsAndReadsLeadingDigits) {
     for (const auto& c : std::vector<Case>{{"0.1.2", "0.2", -1}, {"0.2", "0.2.0", 0}, {"0.1.10", "0.1.2", 1},
                                            {"1", "1.0.0", 0}, {"0.2", "0.1.9", 1}, {"1.0.0-beta", "1.0", 0},
                                            {"x.1", "0.1", 0}, {"99999999999999999999999", "1", 1}, {"", "0", 0}}) {
-        EXPECT_EQ(CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(Utils::CompareVersion(c.a, c.b), c.expected) << c.a << " vs " << c.b;
     }
+}
+
+// The records below the root, each key in its place: a location with a building and a pet, an
+// inventory item, an offer, a card and an adoption pass.
+TEST_F(ProgressFile, NestedRecordsMatchTheFormat) {
+    auto progress = ProgressStore::CreateNewProgress(kNow);
+    progress->UserID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    auto location = engine::MakeShared<LocationModel>();
+    location->Id = "Location1";
+    location->SoftCurrency = 12.0f;
+    auto building = engine::MakeShared<BuildingModel>();
+    building->Upgrades.insert({"L1_Room_Bed", 2});
+    building->Level = 1;
+    location->Buildings.insert({"Room_1", building});
+    auto pet = engine::MakeShared<PetModel>();
+    pet->Position = {1.5f, 0.0f, -0.1f};
+    pet->Info = engine::MakeShared<PetInfoModel>();
+    pet->Info->Name = "Biscuit";
+    pet->Info->Info1 = "bio_1";
+    pet->Visual = engine::MakeShared<PetVisualModel>();
+    pet->Visual->ParamId = 3;
+    pet->Tasks.insert({PetTaskType::Food, 0.5f});
+    location->Pets.push_back(pet);
+    location->Employees.insert({"Room_1", 1});
+    location->QuestBookModel->QuestStates.insert({"Q1", RewardItemState::CanClaim});
+    location->UnixTimes.insert({"LastPetOfferTime", 1700000000});
+    progress->Locations.insert({"Location1", location});
+    auto card = engine::MakeShared<CardModel>();
+    card->CardType = CardType::Canteen_volunteer_2;
+    card->Shards = 4;
+    progress->Pets.insert({CardType::Canteen_volunteer_2, card});
+    progress->Managers.push_back(ManagerOfferType::ExtraResearch);
+    progress->InventoryItems.push_back(engine::MakeShared<InventoryItem>());
+    auto offer = engine::MakeShared<ActiveIapModel>();
+    offer->StoreId = "bundle_1";
+    offer->StartUnixTime = 1700000000;
+    progress->ActiveIapsModel.push_back(offer);
+    progress->AdoptionPass = engine::MakeShared<AdoptionPassModel>();
+    progress->AdoptionPass->ClaimedRewards = {1, 3};
+    progress->AdoptionPass->PassId = 2;
+    store.Replace(progress);
+    store.ForceSaveProgress();
+    EXPECT_EQ(save.Bytes("progress.bin"), support::ReadSourceFile("tests/game/progress/golden/nested_progress.bin"));
 }

@@ -27,7 +27,10 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(Path, ignored);
     }
-    void Put(const std::string& name, const std::string& bytes) { std::ofstream(Path + "/" + name, std::ios::binary) << bytes; }
+    void Put(const std::string& name, const std::string& bytes) {
+        Folder->Flush();
+        std::ofstream(Path + "/" + name, std::ios::binary) << bytes;
+    }
     std::string Bytes(const std::string& name) {
         Folder->Flush();
         std::ifstream in(Path + "/" + name, std::ios::binary);

@@ -3,8 +3,21 @@
 #include <typeinfo>
 
 #include "game/economy/rewards/RewardEntities.h"
+#include "game/framework/time/TimeSpanUtils.h"
+#include "game/presentation/icons/IconSettings.h"
 
 namespace Tessarn {
+
+namespace {
+
+constexpr std::int32_t kHourIncomeBackground = 4;
+
+std::string ShortDurationText(std::int32_t minutes) {
+    return Utils::TimeSpanUtils::TimeSpanToShortFormatLocalized(
+        TimeSpan::FromTicks(static_cast<std::int64_t>(minutes) * TimeSpan::TicksPerMinute));
+}
+
+}  // namespace
 
 bool RewardDataEntity::Equals(const RewardDataEntity* other) const {
     if (!other) return false;
@@ -23,8 +36,16 @@ bool SameReward(const RewardDataEntity* a, const RewardDataEntity* b) {
 }
 
 RewardItemData CurrencyRewardEntity::GetRewardItemData() const {
-    // Icons are chosen by the icon settings of the presentation layer; this names the texts.
     RewardItemData data;
+    const IconSettings* icons = IconSettings::Current();
+    if (icons)
+        for (const auto& pair : icons->CurrencyIcons)
+            if (pair.Type == Type) {
+                data.Icon = pair.Icon;
+                break;
+            }
+    data.Background = RewardBackground(icons, std::nullopt);
+    // The keys are "Currency.<name>.Title" and ".Description"; the content check knows the pattern.
     std::string name = engine::EnumName(Type);
     data.Title = {"Currency." + name + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
     data.Description = {"Currency." + name + ".Description", "{0}", ESheet::InventoryItems, std::nullopt};
@@ -43,9 +64,11 @@ bool SoftCurrencyInHRewardEntity::Equals(const RewardDataEntity* other) const {
 RewardItemData SoftCurrencyInHRewardEntity::GetRewardItemData() const {
     RewardItemData data;
     data.AmountOfTime = AmountOfTime;
-    // The title's argument is the short duration text, filled where the label is drawn.
+    const IconSettings* icons = IconSettings::Current();
+    if (icons) data.Icon = icons->SoftCurrencyInHIcon;
+    data.Background = RewardBackground(icons, kHourIncomeBackground);
     data.Title = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Title"), "{0}", ESheet::InventoryItems,
-                  std::vector<std::string>{std::to_string(AmountOfTime)}};
+                  std::vector<Utils::FormatArg>{ShortDurationText(AmountOfTime)}};
     data.Description = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Description"), "{0}",
                         ESheet::InventoryItems, std::nullopt};
     return data;

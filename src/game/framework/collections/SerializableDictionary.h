@@ -27,6 +27,11 @@ struct DictionaryKeyHash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& key) const { return std::hash<const void*>{}(key.Unchecked()); }
 };
 
+template <class T>
+inline constexpr bool kIsReference = false;
+template <class T>
+inline constexpr bool kIsReference<engine::Ref<T>> = true;
+
 template <class K>
 bool IsNullKey(const K& key) {
     if constexpr (requires { key.IsAlive(); })
@@ -59,52 +64,58 @@ public:
 
     /// Removes every pair, then stores each pair of `source` by assignment.
     void CopyFrom(const SerializableDictionary& source) {
-        _pairs.clear();
-        _pairs.reserve(source._pairs.size());
-        for (const auto& [key, value] : source._pairs) _pairs.insert_or_assign(key, value);
+        auto& pairs = MutablePairs();
+        pairs.clear();
+        pairs.reserve(source.Pairs().size());
+        for (const auto& [key, value] : source.Pairs()) pairs.insert_or_assign(key, value);
     }
 
     // ---- The dictionary ----
 
-    std::size_t Count() const { return _pairs.size(); }
-    bool ContainsKey(const TKey& key) const { return _pairs.find(key) != _pairs.end(); }
+    /// Tables of scene references are rebuilt at their first use: a template sets the references
+    /// in the stored arrays only once its whole tree is made.
+    static constexpr bool kHoldsReferences = detail::kIsReference<TKey> || detail::kIsReference<TValue>;
+
+    std::size_t Count() const { return Pairs().size(); }
+    bool ContainsKey(const TKey& key) const { return Pairs().find(key) != Pairs().end(); }
     /// False (and `value` untouched) for an absent key.
     bool TryGetValue(const TKey& key, TValue& value) const {
-        auto found = _pairs.find(key);
-        if (found == _pairs.end()) return false;
+        auto found = Pairs().find(key);
+        if (found == Pairs().end()) return false;
         value = found->second;
         return true;
     }
     /// The value, or none for an absent key; never throws.
     std::optional<TValue> Get(const TKey& key) const {
-        auto found = _pairs.find(key);
-        if (found == _pairs.end()) return std::nullopt;
+        auto found = Pairs().find(key);
+        if (found == Pairs().end()) return std::nullopt;
         return found->second;
     }
     /// The stored value or nullptr.
     const TValue* Find(const TKey& key) const {
-        auto found = _pairs.find(key);
-        return found == _pairs.end() ? nullptr : &found->second;
+        auto found = Pairs().find(key);
+        return found == Pairs().end() ? nullptr : &found->second;
     }
     /// Stores by assignment: adds or replaces.
-    void Set(const TKey& key, TValue value) { _pairs.insert_or_assign(key, std::move(value)); }
+    void Set(const TKey& key, TValue value) { MutablePairs().insert_or_assign(key, std::move(value)); }
     /// Adds a pair; false (nothing changed) when the key is there already.
-    bool Add(const TKey& key, TValue value) { return _pairs.emplace(key, std::move(value)).second; }
-    bool Remove(const TKey& key) { return _pairs.erase(key) > 0; }
-    void Clear() { _pairs.clear(); }
+    bool Add(const TKey& key, TValue value) { return MutablePairs().emplace(key, std::move(value)).second; }
+    bool Remove(const TKey& key) { return MutablePairs().erase(key) > 0; }
+    void Clear() { MutablePairs().clear(); }
 
-    auto begin() const { return _pairs.begin(); }
-    auto end() const { return _pairs.end(); }
+    auto begin() const { return Pairs().begin(); }
+    auto end() const { return Pairs().end(); }
 
     // ---- The stored form ----
 
     /// Before writing: both arrays made again from the pairs, in walking order.
     void OnBeforeSerialize() {
+        const Map& pairs = Pairs();
         m_keys = std::make_unique<std::vector<TKey>>();
         m_values = std::make_unique<std::vector<TValue>>();
-        m_keys->reserve(_pairs.size());
-        m_values->reserve(_pairs.size());
-        for (const auto& [key, value] : _pairs) {
+        m_keys->reserve(pairs.size());
+        m_values->reserve(pairs.size());
+        for (const auto& [key, value] : pairs) {
             m_keys->push_back(key);
             m_values->push_back(value);
         }
@@ -114,6 +125,7 @@ public:
     /// key keeps its first place and its last value) and both arrays dropped; otherwise nothing
     /// changes. A null key is skipped with a warning naming `where`.
     void OnAfterDeserialize(std::string_view where = {}) {
+        _rebuildPending = false;
         if (!m_keys || !m_values || m_keys->size() != m_values->size()) return;
         _pairs.clear();
         for (std::size_t i = 0; i < m_keys->size(); ++i) {
@@ -127,12 +139,29 @@ public:
         m_values.reset();
     }
 
+    /// After reading a table of references: the rebuild waits for the first use.
+    void DeferAfterDeserialize(std::string where) {
+        _rebuildPending = true;
+        _where = std::move(where);
+    }
+
     /// The stored arrays; none outside a write and after a successful read.
     std::unique_ptr<std::vector<TKey>> m_keys;
     std::unique_ptr<std::vector<TValue>> m_values;
 
 private:
+    const Map& Pairs() const {
+        if (_rebuildPending) const_cast<SerializableDictionary*>(this)->OnAfterDeserialize(_where);
+        return _pairs;
+    }
+    Map& MutablePairs() {
+        Pairs();
+        return _pairs;
+    }
+
     Map _pairs;
+    bool _rebuildPending = false;
+    std::string _where;
 };
 
 namespace detail {
@@ -166,7 +195,11 @@ void Serialize(engine::Archive& a, SerializableDictionary<K, V>& dictionary) {
         a.EndField();
     }
     a.EndObject();
-    if (a.IsReading()) dictionary.OnAfterDeserialize(where);
+    if (!a.IsReading()) return;
+    if constexpr (SerializableDictionary<K, V>::kHoldsReferences)
+        dictionary.DeferAfterDeserialize(std::move(where));
+    else
+        dictionary.OnAfterDeserialize(where);
 }
 
 }  // namespace Tessarn

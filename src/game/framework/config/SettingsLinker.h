@@ -5,6 +5,7 @@
 #include "game/characters/framework/CharacterVisualSettings.h"
 #include "game/characters/pets/PetsVisualSettings.h"
 #include "game/characters/speech/SpeechBubblesSettings.h"
+#include "game/economy/files/EconomySettings.h"
 #include "game/framework/config/GameplaySettings.h"
 #include "game/framework/config/ResourceSettingsAsset.h"
 #include "game/presentation/audio/AudioSettings.h"
@@ -20,6 +21,7 @@ namespace Tessarn {
 /// Reached everywhere as Get::Settings().
 struct SettingsLinker : ResourceSettingsAsset<SettingsLinker> {
     GameplaySettings Gameplay;
+    EconomySettings Economy;
     TemplateSettings Templates;
     Tessarn::IconSettings IconSettings;
     Tessarn::VisualSettings VisualSettings;
@@ -34,6 +36,7 @@ struct SettingsLinker : ResourceSettingsAsset<SettingsLinker> {
 
     static void Describe(engine::ClassBuilder<SettingsLinker>& c) {
         c.Field<&SettingsLinker::Gameplay>("Gameplay")
+            .Field<&SettingsLinker::Economy>("Economy")
             .Field<&SettingsLinker::Templates>("Templates")
             .Field<&SettingsLinker::IconSettings>("IconSettings")
             .Field<&SettingsLinker::VisualSettings>("VisualSettings")

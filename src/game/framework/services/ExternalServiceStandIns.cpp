@@ -39,6 +39,4 @@ std::unique_ptr<Service> MakeRewardArrayApplierService() { return std::make_uniq
 std::unique_ptr<Service> MakeOfflineService() { return std::make_unique<OfflineService>(); }
 std::unique_ptr<Service> MakeOfflineIncomeSystem() { return std::make_unique<OfflineIncomeSystem>(); }
 
-void SelectEconomyGroup(std::string_view) {}  // UNBUILT
-
 }  // namespace Tessarn

@@ -1,40 +1,50 @@
 #include "game/framework/time/GameTimeService.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
+#include "game/framework/utils/MiscExtensions.h"
 #include "game/framework/utils/NumberConversion.h"
+#include "game/framework/utils/NumberParse.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
+#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
 namespace {
-std::int32_t ParseWholeNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return 0;
-    return value;
-}
 std::int64_t WholeMinutes(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalMinutes()); }
 std::int64_t WholeHours(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalHours()); }
 std::int64_t WholeDays(TimeSpan t) { return Utils::SaturatingToInt32(t.TotalDays()); }
-std::int64_t CurrentDaySeconds(TimeSpan t) { return t.Hours() * 3600 + t.Minutes() * 60 + t.Seconds(); }
 }  // namespace
 
 GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
+    _locationLoadService = Get::Service<LocationLoadService>();
+    if (auto* settings = Get::Settings()) SetGameTimeFactor(settings->Gameplay.GameTimeFactor);
+    // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
     // Held still until a progress gives the time of day.
     BlockTime(this);
+    Subscribe<EventProgressLoaded>(engine::Bind<&GameTimeService::OnProgressLoaded>(this));
+}
+
+void GameTimeService::OnProgressLoaded(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress) return;
+    ApplyLoadedProgress(loaded.Progress->GameDayHours, IncomeGenerationConstant());
+}
+
+std::string GameTimeService::IncomeGenerationConstant() {
+    // The global economy's constant table is read here once the economy files are in.
+    return {};
 }
 
 void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration) {
-    const std::int32_t delay = ParseWholeNumber(incomeGeneration);
+    const std::int32_t delay = Utils::NumberParse::Int32(incomeGeneration).value_or(0);
     _gameTime = TimeSpan{static_cast<std::int64_t>(gameDayHours) * TimeSpan::TicksPerHour};
     if (_dispatcher) _dispatcher->SetIncomeDelay(delay);
     UnblockTime(this);
@@ -81,12 +91,18 @@ void GameTimeService::UpdateTime(float deltaTime, bool increment, TimeSpan previ
 
 void GameTimeService::SetTime(GameDayTime dayTime) {
     constexpr std::int64_t kDay = 86'400;
-    const std::int64_t now = CurrentDaySeconds(_gameTime);
+    const std::int64_t now = MiscExtensions::GetCurrentDaySeconds(_gameTime);
     std::int64_t target = ((static_cast<std::int64_t>(dayTime.Hour) * 3600 + dayTime.Minute * 60) % kDay + kDay) % kDay;
     if (target < now) target += kDay;
     const TimeSpan previous = _gameTime;
     _gameTime += TimeSpan::FromWholeSeconds(target - now);
     UpdateTime(0.0f, false, previous);
+}
+
+bool GameTimeService::SkipNight() {
+    const LocationInfo* location = _locationLoadService ? _locationLoadService->CurrentLocationInfo().TryGet() : nullptr;
+    if (!location) return false;
+    return SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 bool GameTimeService::SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 
@@ -11,6 +12,8 @@
 namespace Tessarn {
 
 class GameTimeEventsDispatcher;
+class LocationLoadService;
+struct EventProgressLoaded;
 
 /// The game clock: runs much faster than real time while no blocker holds it, and tells its
 /// listeners of game minutes, hours and days, of whole seconds of ticking frame time and of every
@@ -44,7 +47,9 @@ public:
     /// Jumps forward to a time of day (taken modulo one day; never backwards) and raises the
     /// crossed minute, hour and day notifications, also while the clock is blocked.
     void SetTime(GameDayTime dayTime);
-    /// Jumps to `result` when the clock is inside the night-skip interval; true when it jumped.
+    /// Jumps to the current location's night-skip result when the clock is inside its night-skip
+    /// interval; true when it jumped. False with no location loaded.
+    bool SkipNight();
     bool SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result);
 
     /// Game seconds per second of scaled frame time (the gameplay settings' factor).
@@ -59,6 +64,9 @@ public:
     engine::Multicast<TimeSpan, float> OnGameTimeTick;
 
 private:
+    void OnProgressLoaded(const EventProgressLoaded& loaded);
+    /// The economy constant "IncomeGeneration" as its text; empty while there is none.
+    static std::string IncomeGenerationConstant();
     void UpdateTime(float deltaTime, bool increment, TimeSpan previous);
 
     TimeSpan _gameTime;
@@ -68,6 +76,7 @@ private:
     double _secconds = 0;
     float _gameTimeFactor = kDefaultGameTimeFactor;
     GameTimeEventsDispatcher* _dispatcher = nullptr;
+    LocationLoadService* _locationLoadService = nullptr;
 };
 
 }  // namespace Tessarn

@@ -1,5 +1,7 @@
 #include "game/framework/time/NetworkTimeHelper.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -7,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/routine/RoutineHost.h"
+#include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/time/WorldClockTime.h"
 #include "platform/Platform.h"
 
@@ -78,18 +80,6 @@ private:
     std::string _lastFailure;
 };
 
-namespace {
-
-engine::Routine RetryAfterDelay(engine::Ref<NetworkTimeState> state) {
-    co_await engine::Seconds(NetworkTimeHelper::kRetrySeconds);
-    if (!state) co_return;
-    // This chain ends here; the request below starts the next link when still needed.
-    state->Retry = {};
-    if (!state->IsSync) state->Request(false);
-}
-
-}  // namespace
-
 void NetworkTimeState::Request(bool force) {
     IsRequestInProcess = true;
     try {
@@ -106,7 +96,12 @@ void NetworkTimeState::Request(bool force) {
 
 void NetworkTimeState::ScheduleRetry() {
     if (Retry.IsRunning()) return;
-    Retry = engine::RoutineHost::Global().StartRoutine(RetryAfterDelay(engine::Ref<NetworkTimeState>(this)));
+    Retry = RoutineHelper::After(NetworkTimeHelper::kRetrySeconds,
+                                 engine::Delegate<void()>::Bound(engine::Ref<NetworkTimeState>(this), [this] {
+                                     // This link ends here; the request starts the next one when still needed.
+                                     Retry = {};
+                                     if (!IsSync) Request(false);
+                                 }));
 }
 
 void NetworkTimeState::StartAttempt(bool force) {
@@ -181,7 +176,12 @@ void NetworkTimeState::NoteFailure(std::string reason) {
 void NetworkTimeState::FinishAttempt() {
     AttemptInFlight = false;
     IsRequestInProcess = false;
-    OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    // Answers arrive from the main thread's queue, where a failing listener would end the frame.
+    try {
+        OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
+    } catch (const std::exception& error) {
+        engine::Log::Error("[NetworkTime] a listener of the trusted clock failed: {}", error.what());
+    }
 }
 
 NetworkTimeSettings NetworkTimeSettings::ForHost(std::string_view host) {
@@ -243,6 +243,8 @@ std::optional<DateTime> NetworkTimeHelper::ParseWebAnswer(const platform::HttpRe
     if (response.Status != 200 || response.Body.size() > kMaxWebBodyBytes) return std::nullopt;
     const auto start = response.Body.find_first_not_of(" \t\r\n");
     if (start == std::string::npos || response.Body[start] != '{') return std::nullopt;
+    // Broken text from a server is refused quietly here: the retries would repeat its log line.
+    if (!nlohmann::json::accept(response.Body)) return std::nullopt;
     WorldClockTime answer;
     engine::JsonOptions options;
     options.Strict = false;

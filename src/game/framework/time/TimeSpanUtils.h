@@ -17,6 +17,10 @@ struct TimeSpanUtils {
     /// texts, which are composite patterns filled with "{0}" and "{1}".
     using TextLookup = std::function<std::string(std::string_view key, std::string_view sheet)>;
 
+    /// The texts of the current language (the sheets of the localization).
+    static std::string TimeSpanToHhMmLocalized(TimeSpan time);
+    static std::string TimeSpanToShortFormatLocalized(TimeSpan time);
+
     /// Two units by size, from the keys "Timer.DayHour", "Timer.HourMinute", "Timer.MinuteSecond"
     /// and "Timer.Second" of the sheet "Common".
     static std::string TimeSpanToHhMmLocalized(TimeSpan time, const TextLookup& texts);

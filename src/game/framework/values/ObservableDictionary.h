@@ -127,6 +127,7 @@ public:
     }
 
     std::size_t Count() const { return _entries.size(); }
+    bool IsReadOnly() const { return false; }
     /// Removes every entry; reports nothing.
     void Clear() { _entries.clear(); }
 

@@ -5,12 +5,21 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "game/economy/DesignerAsset.h"
+#include "engine/resources/Resources.h"
+#include "game/economy/files/DesignerData.h"
+#include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace Tessarn {
 
 namespace Log = engine::Log;
+
+namespace {
+constexpr std::string_view kInvariantCulture = "iv";
+constexpr std::string_view kPluralRulesKey = "plural_forms";
+constexpr std::string_view kPluralRulesSheet = "common";
+}  // namespace
 
 PluralisationForms::PluralisationForms(std::string_view rules) {
     std::size_t start = 0;
@@ -37,23 +46,27 @@ std::string PluralisationForms::GetPluralizedKey(std::string_view key, std::stri
 }
 
 Lang::Lang(Sources sources) : _sources(std::move(sources)) {
-    bool missing = false;
-    _hasSettings = LoadDesignerAsset(_sources.AssetsRoot, LocalizationSettings::kResourcePath, _settings, &missing);
-    if (!_hasSettings) {
-        Log::Error("{}: the localization settings are missing or damaged; texts show their keys",
+    auto settings = _sources.Assets
+                        ? ReadDesignerFile<LocalizationSettings>(*_sources.Assets, LocalizationSettings::kResourcePath)
+                        : engine::Shared<LocalizationSettings>();
+    if (!settings) {
+        Log::Error("assets/{}.json: the localization settings are missing or damaged; texts show their keys",
                    LocalizationSettings::kResourcePath);
         return;
     }
-    LanguageCode choice = _settings.defaultLangCode;
+    _settings = *settings;
+    _hasSettings = true;
+
     std::string stored = _sources.Prefs ? _sources.Prefs->GetString(kPreferenceKey) : "";
     if (!stored.empty() && IsLanguageAvailable(GetLanguageEnum(stored))) {
         SwitchLanguage(stored);
         return;
     }
+    LanguageCode choice = _settings.defaultLangCode;
     if (_settings.useSystemLanguagePerDefault) {
         LanguageCode candidate = LanguageNameToCode(_sources.SystemLanguage);
         if (candidate == LanguageCode::N)
-            candidate = _sources.CultureCode == "iv" ? LanguageCode::N : GetLanguageEnum(_sources.CultureCode);
+            candidate = _sources.CultureCode == kInvariantCulture ? LanguageCode::N : GetLanguageEnum(_sources.CultureCode);
         if (IsLanguageAvailable(candidate)) choice = candidate;
     }
     SwitchLanguage(choice, false);
@@ -63,7 +76,8 @@ Lang& Lang::Current() {
     auto& app = engine::Application::Current();
     if (Lang* lang = app.Find<Lang>()) return *lang;
     auto& device = app.Device();
-    Sources sources{device.AssetsRoot, device.Prefs.get(), device.System ? device.System->SystemLanguage() : "",
+    Sources sources{&engine::InstallResources(app), device.Prefs.get(),
+                    device.System ? device.System->SystemLanguage() : "",
                     device.System ? device.System->CultureCode() : ""};
     return app.Install(std::make_unique<Lang>(std::move(sources)));
 }
@@ -72,9 +86,8 @@ std::string Lang::Get(std::string_view key, ESheet sheet, bool returnNullWhenNot
     return Current().Text(key, engine::EnumName(sheet), returnNullWhenNotFound);
 }
 
-std::string Lang::GetPluralized(std::string_view key, std::string_view sheetTitle, std::int32_t numeral) {
-    Lang& lang = Current();
-    return lang.Text(lang._plural.GetPluralizedKey(key, std::to_string(numeral)), sheetTitle);
+std::string Lang::Get(std::string_view key, std::string_view sheetTitle, bool returnNullWhenNotFound) {
+    return Current().Text(key, sheetTitle, returnNullWhenNotFound);
 }
 
 bool Lang::Has(std::string_view key, std::string_view sheetTitle) const {
@@ -99,10 +112,6 @@ LanguageCode Lang::GetLanguageEnum(std::string_view langCode) {
     return engine::ParseEnum<LanguageCode>(upper).value_or(LanguageCode::EN);
 }
 
-LanguageCode Lang::LanguageNameToCode(std::string_view systemLanguage) {
-    return systemLanguage == "English" ? LanguageCode::EN : LanguageCode::N;
-}
-
 bool Lang::IsLanguageAvailable(LanguageCode code) const {
     return std::find(_filter.begin(), _filter.end(), code) != _filter.end();
 }
@@ -120,36 +129,45 @@ bool Lang::SwitchLanguage(LanguageCode code, bool ignoreCurrent) {
 }
 
 void Lang::DoSwitch(LanguageCode code) {
+    Log::Info("Language.DoSwitch: {}", engine::EnumName(code));
+    SwitchTo(code);
+}
+
+void Lang::DoSwitchAdditive(LanguageCode code, bool) { SwitchTo(code); }
+
+void Lang::OnCompleteLoadAdditiveLanguage(LanguageCode code) { SwitchTo(code); }
+
+void Lang::SwitchTo(LanguageCode code) {
     std::string name = engine::EnumName(code);
-    Log::Info("Language.DoSwitch: {}", name);
     if (_sources.Prefs) _sources.Prefs->SetString(kPreferenceKey, name);
     _current = code;
+    LoadSheets(name);
+    _plural = PluralisationForms(Text(kPluralRulesKey, kPluralRulesSheet));
+    // A label may remove itself, or another, while it localizes.
+    std::vector<ILocalizable*> labels(_localizables.begin(), _localizables.end());
+    for (ILocalizable* label : labels)
+        if (_localizables.contains(label)) label->Localize();
+    OnSuccessSwitch.Invoke();
+}
+
+void Lang::LoadSheets(const std::string& codeName) {
     _sheets.clear();
+    if (!_sources.Assets) return;
     for (const auto& title : _settings.sheetTitles) {
-        std::string path = "Localization/" + name + "_" + title;
-        LanguageAsset asset;
-        bool missing = false;
-        if (!LoadDesignerAsset(_sources.AssetsRoot, path, asset, &missing)) {
-            if (!missing) Log::Error("{}: sheet skipped", path);
-            continue;
-        }
+        std::string path = "Localization/" + codeName + "_" + title;
+        // A missing sheet is skipped quietly; a damaged one has said why.
+        auto asset = ReadDesignerFile<LanguageAsset>(*_sources.Assets, path);
+        if (!asset) continue;
         auto& sheet = _sheets[title];
-        for (auto& entry : asset.Data) {
+        for (auto& entry : asset->Data) {
             if (entry.key.empty()) {
-                Log::Warning("{}.json: an entry without a key is skipped", path);
+                Log::Warning("assets/{}.json: an entry without a key is skipped", path);
                 continue;
             }
             if (!sheet.emplace(entry.key, std::move(entry.value)).second)
-                Log::Warning("{}.json: key \"{}\" repeats; the first text is kept", path, entry.key);
+                Log::Warning("assets/{}.json: key \"{}\" repeats; the first text is kept", path, entry.key);
         }
     }
-    _plural = PluralisationForms(Text("plural_forms", "common"));
-    std::vector<ILocalizable*> labels(_localizables.begin(), _localizables.end());
-    for (ILocalizable* label : labels)
-        if (_localizables.contains(label) && label->IsAlive()) label->Localize();
-    auto listeners = OnSuccessSwitch;
-    for (auto& listener : listeners)
-        if (listener) listener();
 }
 
 void Lang::AddLocalizable(ILocalizable& localizable) {
@@ -158,5 +176,14 @@ void Lang::AddLocalizable(ILocalizable& localizable) {
 }
 
 void Lang::RemoveLocalizable(ILocalizable& localizable) { _localizables.erase(&localizable); }
+
+std::string GetPluralized(std::string_view key, std::string_view sheetTitle, std::int32_t numeral) {
+    Lang& lang = Lang::Current();
+    return lang.Text(lang.CurrPlForm().GetPluralizedKey(key, std::to_string(numeral)), sheetTitle);
+}
+
+LanguageCode LanguageNameToCode(std::string_view systemLanguage) {
+    return systemLanguage == "English" ? LanguageCode::EN : LanguageCode::N;
+}
 
 }  // namespace Tessarn

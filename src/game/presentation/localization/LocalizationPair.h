@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/utils/TextFormat.h"
 #include "game/presentation/localization/ESheet.h"
 
 namespace Tessarn {
@@ -13,11 +14,11 @@ struct LocalizationPair {
     std::string Key;
     std::string Pattern = "{0}";
     Tessarn::ESheet ESheet = ESheet::Common;
-    std::optional<std::vector<std::string>> SubArray;
+    std::optional<std::vector<Utils::FormatArg>> SubArray;
 };
 
-/// Names a text key that code uses, so that the content check can find it in its sheet.
-/// Returns the key unchanged.
+/// Names a text key that code uses, so that the content check finds it in its sheet. Returns the
+/// key unchanged.
 constexpr const char* TextKey(ESheet, const char* key) { return key; }
 
 }  // namespace Tessarn

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "game/framework/collections/NamedDictionaries.h"
+#include "platform/Platform.h"
+#include "support/AssetFolder.h"
 
 using namespace Tessarn;
 
@@ -87,4 +92,39 @@ TEST(SerializableDictionary, CopiesOwnTheirPairs) {
     EXPECT_FALSE(copy.Add("k", "again"));
     EXPECT_TRUE(copy.Remove("k"));
     EXPECT_EQ(copy.Count(), 0u);
+}
+
+namespace {
+
+class Props : public engine::Component {
+    ENGINE_CLASS(Props, engine::Component)
+public:
+    StringSceneObjectDictionary ByName;
+    static void Describe(engine::ClassBuilder<Props>& c) { c.Field<&Props::ByName>("byName"); }
+};
+
+}  // namespace
+
+// A template sets scene references only when its whole tree is made; the table is rebuilt from
+// its arrays at its first use, after that.
+TEST(SerializableDictionary, SceneReferencesFromATemplate) {
+    support::AssetFolder assets;
+    platform::Platform device;
+    device.AssetsRoot = assets.Root();
+    engine::Application app(device);
+    app.Classes().Add<Props>();
+    auto& library = engine::InstallTemplates(app);
+    engine::Scene scene("Test", 0);
+    assets.Write("Pet.json", R"({
+      "name": "Pet",
+      "components": {"Props": {"byName": {"m_keys": ["hat", "bowl", "none"], "m_values": ["Hat", "Bowl", ""]}}},
+      "children": [{"name": "Hat"}, {"name": "Bowl"}]
+    })");
+    engine::GameObject* pet = library.Instantiate("Pet", scene);
+    ASSERT_NE(pet, nullptr);
+    const auto& table = pet->GetComponent<Props>()->ByName;
+    EXPECT_EQ(table.Count(), 3u);
+    EXPECT_EQ(table.Get("hat")->TryGet(), pet->Find("Hat"));
+    EXPECT_EQ(table.Get("bowl")->TryGet(), pet->Find("Bowl"));
+    EXPECT_FALSE(*table.Get("none"));
 }

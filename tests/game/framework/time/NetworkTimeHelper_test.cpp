@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopNetwork.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "support/ErrorLog.h"
 #include "support/LoopbackServer.h"
 
 using namespace Tessarn;
@@ -98,6 +99,7 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
         {"/html", support::Reply(200, "<html><body>It works</body></html>"), std::nullopt},
         {"/empty-object", support::Reply(200, "{}"), std::nullopt},
         {"/null", support::Reply(200, "null"), std::nullopt},
+        {"/broken", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20Z")"), std::nullopt},
         {"/no-zone", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20"})"), std::nullopt},
         {"/too-early", support::Reply(200, R"({"currentDateTime":"2019-12-31T23:59Z"})"), std::nullopt},
         {"/too-late", support::Reply(200, R"({"currentDateTime":"2101-01-01T00:00Z"})"), std::nullopt},
@@ -110,6 +112,7 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
             if (line.starts_with(std::string("GET ") + c.Path + "/api/json/utc/now ")) return c.Reply;
         return support::Reply(404, "");
     });
+    support::ErrorLog errors;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
         app.reset();
@@ -127,6 +130,8 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
         const DateTime expected = c.Expected.value_or(DateTime::FromUnixMs(sim.Clock->UtcNowMs()));
         EXPECT_EQ(NetworkTimeHelper::GetTime().UnixSeconds(), expected.UnixSeconds());
     }
+    // A server's bad answer is the network's fault, not the game's: no error line.
+    EXPECT_TRUE(errors.Lines.empty()) << errors.Lines.front();
 }
 
 TEST_F(TrustedClock, FallsBackToOneNtpQueryAndRunsOnRealTimeAfterwards) {

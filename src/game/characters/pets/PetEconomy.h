@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Reflect.h"
+
+namespace Tessarn {
+
+/// The tasks of one pet level, with the bounds of the income its adoption draws.
+struct PetTaskEconomy {
+    std::int32_t Level = 0;
+    std::vector<std::int32_t> AdoptionIncomeBounds;
+
+    static void Describe(engine::ClassBuilder<PetTaskEconomy>& c) {
+        c.Field<&PetTaskEconomy::Level>("Level").Field<&PetTaskEconomy::AdoptionIncomeBounds>("AdoptionIncomeBounds");
+    }
+};
+
+/// A pet's progression: its task table by level. A pet's preset indexes the location's list.
+struct PetProgressionEconomy {
+    std::int32_t Preset = 0;
+    std::vector<PetTaskEconomy> LevelTasks;
+
+    static void Describe(engine::ClassBuilder<PetProgressionEconomy>& c) {
+        c.Field<&PetProgressionEconomy::Preset>("Preset").Field<&PetProgressionEconomy::LevelTasks>("LevelTasks");
+    }
+};
+
+/// How the n-th checked-in pet of a location is made; `PetNumber` -1 serves every other number.
+struct PetGenerationEconomy {
+    std::int32_t PetNumber = 0;
+    std::int32_t Preset = 0;
+    std::int32_t StartLevel = 1;
+    std::int32_t TargetLevel = 1;
+    std::int32_t MinAge = 0;
+    std::int32_t MaxAge = 0;
+
+    static void Describe(engine::ClassBuilder<PetGenerationEconomy>& c) {
+        c.Field<&PetGenerationEconomy::PetNumber>("PetNumber")
+            .Field<&PetGenerationEconomy::Preset>("Preset")
+            .Field<&PetGenerationEconomy::StartLevel>("StartLevel")
+            .Field<&PetGenerationEconomy::TargetLevel>("TargetLevel")
+            .Field<&PetGenerationEconomy::MinAge>("MinAge")
+            .Field<&PetGenerationEconomy::MaxAge>("MaxAge");
+    }
+};
+
+}  // namespace Tessarn

@@ -1,0 +1,221 @@
+#include "tools/content/ContentCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/economy/CurrencyType.h"
+#include "game/economy/files/DesignerData.h"
+#include "game/economy/files/EconomyConstants.h"
+#include "game/economy/files/GlobalEconomy.h"
+#include "game/economy/files/LocationEconomy.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/presentation/localization/LocalizationAssets.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+using namespace Tessarn;
+
+namespace {
+
+constexpr const char* kLanguage = "EN";
+
+/// Counts the errors logged while it lives: every reader reports its own faults.
+class FaultCounter {
+public:
+    FaultCounter() {
+        _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view) {
+            if (level == engine::LogLevel::Error) ++Faults;
+        });
+    }
+    ~FaultCounter() { engine::Log::RemoveListener(_id); }
+    int Faults = 0;
+
+private:
+    int _id;
+};
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+/// The designer files, read strictly; the economy files also pass their designer checks.
+class DesignerFiles {
+public:
+    explicit DesignerFiles(const std::string& assetsRoot) : _resources(assetsRoot) {}
+
+    void ReadAll() {
+        for (const auto& path : _resources.List("", ".json")) Read(path);
+    }
+
+    void CheckConstants() const {
+        for (const auto& [path, economy] : _globals)
+            for (std::string_view key : GlobalConstant::All())
+                if (!economy->GetGameConstantValue(key))
+                    engine::Log::Error("assets/{}.json: the constant \"{}\" is missing", path, key);
+        for (const auto& [path, economy] : _locations)
+            for (const std::string& key : LocationConstant::All())
+                if (!economy->GetLocationConstantValue(key))
+                    engine::Log::Error("assets/{}.json: the location constant \"{}\" is missing", path, key);
+        if (!_hasSettingsLinker) engine::Log::Error("assets/SettingsLinker.json: missing or not readable");
+        if (_globals.find("GroupA/GlobalEconomy") == _globals.end())
+            engine::Log::Error("assets/GroupA/GlobalEconomy.json: missing");
+    }
+
+    /// The text of `key` in the sheet, or in the predefined sheet.
+    bool HasText(const std::string& sheet, const std::string& key) const {
+        for (const std::string& title : {sheet, _predefTitle}) {
+            auto found = _sheets.find(title);
+            if (found != _sheets.end() && found->second.contains(key)) return true;
+        }
+        return false;
+    }
+
+    void CheckSheetsListed() const {
+        if (!_settings) return engine::Log::Error("assets/{}.json: missing", LocalizationSettings::kResourcePath);
+        for (const auto& title : _settings->sheetTitles)
+            if (!_sheets.contains(title))
+                engine::Log::Error("assets/Localization/{}_{}.json: listed in the settings but missing", kLanguage, title);
+    }
+
+    const std::vector<std::string>& Templates() const { return _templates; }
+    engine::Resources& Assets() { return _resources; }
+
+private:
+    void Read(const std::string& path) {
+        if (path == LocalizationSettings::kResourcePath) {
+            _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
+            if (_settings) _predefTitle = _settings->predefSheetTitle;
+        } else if (path == "SettingsLinker") {
+            _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
+        } else if (StartsWith(path, "Localization/")) {
+            ReadSheet(path);
+        } else if (std::regex_match(path, std::regex("Group[A-D]/GlobalEconomy"))) {
+            if (auto economy = ReadDesignerFile<GlobalEconomy>(_resources, path)) {
+                economy->SanityCheck();
+                _globals.emplace(path, economy);
+            }
+        } else if (std::regex_match(path, std::regex("Group[A-D]/Location[0-9]+Economy"))) {
+            if (auto economy = ReadDesignerFile<LocationEconomy>(_resources, path)) {
+                economy->EconomySanityCheck();
+                _locations.emplace(path, economy);
+            }
+        } else if (StartsWith(path, "Group")) {
+            engine::Log::Error("assets/{}.json: no kind of economy file has this name", path);
+        } else {
+            _templates.push_back(path);
+        }
+    }
+
+    void ReadSheet(const std::string& path) {
+        std::string title = path.substr(std::string("Localization/").size());
+        std::string prefix = std::string(kLanguage) + "_";
+        if (!StartsWith(title, prefix)) return engine::Log::Error("assets/{}.json: not a sheet of {}", path, kLanguage);
+        auto sheet = ReadDesignerFile<LanguageAsset>(_resources, path);
+        if (!sheet) return;
+        auto& keys = _sheets[title.substr(prefix.size())];
+        for (const auto& entry : sheet->Data) {
+            if (entry.key.empty()) engine::Log::Error("assets/{}.json: an entry without a key", path);
+            else if (!keys.insert(entry.key).second)
+                engine::Log::Error("assets/{}.json: the key \"{}\" repeats", path, entry.key);
+        }
+    }
+
+    engine::Resources _resources;
+    engine::Shared<LocalizationSettings> _settings;
+    std::string _predefTitle = "Predef";
+    std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
+    std::map<std::string, engine::Shared<LocationEconomy>> _locations;
+    std::map<std::string, std::set<std::string>> _sheets;
+    std::vector<std::string> _templates;
+    bool _hasSettingsLinker = false;
+};
+
+/// Text keys that code names with TextKey(ESheet::Sheet, "key") or looks up as Lang::Get("key", ESheet::Sheet).
+void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot) {
+    static const std::regex marked(R"re(TextKey\(\s*ESheet::(\w+)\s*,\s*"([^"]*)"\s*\))re");
+    static const std::regex looked(R"re(Lang::Get\(\s*"([^"]*)"\s*,\s*ESheet::(\w+))re");
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
+        auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string source = text.str();
+        auto check = [&](const std::regex& use, int sheetGroup, int keyGroup) {
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator(); ++it) {
+                std::string sheet = (*it)[sheetGroup], key = (*it)[keyGroup];
+                if (!files.HasText(sheet, key))
+                    engine::Log::Error("{}: the text key \"{}\" is missing from the sheet {}",
+                                       fs::relative(entry.path(), sourceRoot).string(), key, sheet);
+            }
+        };
+        check(marked, 1, 2);
+        check(looked, 2, 1);
+    }
+}
+
+/// Text keys that code builds from enumeration names.
+void CheckNamedTextKeys(const DesignerFiles& files) {
+    for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members)
+        for (const char* part : {".Title", ".Description"})
+            if (!files.HasText("InventoryItems", "Currency." + name + part))
+                engine::Log::Error("the text key \"Currency.{}{}\" is missing from the sheet InventoryItems", name, part);
+}
+
+/// Text keys of the self-localizing labels in templates.
+void CheckTemplateNode(const DesignerFiles& files, const std::string& path, const nlohmann::json& node) {
+    if (node.is_object()) {
+        auto components = node.find("components");
+        if (components != node.end() && components->is_object()) {
+            auto localized = components->find("LocalizedText");
+            if (localized != components->end() && localized->is_object()) {
+                std::string key = localized->value("key", "");
+                std::string sheet = "Interface";
+                if (auto s = localized->find("sheet"); s != localized->end()) {
+                    if (s->is_string()) sheet = s->get<std::string>();
+                    else if (s->is_number_integer())
+                        sheet = engine::EnumName(static_cast<ESheet>(s->get<std::int32_t>()));
+                }
+                if (!files.HasText(sheet, key))
+                    engine::Log::Error("assets/{}.json: the text key \"{}\" is missing from the sheet {}", path, key, sheet);
+            }
+        }
+    }
+    if (node.is_structured())
+        for (const auto& child : node) CheckTemplateNode(files, path, child);
+}
+
+void CheckTemplateTextKeys(DesignerFiles& files) {
+    for (const auto& path : files.Templates()) {
+        std::ifstream in(files.Assets().FileOf(path, ".json"));
+        nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+        if (tree.is_discarded()) {
+            engine::Log::Error("assets/{}.json: not JSON", path);
+            continue;
+        }
+        CheckTemplateNode(files, path, tree);
+    }
+}
+
+}  // namespace
+
+int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
+    FaultCounter counter;
+    DesignerFiles files(assetsRoot);
+    files.ReadAll();
+    files.CheckSheetsListed();
+    files.CheckConstants();
+    CheckCodeTextKeys(files, sourceRoot);
+    CheckNamedTextKeys(files);
+    CheckTemplateTextKeys(files);
+    return counter.Faults;
+}
+
+}  // namespace content
