@@ -2,10 +2,12 @@
 
 #include "engine/core/Reflect.h"
 #include "game/presentation/hud/HudModifierWidget.h"
+#include "game/presentation/transitions/TweenSetAnimation.h"
 #include "game/presentation/transitions/UIAnimFade.h"
 #include "game/presentation/transitions/UIAnimMove.h"
 #include "game/presentation/transitions/UIAnimScale.h"
 #include "game/presentation/transitions/UIAnimationContainer.h"
+#include "game/presentation/transitions/UISwitchTweenAnimation.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/UIShowPopupButtonRequester.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
@@ -21,6 +23,10 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<UIAnimFade>();
     classes.Add<UIAnimMove>();
     classes.Add<UIAnimScale>();
+    classes.Add<TweenSetAnimation>();
+    classes.Add<GraphicFadeSwitchAnimation>();
+    classes.Add<GraphicColorSwitchAnimation>();
+    classes.Add<RectTransformExpandAnimation>();
 }
 
 }  // namespace Tessarn
