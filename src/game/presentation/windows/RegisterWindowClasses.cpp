@@ -8,6 +8,11 @@
 #include "game/presentation/transitions/UIAnimScale.h"
 #include "game/presentation/transitions/UIAnimationContainer.h"
 #include "game/presentation/transitions/UISwitchTweenAnimation.h"
+#include "game/presentation/widgets/ButtonPumpOnClick.h"
+#include "game/presentation/widgets/GroupedToggle.h"
+#include "game/presentation/widgets/ProgressBarView.h"
+#include "game/presentation/widgets/SelectAmountBarController.h"
+#include "game/presentation/widgets/UIElementCaller.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/UIShowPopupButtonRequester.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
@@ -27,6 +32,12 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<GraphicFadeSwitchAnimation>();
     classes.Add<GraphicColorSwitchAnimation>();
     classes.Add<RectTransformExpandAnimation>();
+    classes.Add<GroupedToggle>();
+    classes.Add<GroupedToggleGroup>();
+    classes.Add<SelectAmountBarController>();
+    classes.Add<ProgressBarView>();
+    classes.Add<ButtonPumpOnClick>();
+    classes.Add<UIElementCaller>();
 }
 
 }  // namespace Tessarn

@@ -6,7 +6,7 @@ class ClassRegistry;
 
 namespace Tessarn {
 
-/// Lets templates name the window framework's components, its transitions and the windows.
+/// Lets templates name the window framework's components, the transitions, the widgets and the windows.
 void RegisterWindowClasses(engine::ClassRegistry& classes);
 
 }  // namespace Tessarn
