@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/presentation/hud/HudModifierWidget.h"
+#include "game/presentation/transitions/TweenAnimationManager.h"
 #include "game/presentation/transitions/TweenSetAnimation.h"
 #include "game/presentation/transitions/UIAnimFade.h"
 #include "game/presentation/transitions/UIAnimMove.h"
@@ -29,6 +30,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<UIAnimMove>();
     classes.Add<UIAnimScale>();
     classes.Add<TweenSetAnimation>();
+    classes.Add<TweenAnimationObject>();
+    classes.Add<TweenAnimationManager>();
     classes.Add<GraphicFadeSwitchAnimation>();
     classes.Add<GraphicColorSwitchAnimation>();
     classes.Add<RectTransformExpandAnimation>();

@@ -9,10 +9,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/tween/TweenClasses.h"
+#include "game/presentation/transitions/TweenAnimationManager.h"
 #include "game/presentation/transitions/TweenSet.h"
 #include "game/presentation/transitions/TweenSetAnimation.h"
 #include "game/presentation/transitions/UISwitchTweenAnimation.h"
+#include "game/presentation/windows/RegisterWindowClasses.h"
 #include "platform/Platform.h"
+#include "support/AssetFolder.h"
 
 namespace {
 
@@ -132,6 +137,29 @@ TEST_F(TweenSets, SwitchesJumpOrAnimateBetweenTheirTwoLooks) {
     width.SwitchState(false, false);
     Frames(4);
     EXPECT_EQ(rect.SizeDelta.x, 200.0f);
+}
+
+TEST_F(TweenSets, ABurstManagerMakesItsCopiesOnceAndReusesThem) {
+    support::AssetFolder assets;
+    assets.Write("Coin.json", R"({"name": "Coin", "components": {"TweenAnimation": {"type": "LocalMove", "endValue": {"x": 0, "y": 5, "z": 0}, "duration": 0.5},
+        "TweenAnimationObject": {}}})");
+    assets.Write("Shower.json", R"({"name": "Shower", "components": {"TweenAnimationManager": {"_tweenUiElement": "Coin",
+        "_tweenUiElementTemplate": "Coin", "_countShot": 3, "_countPerShot": 2, "_delayPerShot": 0.1}},
+        "children": [{"name": "Coin", "template": "Coin"}]})");
+    device.AssetsRoot = assets.Root();
+    engine::RegisterTweenClasses(app.Classes());
+    Tessarn::RegisterWindowClasses(app.Classes());
+    engine::GameObject* shower = engine::InstallTemplates(app).Instantiate("Shower", *scene);
+    ASSERT_NE(shower, nullptr);
+    auto& manager = *shower->GetComponent<Tessarn::TweenAnimationManager>();
+    Frames(5);
+    EXPECT_EQ(manager.SpawnedItems().size(), 7u) << "the authored coin and six copies";
+    EXPECT_EQ(shower->Children().size(), 7u);
+    shower->SetActive(false);
+    shower->SetActive(true);
+    Frames(5);
+    EXPECT_EQ(shower->Children().size(), 7u) << "a second run reuses the copies";
+    EXPECT_FALSE(manager.SpawnedItems()[0]->Owner().ActiveSelf()) << "the authored coin is never handed out";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
+
+namespace platform {
+// Names the window sizes in the test list.
+void PrintTo(const Size& size, std::ostream* out) { *out << size.Width << "x" << size.Height; }
+}  // namespace platform
 
 namespace {
 
