@@ -11,6 +11,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiSystem.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/input/InputService.h"
@@ -169,7 +171,10 @@ void PopupManager::OnBackButtonPress() {
         auto open = History();
         if (open.empty()) return;
         IPopup* newest = open.back();
-        if (newest->IsBackButtonAvailable()) newest->HandleCloseButton();
+        if (newest->IsBackButtonAvailable()) {
+            newest->HandleCloseButton();
+            _backKeyClosedWindow = true;
+        }
         if (newest->Type() != PopupType::HintClickWindow) return;
         // A hint that stays open would loop for ever.
         if (auto now = History(); !now.empty() && now.back() == newest) return;
@@ -179,6 +184,7 @@ void PopupManager::OnBackButtonPress() {
 void PopupManager::Update(float) {
     if (!_backKeyDown) return;
     _backKeyDown = false;
+    _backKeyClosedWindow = false;
     if (Get::TutorialVars().IsTutorialActive.Value()) return;
     OnBackButtonPress();
 }
@@ -188,6 +194,8 @@ void PopupManager::Update(float) {
 void PopupManager::OnEnable() {
     _inputService = Get::Service<InputService>();
     _firebaseService = Get::Service<FirebaseService>();
+    if (auto* ui = engine::Application::Current().Find<engine::UiSystem>())
+        ui->Input().Back.Add(engine::Bind<&PopupManager::BackKeyDown>(this));
     if (!_detached) return;
     _detached = false;
     for (const auto& [type, popup] : _popups) {
@@ -198,7 +206,12 @@ void PopupManager::OnEnable() {
     }
 }
 
-void PopupManager::OnDisable() { DetachFromPopups(); }
+void PopupManager::OnDisable() {
+    if (engine::Application::Exists())
+        if (auto* ui = engine::Application::Current().Find<engine::UiSystem>())
+            ui->Input().Back.Remove(engine::Bind<&PopupManager::BackKeyDown>(this));
+    DetachFromPopups();
+}
 
 void PopupManager::OnDestroy() {
     DetachFromPopups();

@@ -59,8 +59,12 @@ public:
     void CloseLastOpenedPopup();
     void CloseAllEscapables();
     void OnBackButtonPress();
-    /// The device back key went down; the manager answers it in its next update.
+    /// The device back key went down (the interface's back notification); the manager answers it
+    /// in its next update.
     void BackKeyDown() { _backKeyDown = true; }
+    /// Whether the last answered back key closed a window, so that the key's release does not
+    /// also act on the world under it (the exit prompt).
+    bool BackKeyClosedWindow() const { return _backKeyClosedWindow; }
 
     /// The open windows, oldest first.
     std::vector<IPopup*> History() const;
@@ -87,6 +91,7 @@ private:
     engine::Ref<InputService> _inputService;
     engine::Ref<FirebaseService> _firebaseService;
     bool _backKeyDown = false;
+    bool _backKeyClosedWindow = false;
     bool _detached = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "engine/ui/UiInput.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 
@@ -136,20 +137,23 @@ TEST_F(Windows, TheBackKeyClosesTheNewestEscapableWindowWithAHintOverIt) {
     WriteProbe(PopupType::ShopWindow);
     WriteProbe(PopupType::DebugMenu, R"("Escapable": false)");
     WriteProbe(PopupType::HintClickWindow, R"("TopMost": true)");
+    // The key as the interface hands it on.
     auto back = [this] {
-        Manager().BackKeyDown();
+        app->Get<engine::UiSystem>().Input().BackPressed();
         Frames(1);
     };
 
     Manager().ShowPopup(PopupType::IngameHud);
     back();
     EXPECT_TRUE(Manager().IsPopupShowed(PopupType::IngameHud)) << "the HUD is not closed by the back key";
+    EXPECT_FALSE(Manager().BackKeyClosedWindow());
 
     Manager().ShowPopup(PopupType::ShopWindow);
     Manager().ShowPopup(PopupType::HintClickWindow);
     back();
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::HintClickWindow));
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::ShopWindow));
+    EXPECT_TRUE(Manager().BackKeyClosedWindow());
 
     Manager().ShowPopup(PopupType::DebugMenu);
     Manager().ShowPopup(PopupType::HintClickWindow);
