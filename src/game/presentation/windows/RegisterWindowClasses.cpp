@@ -13,6 +13,7 @@
 #include "game/presentation/widgets/GroupedToggle.h"
 #include "game/presentation/widgets/ProgressBarView.h"
 #include "game/presentation/widgets/SelectAmountBarController.h"
+#include "game/presentation/widgets/SharedRectVerticalGroup.h"
 #include "game/presentation/widgets/UIElementCaller.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/UIShowPopupButtonRequester.h"
@@ -39,6 +40,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<GroupedToggleGroup>();
     classes.Add<SelectAmountBarController>();
     classes.Add<ProgressBarView>();
+    classes.Add<SharedRectVerticalGroup>();
     classes.Add<ButtonPumpOnClick>();
     classes.Add<UIElementCaller>();
 }

@@ -22,6 +22,7 @@
 #include "game/presentation/widgets/GroupedToggle.h"
 #include "game/presentation/widgets/ProgressBarView.h"
 #include "game/presentation/widgets/SelectAmountBarController.h"
+#include "game/presentation/widgets/SharedRectVerticalGroup.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
@@ -194,6 +195,36 @@ TEST_F(Widgets, AProgressBarFillsItsThreePartsInTurnAndAZeroWidthBarStaysEmpty) 
     bar.SetProgress(0);
     EXPECT_EQ(fill("Fill/Left"), 0.0f);
     EXPECT_EQ(fill("Fill/Centre"), 0.0f);
+}
+
+TEST_F(Widgets, ASharedRectGroupGivesSpecialRowsTheirHeightAndSharesTheRest) {
+    support::AssetFolder assets;
+    assets.Write("Rows.json", R"({"name": "Rows", "components": {"Canvas": {}}, "children": [{"name": "Group",
+        "components": {"RectTransform": {"size": {"x": 300, "y": 600}},
+                       "SharedRectVerticalGroup": {"_specialElements": [{"Index": 1, "Size": 200}]}},
+        "children": [{"name": "A", "components": {"RectTransform": {}}}, {"name": "B", "components": {"RectTransform": {}}},
+                     {"name": "C", "components": {"RectTransform": {}}}]}]})");
+    device.AssetsRoot = assets.Root();
+    auto& ui = app.Install(std::make_unique<engine::UiSystem>(app, assets.Root()));
+    ui.SetScreen({1000, 1000});
+    engine::RegisterUiClasses(app.Classes());
+    RegisterWindowClasses(app.Classes());
+    engine::GameObject* root = engine::InstallTemplates(app).Instantiate("Rows", *scene);
+    ASSERT_NE(root, nullptr);
+    auto& group = *root->Find("Group")->GetComponent<SharedRectVerticalGroup>();
+    auto row = [root](const char* name) { return root->Find(std::string("Group/") + name)->GetComponent<engine::RectTransform>(); };
+
+    ui.Refresh();
+    group.SetLayoutVertical();
+    EXPECT_EQ(row("A")->SizeDelta.y, 200.0f);
+    EXPECT_EQ(row("B")->SizeDelta.y, 200.0f);
+    EXPECT_EQ(row("C")->AnchoredPosition.y, -400.0f);
+    group.SetSpecialElement(1, 300);
+    EXPECT_EQ(row("A")->SizeDelta.y, 150.0f);
+    EXPECT_EQ(row("B")->SizeDelta.y, 300.0f);
+    EXPECT_EQ(row("C")->AnchoredPosition.y, -450.0f);
+    EXPECT_EQ(group.GetSpecialElement(0), std::nullopt) << "child 0 has no special element";
+    EXPECT_EQ(group.GetSpecialElement(5), std::nullopt);
 }
 
 }  // namespace
