@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -43,7 +44,7 @@ using Tessarn::PopupSystem::PopupArgs;
 using Tessarn::PopupSystem::PopupManager;
 using Tessarn::PopupSystem::PopupType;
 
-// The confirmation window over the showcase room, as the player sees it on a small and a large
+// The confirmation window over the first location, as the player sees it on a small and a large
 // phone: it builds without a logged error and is written beside the build as a picture.
 class WindowPicture : public ::testing::TestWithParam<platform::Size> {
 protected:
@@ -64,11 +65,12 @@ protected:
         ui = &app->Install(std::make_unique<UiSystem>(*app, SHELTER_ASSETS_DIR));
         ui->SetScreen({static_cast<float>(GetParam().Width), static_cast<float>(GetParam().Height)});
         RegisterUiClasses(app->Classes());
+        RegisterAnimationClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
-            templates.Instantiate("Showcase/Diorama", scene);
+            templates.Instantiate("Locations/Location1", scene);
             GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<RectTransform>();
