@@ -6,12 +6,13 @@
 
 namespace Tessarn {
 
-struct LocationEconomy;
 class LocationView;
+struct LocationEconomy;
 struct LocationModel;
 struct LocationInfo;
 
-/// Service bus: a location's scene, economy and saved record are in place.
+/// Published on the service bus when a location has finished loading; every feature builds its
+/// state for the location on it.
 struct EventLocationLoaded : EventBase {
     std::string Id;
     engine::Shared<LocationEconomy> Economy;
@@ -20,7 +21,7 @@ struct EventLocationLoaded : EventBase {
     engine::Shared<LocationInfo> Info;
 };
 
-/// Service bus: the current location is about to go.
+/// Published on the service bus when the loaded location is unloaded.
 struct EventLocationUnloaded : EventBase {
     std::string Id;
 };
