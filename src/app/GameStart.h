@@ -9,9 +9,11 @@ namespace app {
 
 struct StartOptions {
     std::string TimeHost;
+    /// Opens the engine's showcase room instead of the game.
+    bool Showcase = false;
 };
 
-/// Starts what the program shows: the engine's showcase until the game's boot exists.
+/// Starts what the program shows: the game's boot, or the engine's showcase when asked.
 void StartGame(engine::Engine& engine, const StartOptions& options);
 
 }  // namespace app

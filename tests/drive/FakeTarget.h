@@ -23,6 +23,7 @@ public:
     std::int64_t Now = 0;
     int Frames = 0;
     int DrawnFrames = 0;
+    bool IsBooted = false;
 
     void Start(const drive::StartOptions& options) override {
         Started = options;
@@ -57,6 +58,7 @@ public:
                 return t.Path;
         return std::nullopt;
     }
+    bool Booted() override { return IsBooted; }
     std::string State() override { return StateJson; }
     drive::Image Screenshot() override {
         drive::Image image{3, 2, {}};

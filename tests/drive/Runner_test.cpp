@@ -152,6 +152,36 @@ TEST_F(Drive, SeesWaitsUntilAndTellsWhatIsNotThere) {
     EXPECT_EQ(fake.Frames, 120);
 }
 
+TEST_F(Drive, BootAcceptsTheConsentPromptOnceAndWaitsForTheLocation) {
+    // The prompt answers a tap on its accept button by going away; the game then loads.
+    fake.Add("Gameplay/Consent/GDPRWindow/Panel", {0, 0, 540, 960})
+        .Add("Gameplay/Consent/GDPRWindow/Panel/Accept", {120, 700, 300, 90});
+    std::swap(fake.Things[0], fake.Things[1]);
+    int acceptedAt = -1;
+    fake.OnFrame = [&](drivetest::FakeTarget& f) {
+        if (acceptedAt < 0 && f.Inputs().size() >= 3) {
+            acceptedAt = f.Frames;
+            f.Things.clear();
+        }
+        if (acceptedAt >= 0 && f.Frames == acceptedAt + 30) f.IsBooted = true;
+    };
+    auto outcome = Run("boot");
+    ASSERT_TRUE(outcome.Ok) << outcome.Reason;
+    EXPECT_EQ(fake.Inputs(), (Calls{"start", "down 270,745", "up 270,745"}));
+    EXPECT_TRUE(fake.IsBooted);
+
+    // Already booted (consent given on an earlier run): nothing is tapped, no frame runs.
+    int frames = fake.Frames;
+    EXPECT_TRUE(Run("boot").Ok);
+    EXPECT_EQ(fake.Frames, frames);
+
+    fake.IsBooted = false;
+    fake.OnFrame = nullptr;
+    outcome = Run("boot 1");
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.Reason, "the first location did not load within 1 s");
+}
+
 TEST_F(Drive, ListsWhatIsOnScreen) {
     Hud();
     auto outcome = Run("ui");

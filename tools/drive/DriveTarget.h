@@ -33,6 +33,8 @@ struct StartOptions {
     /// The virtual wall clock at start, milliseconds since 1970 UTC.
     std::int64_t NowUtcMs = 1893488400000;  // 2030-01-01T09:00:00Z
     platform::Size Size{540, 960};
+    /// Opens the engine's showcase room instead of the game.
+    bool Showcase = false;
 };
 
 /// RGBA pixels, four bytes each, top row first.
@@ -69,6 +71,8 @@ public:
     virtual std::vector<Thing> Visible() = 0;
     /// The path of what a tap at x,y would reach (the control that takes it), if anything.
     virtual std::optional<std::string> HitTest(float x, float y) = 0;
+    /// True once the game's start has run to its end: the first location is loaded under the HUD.
+    virtual bool Booted() = 0;
     /// The state as one JSON object on one line; its keys grow with the game.
     virtual std::string State() = 0;
     /// The last drawn frame.

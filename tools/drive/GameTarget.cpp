@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <ctime>
 #include <filesystem>
 
@@ -19,6 +21,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "game/framework/boot/GameBootService.h"
+#include "game/framework/services/Get.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
@@ -134,7 +141,7 @@ public:
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
-        app::StartGame(*_engine, app::StartOptions{kTimeHost});
+        app::StartGame(*_engine, app::StartOptions{kTimeHost, options.Showcase});
     }
 
     void AnswerTimeService() {
@@ -189,13 +196,47 @@ public:
         return front.Path();
     }
 
+    bool Booted() override {
+        auto* boot = Tessarn::Get::Service<Tessarn::GameBootService>();
+        return boot && boot->IsBooted();
+    }
+
     std::string State() override {
         std::time_t seconds = static_cast<std::time_t>(UtcNowMs() / 1000);
         std::tm utc{};
         gmtime_r(&seconds, &utc);
         char clock[32];
         std::strftime(clock, sizeof clock, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        return fmt::format(R"({{"clock":"{}"}})", clock);
+        nlohmann::ordered_json state;
+        state["windows"] = OpenWindows();
+        state["location"] = nullptr;
+        state["coins"] = 0;
+        state["gems"] = 0;
+        state["tutorial"] = false;
+        // Before the services start (the consent prompt holds them) only the clock is known.
+        if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
+            Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
+            if (const auto& id = vars.CurrentLocationId.Value()) state["location"] = *id;
+            state["coins"] = Whole(vars.Currencies, Tessarn::CurrencyType::Soft);
+            state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
+            state["tutorial"] = Tessarn::Get::TutorialVars().IsTutorialActive.Value();
+        }
+        state["clock"] = clock;
+        return state.dump();
+    }
+
+    static nlohmann::ordered_json OpenWindows() {
+        auto windows = nlohmann::ordered_json::array();
+        if (auto* manager = Tessarn::PopupSystem::PopupManager::Instance())
+            for (Tessarn::PopupSystem::IPopup* popup : manager->History())
+                windows.push_back(engine::EnumName(popup->Type()));
+        return windows;
+    }
+
+    static std::int64_t Whole(const Tessarn::ObservableDictionary<Tessarn::CurrencyType, float>& balances,
+                              Tessarn::CurrencyType type) {
+        float value = 0;
+        return balances.TryGetValue(type, value) ? static_cast<std::int64_t>(std::floor(value)) : 0;
     }
 
     Image Screenshot() override {

@@ -54,6 +54,16 @@ double ResidentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The consent prompt's accept button: a tappable thing named "Accept" inside the window "GDPRWindow".
+const Thing* ConsentAccept(const std::vector<Thing>& things) {
+    for (auto& thing : things) {
+        std::string_view path = thing.Path;
+        if (!thing.Tappable || path.find("/GDPRWindow/") == std::string_view::npos) continue;
+        if (path.ends_with("/Accept")) return &thing;
+    }
+    return nullptr;
+}
+
 // Everything on screen and where, so that reveal can tell when a drag no longer moves anything.
 std::string Layout(const std::vector<Thing>& things) {
     std::string layout;
@@ -181,6 +191,7 @@ void Runner::RunFrames(double seconds) {
 Outcome Runner::Dispatch(const Command& c) {
     auto number = [&](size_t i) { return *ParseNumber(c.Args.at(i)); };
     auto& n = c.Name;
+    if (n == "boot") return Boot(c.Args.empty() ? 30.0 : number(0));
     if (n == "wait") return Wait(number(0));
     if (n == "tap") return c.Args.size() == 2 ? TapAt(number(0), number(1)) : TapName(c.Args[0]);
     if (n == "drag") return Drag(number(0), number(1), number(2), number(3));
@@ -213,6 +224,25 @@ const Thing* Runner::FindOnScreen(const std::vector<Thing>& things, const std::s
     for (auto* thing : FindByName(things, name))
         if (OnScreen(*thing)) return thing;
     return nullptr;
+}
+
+Outcome Runner::Boot(double seconds) {
+    auto frames = std::llround(seconds / _options.Step);
+    bool accepted = false;
+    for (long long i = 0; !_target.Booted(); ++i) {
+        if (i >= frames) return Fail(fmt::format("the first location did not load within {} s", seconds));
+        if (!accepted) {
+            auto things = _target.Visible();
+            if (const Thing* accept = ConsentAccept(things)) {
+                if (auto blocker = Blocker(*accept); !blocker.empty()) return Fail(blocker);
+                Press(CentreX(*accept), CentreY(*accept));
+                accepted = true;
+                continue;
+            }
+        }
+        Frame();
+    }
+    return {};
 }
 
 Outcome Runner::Wait(double seconds) {

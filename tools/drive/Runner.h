@@ -57,6 +57,7 @@ private:
     void Frame(bool draw = false);
     void CheckErrors(Outcome& outcome);
 
+    Outcome Boot(double seconds);
     Outcome Wait(double seconds);
     Outcome TapName(const std::string& name);
     Outcome TapAt(float x, float y);

@@ -19,6 +19,7 @@ struct Spec {
 };
 
 constexpr std::array kSpecs{
+    Spec{"boot", 0, 1, "d"},
     Spec{"wait", 1, 1, "d"},         Spec{"tap", 1, 2, "t"},      Spec{"drag", 4, 4, "nnnn"},
     Spec{"zoom", 1, 1, "i"},         Spec{"back", 0, 0, ""},       Spec{"type", 1, 1, "t"},
     Spec{"reveal", 1, 1, "t"},       Spec{"see", 1, 1, "t"},       Spec{"not", 1, 1, "t"},

@@ -40,13 +40,14 @@ int main(int argc, char** argv) {
     std::string dataDir, now = "2030-01-01T09:00:00Z", size = "540x960", script = "-";
     std::uint64_t seed = 1;
     double step = 1.0 / 60.0;
-    bool allowErrors = false;
+    bool allowErrors = false, showcase = false;
     app.add_option("--data-dir", dataDir, "Data folder to play in (default: a fresh temporary one)");
     app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--now", now, "Virtual wall clock at start, UTC")->capture_default_str();
     app.add_option("--size", size, "Window size in pixels")->capture_default_str();
     app.add_option("--step", step, "Seconds of virtual time per frame")->check(CLI::Range(0.0001, 10.0));
     app.add_flag("--allow-errors", allowErrors, "Errors in the game's log do not fail the run");
+    app.add_flag("--showcase", showcase, "Open the engine's showcase room instead of the game");
     app.add_option("script", script, "Script file, or - to read commands one at a time")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     options.Start.Size = *windowSize;
     options.Step = step;
     options.AllowErrors = allowErrors;
+    options.Start.Showcase = showcase;
 
     // A script file is read whole first, so that a mistake in it costs no start of the game.
     drive::ParsedScript commands;

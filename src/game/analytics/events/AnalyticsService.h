@@ -3,10 +3,12 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The analytics sessions and the delivery of analytics events.
 class AnalyticsService : public Service {
 public:
-    // UNBUILT
+    /// Starts (`isPauseState` false) or ends a session; `isLaunch` marks the session of a start.
+    void SwitchSession(bool isPauseState, bool isLaunch);
+    // UNBUILT: the session events, the user properties and the delivery to the outlets.
 };
 
 }  // namespace Tessarn

@@ -1,12 +1,27 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventLocationLoaded;
+struct EventModifyGameplayScene;
+
+/// Switches parts of the gameplay scene on request: the world camera, the sun and the loaded
+/// location's post-processing.
 class GameSceneService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnModifyGameplayScene(const EventModifyGameplayScene& e);
+    void OnLocationLoaded(const EventLocationLoaded& e);
+
+    engine::Ref<engine::GameObject> _currentLocationPostProcess;
 };
 
 }  // namespace Tessarn

@@ -1,0 +1,133 @@
+#include "game/framework/boot/GameBootService.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/analytics/events/AnalyticsService.h"
+#include "game/device/version/AppVersionService.h"
+#include "game/economy/rewards/RewardClaimEffectsOverlay.h"
+#include "game/framework/boot/GameStartEvents.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/pools/UnitPool.h"
+#include "game/framework/routines/RoutineHelper.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/time/NetworkTimeHelper.h"
+#include "game/presentation/views/ViewGenerator.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/generic/SplashScreen.h"
+#include "game/progress/GameStatisticService.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/progress/ProgressSurfingService.h"
+#include "game/progress/ProgressValidationService.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationsCacheSystem.h"
+
+namespace Tessarn {
+
+using PopupSystem::PopupManager;
+using PopupSystem::PopupType;
+
+namespace {
+PopupManager& WindowManager() {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) throw std::runtime_error("the core scene has no window manager");
+    return *popups;
+}
+}  // namespace
+
+void GameBootService::PreInit(EventVariable<int>& lockInteger) {
+    Service::PreInit(lockInteger);
+    _progressStorageService = Get::Service<ProgressStorageService>();
+    _gameStatisticService = Get::Service<GameStatisticService>();
+    _appVersionService = Get::Service<AppVersionService>();
+    _progressValidationService = Get::Service<ProgressValidationService>();
+    // The main thread's queue is the platform's own (Get::UiContext); nothing to store here.
+    ViewGenerator::SetUnitPool(std::make_unique<UnitPool>());
+}
+
+void GameBootService::Init() {
+    Service::Init();
+    // Never removed: every load of the core scene starts the boot, and the system loads it once.
+    engine::Application::Current().Scenes().SceneLoaded.Add<&GameBootService::OnSceneLoaded>(this);
+    // Loaded on the next frame, as an asynchronous load would be: the core scene's objects wake
+    // after every service has had its Init.
+    RoutineHelper::NextUpdate(engine::Bind<&GameBootService::LoadCoreScene>(this));
+}
+
+void GameBootService::LoadCoreScene() {
+    if (!engine::Application::Current().Scenes().Load(CoreSceneName, engine::LoadSceneMode::Additive))
+        engine::Log::Error("[Boot] the scene \"{}\" could not be loaded; the game does not start", CoreSceneName);
+}
+
+void GameBootService::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.BuildIndex() != kCoreSceneBuildIndex) return;
+    StartRoutine(GameStartRoutine(engine::Ref<GameBootService>(this)));
+}
+
+void GameBootService::OnApplicationFocus(bool isFocused) {
+    (void)isFocused;
+    if (!NetworkTimeHelper::IsHaveNotCheatedTime()) NetworkTimeHelper::InitNetworkTime(false);
+}
+
+void GameBootService::PublishProgressLoaded() {
+    Publish(EventProgressLoaded{.Progress = _progressStorageService->ProgressData()});
+}
+
+std::string GameBootService::ActiveLocationId(const PlayerProgressData& progress) const {
+    SettingsLinker* settings = Get::Settings();
+    const std::string startId = settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
+    if (!progress.ActiveLocation || progress.ActiveLocation->empty()) return startId;
+    const std::string& saved = *progress.ActiveLocation;
+    auto* cache = Get::Service<LocationsCacheSystem>();
+    if (saved != startId && cache && !cache->GetData(saved)) {
+        // The saved record stays in the save; only this start goes elsewhere.
+        engine::Log::Warning("[Boot] the saved active location \"{}\" is not in the location list; {} starts instead",
+                             saved, startId);
+        return startId;
+    }
+    return saved;
+}
+
+void GameBootService::LoadLocation(PlayerProgressData& progress, const std::string& locationId) {
+    progress.ActiveLocation = locationId;
+    // The loader always gets a record: a first visit makes it here.
+    LocationType type = LocationType::Regular;
+    if (auto* cache = Get::Service<LocationsCacheSystem>())
+        if (auto info = cache->GetData(locationId)) type = info->LocationType;
+    engine::Shared<LocationModel> record = ProgressSurfingService::GetOrCreateLocation(progress, locationId, type);
+    if (auto* analytics = Get::Service<AnalyticsService>()) analytics->SwitchSession(false, true);
+    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadLocation(locationId, record);
+}
+
+engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> self) {
+    co_await engine::EndOfFrame();
+
+    WindowManager().ShowPopup(PopupType::LoadingScreenWindow);
+    if (self->_appVersionService) co_await RoutineHelper::Routine(self->_appVersionService->CheckVersion());
+
+    co_await engine::NextFrame();
+
+    NetworkTimeHelper::InitNetworkTime(false);
+    engine::Shared<PlayerProgressData> progress = self->_progressStorageService->ProgressData();
+    co_await engine::NextFrame();
+
+    // One step from here on: nothing below waits.
+    if (self->_progressValidationService) self->_progressValidationService->ValidateGameStatRoutine(*progress);
+    PopupManager& popups = WindowManager();
+    popups.ShowPopup(PopupType::IngameHud);
+    self->PublishProgressLoaded();
+    self->LoadLocation(*progress, self->ActiveLocationId(*progress));
+    self->Publish(EventGameStart{});
+    if (SplashScreen* splash = SplashScreen::Instance()) splash->Owner().Destroy();
+    popups.ShowPopup(PopupType::RewardClaimEffectsOverlay);
+    popups.HidePopupByType(PopupType::LoadingScreenWindow);
+    self->_booted = true;
+}
+
+}  // namespace Tessarn

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUiClasses.h"
+#include "engine/ui/UiSystem.h"
+#include "game/device/version/AppVersionService.h"
+#include "game/framework/boot/GameBootService.h"
+#include "game/framework/boot/GameLaunch.h"
+#include "game/framework/boot/GameStartEvents.h"
+#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/services/ServiceTicker.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/RegisterWindowClasses.h"
+#include "game/presentation/windows/generic/SplashScreen.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/world/locations/LocationInfo.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationsCacheSystem.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
+
+namespace {
+
+using Tessarn::PopupSystem::PopupManager;
+using Tessarn::PopupSystem::PopupType;
+
+/// A window of any type, named by its template.
+class BootProbeWindow : public Tessarn::PopupSystem::AbstractPopupBase {
+    ENGINE_CLASS(BootProbeWindow, Tessarn::PopupSystem::AbstractPopupBase)
+public:
+    static void Describe(engine::ClassBuilder<BootProbeWindow>& c) { c.Field<&BootProbeWindow::Kind>("Kind"); }
+    PopupType Kind = PopupType::None;
+    PopupType Type() const override { return Kind; }
+};
+
+/// Writes what the start-up shows at the moments it announces, and holds the start while asked.
+class BootProbe : public Tessarn::Service {
+public:
+    static inline std::vector<std::string>* Trace = nullptr;
+    static inline bool HoldStart = false;
+    static inline Tessarn::EventVariable<int>* Lock = nullptr;
+
+    void PreInit(Tessarn::EventVariable<int>& lock) override {
+        if (!HoldStart) return;
+        Lock = &lock;
+        lock.SetValue(lock.Value() + 1);
+    }
+    void Init() override {
+        Subscribe<Tessarn::EventProgressLoaded>(engine::Bind<&BootProbe::OnProgressLoaded>(this));
+        Subscribe<Tessarn::EventGameStart>(engine::Bind<&BootProbe::OnGameStart>(this));
+    }
+    void OnStart() override { Trace->push_back("OnStart"); }
+
+private:
+    void OnProgressLoaded(const Tessarn::EventProgressLoaded& e) {
+        Trace->push_back("progress loaded, active location " + e.Progress->ActiveLocation.value_or("none") +
+                         ", windows " + Windows());
+    }
+    void OnGameStart(const Tessarn::EventGameStart&) {
+        auto progress = Tessarn::Get::Service<Tessarn::ProgressStorageService>()->ProgressData();
+        Trace->push_back("game start, active location " + progress->ActiveLocation.value_or("none") + ", records " +
+                         std::to_string(progress->Locations.size()) + ", splash " +
+                         (Tessarn::SplashScreen::Instance() ? "shown" : "gone"));
+    }
+
+public:
+    static std::string Windows() {
+        std::string shown;
+        for (auto* popup : PopupManager::Instance()->History())
+            shown += (shown.empty() ? "" : " ") + engine::EnumName(popup->Type());
+        return shown;
+    }
+};
+
+template <class T>
+std::unique_ptr<Tessarn::Service> Make() {
+    return std::make_unique<T>();
+}
+
+const Tessarn::ServiceRegistration kBootServices[] = {
+    {"GameBootService", {.Priority = 10000}, &Make<Tessarn::GameBootService>},
+    {"ProgressValidationService", {.Priority = 10000}, &Tessarn::MakeProgressValidationService},
+    {"GameStatisticService", {.Priority = 1100}, &Tessarn::MakeGameStatisticService},
+    {"LocationsCacheSystem", {.Priority = 1000}, &Make<Tessarn::LocationsCacheSystem>},
+    {"ProgressSurfingService", {.Priority = 1000}, &Tessarn::MakeProgressSurfingService},
+    {"AppVersionService", {}, &Make<Tessarn::AppVersionService>},
+    {"LocationLoadService", {}, &Make<Tessarn::LocationLoadService>},
+    {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},
+    {"BootProbe", {}, &Make<BootProbe>},
+};
+
+// The start-up on a simulated device: a first scene with the splash screen, a core scene with the
+// ticker and the window manager, and a window template for each window the boot shows.
+class GameBoot : public ::testing::Test {
+protected:
+    GameBoot() {
+        BootProbe::Trace = &trace;
+        BootProbe::HoldStart = false;
+        std::ifstream palette(std::string(SHELTER_ASSETS_DIR) + "/Palette.json");
+        assets.Write("Palette.json", std::string(std::istreambuf_iterator<char>(palette), {}));
+        assets.Write("SettingsLinker.json", R"({"Economy": {"StartLocationId": "Location1"}})");
+        for (PopupType type : {PopupType::LoadingScreenWindow, PopupType::IngameHud, PopupType::RewardClaimEffectsOverlay}) {
+            const std::string name = engine::EnumName(type);
+            assets.Write("Popups/" + name + ".json",
+                         R"({"name": ")" + name + R"(", "components": {"RectTransform": {}, "BootProbeWindow": {"Kind": ")" +
+                             name + R"(", "_panel": "Panel"}}, "children": [{"name": "Panel", "components": {"RectTransform": {}}}]})");
+        }
+        Begin();
+    }
+    ~GameBoot() override {
+        app.reset();
+        BootProbe::Trace = nullptr;
+        BootProbe::Lock = nullptr;
+    }
+
+    /// A new device with an empty data folder, and the application on it.
+    void Begin() {
+        app.reset();
+        platform::simulated::Options options;
+        options.WithGraphics = false;
+        options.AssetsRoot = assets.Root();
+        sim = platform::simulated::MakeSimulatedPlatform(options);
+        app = std::make_unique<engine::Application>(sim.Device);
+        app->Install(std::make_unique<engine::UiSystem>(*app, assets.Root())).SetScreen({1080, 1920});
+        engine::RegisterUiClasses(app->Classes());
+        Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterBootClasses(app->Classes());
+        app->Classes().Add<BootProbeWindow>();
+        engine::InstallTemplates(*app);
+        engine::LoadPalette(app->Get<engine::Resources>());
+        app->Scenes().Register("Gameplay", 0, [](engine::Scene& scene) {
+            scene.CreateObject("Splash").AddComponent<Tessarn::SplashScreen>();
+        });
+        app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
+            scene.CreateObject("Ticker").AddComponent<Tessarn::ServiceTicker>();
+            auto& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<engine::Canvas>();
+            canvas.AddComponent<engine::CanvasScaler>();
+            auto& rect = canvas.AddComponent<engine::RectTransform>();
+            scene.CreateObject("PopupManager").AddComponent<PopupManager>()._canvas = &rect;
+        });
+    }
+
+    void Launch() {
+        Tessarn::LaunchGame(*app, kBootServices);
+        if (auto* cache = Tessarn::Get::Service<Tessarn::LocationsCacheSystem>()) {
+            auto first = engine::MakeShared<Tessarn::LocationInfo>();
+            first->Id = "Location1";
+            auto second = engine::MakeShared<Tessarn::LocationInfo>();
+            second->Id = "Location2";
+            cache->SetLocations({first, second});
+        }
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->RunFrame(1.0 / 60, false);
+    }
+    Tessarn::GameBootService& Boot() { return *Tessarn::Get::Service<Tessarn::GameBootService>(); }
+    Tessarn::PlayerProgressData& Progress() {
+        return *Tessarn::Get::Service<Tessarn::ProgressStorageService>()->ProgressData();
+    }
+
+    support::ErrorLog log;
+    support::AssetFolder assets;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    std::vector<std::string> trace;
+};
+
+TEST_F(GameBoot, FirstRunShowsTheHudAnnouncesTheProgressLoadsTheStartLocationThenStarts) {
+    Launch();
+    EXPECT_FALSE(app->Scenes().Find("Core")) << "the core scene loads on the next frame";
+    Frames(1);
+    ASSERT_TRUE(app->Scenes().Find("Core"));
+    EXPECT_FALSE(Boot().IsBooted());
+    Frames(1);
+    EXPECT_EQ(BootProbe::Windows(), "LoadingScreenWindow");
+    Frames(6);
+    ASSERT_TRUE(Boot().IsBooted());
+
+    EXPECT_EQ(trace, (std::vector<std::string>{
+                         "OnStart",
+                         "progress loaded, active location none, windows LoadingScreenWindow IngameHud",
+                         "game start, active location Location1, records 1, splash shown",
+                     }));
+    EXPECT_FALSE(Tessarn::SplashScreen::Instance());
+    EXPECT_EQ(BootProbe::Windows(), "IngameHud RewardClaimEffectsOverlay");
+    ASSERT_TRUE(Progress().Locations.count("Location1"));
+    EXPECT_EQ(Progress().Locations.at("Location1")->Id, "Location1");
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(GameBoot, ASavedActiveLocationStartsWhileTheListKnowsItAndStaysSavedWhenNot) {
+    struct Case {
+        const char* Saved;
+        const char* Started;
+    };
+    for (const Case& c : {Case{"Location2", "Location2"}, Case{"Retired", "Location1"}, Case{"", "Location1"}}) {
+        SCOPED_TRACE(c.Saved);
+        trace.clear();
+        Begin();
+        Launch();
+        Progress().ActiveLocation = std::string(c.Saved);
+        Frames(8);
+        ASSERT_TRUE(Boot().IsBooted());
+        EXPECT_EQ(Progress().ActiveLocation.value_or(""), c.Started);
+        EXPECT_TRUE(Progress().Locations.count(c.Started));
+        EXPECT_EQ(Progress().Locations.size(), 1u);
+    }
+    // The record of a location that the list no longer has is kept.
+    Begin();
+    Launch();
+    auto retired = engine::MakeShared<Tessarn::LocationModel>();
+    retired->Id = "Retired";
+    Progress().Locations.insert_or_assign("Retired", retired);
+    Progress().ActiveLocation = std::string("Retired");
+    Frames(8);
+    EXPECT_EQ(Progress().ActiveLocation.value_or(""), "Location1");
+    EXPECT_TRUE(Progress().Locations.count("Retired"));
+}
+
+TEST_F(GameBoot, AHeldStartLoadsNoCoreSceneUntilReleasedAndThenStillReachesOnStart) {
+    BootProbe::HoldStart = true;
+    Launch();
+    Frames(30);
+    EXPECT_FALSE(app->Scenes().Find("Core"));
+    EXPECT_TRUE(trace.empty());
+    ASSERT_TRUE(BootProbe::Lock);
+    BootProbe::Lock->SetValue(BootProbe::Lock->Value() - 1);
+    Frames(8);
+    EXPECT_TRUE(Boot().IsBooted());
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.front(), "OnStart");
+}
+
+TEST_F(GameBoot, AWindowThatCannotBeMadeIsLoggedAndTheStartGoesOn) {
+    assets.Write("Popups/IngameHud.json", "{}");  // no window component at its root
+    Launch();
+    Frames(8);
+    EXPECT_TRUE(Boot().IsBooted());
+    EXPECT_EQ(Progress().ActiveLocation.value_or(""), "Location1");
+    EXPECT_EQ(BootProbe::Windows(), "RewardClaimEffectsOverlay");
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Popups/IngameHud"), std::string::npos) << log.Lines[0];
+}
+
+}  // namespace
