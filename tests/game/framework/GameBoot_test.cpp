@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -20,17 +21,23 @@
 #include "game/device/version/AppVersionService.h"
 #include "game/framework/boot/GameBootService.h"
 #include "game/framework/boot/GameLaunch.h"
+#include "game/framework/boot/GameSceneService.h"
 #include "game/framework/boot/GameStartEvents.h"
+#include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceTicker.h"
+#include "game/presentation/camera/GameCamera.h"
+#include "game/presentation/lighting/GlobalLight.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/SplashScreen.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationInfo.h"
+#include "game/world/locations/LocationView.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationsCacheSystem.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -105,6 +112,7 @@ const Tessarn::ServiceRegistration kBootServices[] = {
     {"LocationLoadService", {}, &Make<Tessarn::LocationLoadService>},
     {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},
     {"BootProbe", {}, &Make<BootProbe>},
+    {"GameSceneService", {}, &Make<Tessarn::GameSceneService>},
 };
 
 // The start-up on a simulated device: a first scene with the splash screen, a core scene with the
@@ -259,6 +267,38 @@ TEST_F(GameBoot, AWindowThatCannotBeMadeIsLoggedAndTheStartGoesOn) {
     EXPECT_EQ(BootProbe::Windows(), "RewardClaimEffectsOverlay");
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines[0].find("Popups/IngameHud"), std::string::npos) << log.Lines[0];
+}
+
+TEST_F(GameBoot, TheGameplaySceneSwitchesTheCameraTheSunAndTheLocationsPostProcessing) {
+    Launch();
+    Frames(8);
+    engine::Scene& scene = app->Scenes().Persistent();
+    auto& cameraObject = scene.CreateObject("Camera");
+    auto& camera = cameraObject.AddComponent<engine::CameraComponent>();
+    cameraObject.AddComponent<Tessarn::GameCamera>().Camera = &camera;
+    auto& sun = scene.CreateObject("Sun");
+    scene.CreateObject("Light").AddComponent<Tessarn::GlobalLight>().DirectionalLight = &sun;
+    auto publish = [](bool on) {
+        Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventModifyGameplayScene{
+            .EnableGameCamera = on, .EnableGlobalLight = on, .EnableLocationPostProcess = on});
+    };
+    // Before a location has loaded there is no post-processing to switch.
+    publish(false);
+    EXPECT_FALSE(camera.Enabled());
+    EXPECT_FALSE(sun.ActiveSelf());
+
+    auto& location = scene.CreateObject("Location");
+    auto& view = location.AddComponent<Tessarn::LocationView>();
+    auto& post = scene.CreateObject("PostProcess", &location);
+    view.PostProcessVolume = &post;
+    Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventLocationLoaded{.Id = "Location1", .View = &view});
+    publish(true);
+    EXPECT_TRUE(camera.Enabled());
+    EXPECT_TRUE(sun.ActiveSelf());
+    EXPECT_TRUE(post.ActiveSelf());
+    publish(false);
+    EXPECT_FALSE(post.ActiveSelf());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 }
 
 }  // namespace
