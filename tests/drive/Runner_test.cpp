@@ -154,8 +154,8 @@ TEST_F(Drive, SeesWaitsUntilAndTellsWhatIsNotThere) {
 
 TEST_F(Drive, BootAcceptsTheConsentPromptOnceAndWaitsForTheLocation) {
     // The prompt answers a tap on its accept button by going away; the game then loads.
-    fake.Add("Gameplay/Consent/GDPRWindow/Panel", {0, 0, 540, 960})
-        .Add("Gameplay/Consent/GDPRWindow/Panel/Accept", {120, 700, 300, 90});
+    fake.Add("GDPRWindow/Safe/Panel", {0, 0, 540, 960})
+        .Add("GDPRWindow/Safe/Panel/Card/Accept", {120, 700, 300, 90});
     std::swap(fake.Things[0], fake.Things[1]);
     int acceptedAt = -1;
     fake.OnFrame = [&](drivetest::FakeTarget& f) {

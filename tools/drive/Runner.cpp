@@ -58,7 +58,8 @@ double ResidentMb() {
 const Thing* ConsentAccept(const std::vector<Thing>& things) {
     for (auto& thing : things) {
         std::string_view path = thing.Path;
-        if (!thing.Tappable || path.find("/GDPRWindow/") == std::string_view::npos) continue;
+        bool inPrompt = IsWithin(path, "GDPRWindow") || path.find("/GDPRWindow/") != std::string_view::npos;
+        if (!thing.Tappable || !inPrompt) continue;
         if (path.ends_with("/Accept")) return &thing;
     }
     return nullptr;
