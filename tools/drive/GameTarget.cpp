@@ -25,6 +25,8 @@
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/progress/GameStatisticService.h"
+#include "game/progress/GeneralStatistic.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimNetwork.h"
@@ -213,6 +215,7 @@ public:
         state["coins"] = 0;
         state["gems"] = 0;
         state["tutorial"] = false;
+        state["musicMute"] = false;
         // Before the services start (the consent prompt holds them) only the clock is known.
         if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
             Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
@@ -220,6 +223,8 @@ public:
             state["coins"] = Whole(vars.Currencies, Tessarn::CurrencyType::Soft);
             state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
             state["tutorial"] = Tessarn::Get::TutorialVars().IsTutorialActive.Value();
+            if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
+                state["musicMute"] = statistics->GeneralStatistic().MusicMute;
         }
         state["clock"] = clock;
         return state.dump();
