@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/economy/wallet/CurrencyCapacityService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
+#include "game/framework/services/Get.h"
 
 namespace Tessarn {
 
@@ -29,8 +31,16 @@ void CurrencySystem::ModifyCurrency(CurrencyType type, float modifier, bool) {
     CurrencyValueChanged(type, modifier);
 }
 
-void CurrencySystem::ModifyCappedCurrency(CurrencyType type, float modifier, bool track) {
-    ModifyCurrency(type, modifier, track);  // UNBUILT: the vault cap.
+float CurrencySystem::SoftCap() const {
+    auto* capacity = Get::Service<CurrencyCapacityService>();
+    return capacity ? static_cast<float>(capacity->CurrencyTotalCapacity()) : 0.0f;
+}
+
+void CurrencySystem::ModifyCappedCurrency(CurrencyType type, float modifier, bool) {
+    if (type != CurrencyType::Soft || modifier < 0) return ModifyCurrency(type, modifier, false);
+    const float balance = GetCurrency(CurrencyType::Soft), cap = SoftCap();
+    if (balance >= cap) return;
+    ModifyCurrency(CurrencyType::Soft, balance + modifier > cap ? cap - balance : modifier, false);
 }
 
 void CurrencySystem::SetCurrencyUntracked(CurrencyType type, float value) {
@@ -49,8 +59,9 @@ bool CurrencySystem::TryWasteCurrency(CurrencyType type, float price) {
     return true;
 }
 
-bool CurrencySystem::CanAddCurrency(CurrencyType, float, bool) const {
-    return true;  // UNBUILT
+bool CurrencySystem::CanAddCurrency(CurrencyType type, float amount, bool canOverCap) const {
+    if (type != CurrencyType::Soft || canOverCap) return true;
+    return GetCurrency(type) + amount <= SoftCap();
 }
 
 void CurrencySystem::AskToSpendHardCurrency(std::int32_t, const std::string&, std::function<void()>,

@@ -37,6 +37,7 @@ public:
 
 private:
     float& Balance(CurrencyType type);
+    float SoftCap() const;
 
     std::array<float, 3> _lookup{};
 };
