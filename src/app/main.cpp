@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
 
     try {
         platform::Platform device = platform::desktop::MakeDesktopPlatform(options);
-        engine::Engine engine(device);
+        engine::EngineOptions engineOptions;
+        engineOptions.Render.PresentToWindow = true;
+        engine::Engine engine(device, engineOptions);
         app::StartGame(engine, start);
         double last = device.Time->MonotonicSeconds();
         while (engine.PumpInput()) {

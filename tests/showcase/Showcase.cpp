@@ -2,13 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "showcase/KitDemo.h"
 
 namespace showcase {
 
+void RegisterClasses(engine::ClassRegistry& classes) { classes.Add<KitDemo>(); }
+
 void Start(engine::Engine& engine) {
-    auto& scenes = engine.App().Scenes();
-    scenes.Register("Showcase", 0, [](engine::Scene&) {});
-    scenes.Load("Showcase");
+    RegisterClasses(engine.App().Classes());
+    engine.App().Scenes().Load("Showcase");
 }
 
 }  // namespace showcase

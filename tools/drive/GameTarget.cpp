@@ -1,12 +1,235 @@
-#include <stdexcept>
+// The real game on the simulated device, as the driver plays it.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
 
 #include "DriveTarget.h"
+#include "app/GameStart.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/simulated/SimClock.h"
+#include "platform/simulated/SimNetwork.h"
+#include "platform/simulated/SimInput.h"
+#include "platform/simulated/SimulatedPlatform.h"
 
 namespace drive {
+namespace {
 
-// UNBUILT: the game target lands with the engine's interface and renderer.
-std::unique_ptr<Target> MakeGameTarget() {
-    throw std::runtime_error("the game target is not built yet");
+using engine::GameObject;
+using engine::RectF;
+
+// Below this a thing counts as faded out.
+constexpr float kVisibleAlpha = 0.01f;
+
+/// The built assets beside the driver program.
+std::string AssetsBesideProgram() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    return (self.parent_path() / "assets").string();
 }
+
+platform::PixelRect ToPixels(const RectF& r) {
+    int x0 = static_cast<int>(std::floor(r.X)), y0 = static_cast<int>(std::floor(r.Y));
+    int x1 = static_cast<int>(std::ceil(r.Right())), y1 = static_cast<int>(std::ceil(r.Top()));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// What a player reads in a label: its text without markup or icons, with single spaces.
+std::string VisibleText(const engine::Label& label) {
+    std::string raw;
+    if (!label.RichText) {
+        raw = label.Text;
+    } else {
+        for (const auto& run : engine::ParseRichText(label.Text))
+            if (run.Sprite < 0) raw += run.Text;
+    }
+    std::string text;
+    for (char c : raw) {
+        bool space = c == ' ' || c == '\t' || c == '\n';
+        if (space && (text.empty() || text.back() == ' ')) continue;
+        text += space ? ' ' : c;
+    }
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+/// The control that takes a press on `o`: the nearest active pointer handler at or above it.
+engine::Component* PressTaker(GameObject* o) {
+    for (; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<engine::PointerHandler*>(c.get()) && c->IsActiveAndEnabled()) return c.get();
+    return nullptr;
+}
+
+bool Interactable(engine::Component* control) {
+    auto* selectable = dynamic_cast<engine::Selectable*>(control);
+    return !selectable || selectable->IsInteractable();
+}
+
+/// Walks the interface in drawing order and lists what shows: labels with text and controls,
+/// clipped by the masks above them, leaving out what is faded out or clipped away.
+struct InterfaceWalk {
+    std::vector<Thing> Shown;
+
+    void Visit(GameObject& o, float alpha, RectF clip) {
+        if (!o.ActiveInHierarchy()) return;
+        if (auto* group = o.GetComponent<engine::CanvasGroup>(); group && group->Enabled()) alpha *= group->Alpha;
+        if (auto* rt = o.GetComponent<engine::RectTransform>()) {
+            const RectF& box = rt->ScreenRect();
+            if (auto* mask = o.GetComponent<engine::Mask>(); mask && mask->Enabled()) clip = RectF::Intersect(clip, box);
+            RectF seen = RectF::Intersect(box, clip);
+            if (alpha > kVisibleAlpha && seen.Width >= 1 && seen.Height >= 1) List(o, seen);
+        }
+        for (GameObject* child : o.Children()) Visit(*child, alpha, clip);
+    }
+
+    void List(GameObject& o, const RectF& seen) {
+        if (auto* label = o.GetComponent<engine::Label>(); label && label->Enabled()) {
+            std::string text = VisibleText(*label);
+            if (!text.empty()) Shown.push_back(Thing{o.Path(), text, ToPixels(seen), false, Interactable(PressTaker(&o))});
+        }
+        for (const auto& c : o.Components()) {
+            if (!dynamic_cast<engine::PointerHandler*>(c.get()) || !c->IsActiveAndEnabled()) continue;
+            Shown.push_back(Thing{o.Path(), "", ToPixels(seen), true, Interactable(c.get())});
+            break;
+        }
+    }
+};
+
+std::int64_t CountObjects(GameObject& o) {
+    std::int64_t n = 1;
+    for (GameObject* child : o.Children()) n += CountObjects(*child);
+    return n;
+}
+
+class GameTarget : public Target {
+public:
+    /// The network time service is asked on the loopback host, where the simulated network
+    /// answers with the virtual clock.
+    static constexpr const char* kTimeHost = "127.0.0.1";
+
+    ~GameTarget() override { Stop(); }
+
+    void Start(const StartOptions& options) override {
+        Stop();
+        platform::simulated::Options device;
+        device.DataDir = options.DataDir;
+        device.Seed = options.Seed;
+        device.NowUtcMs = options.NowUtcMs;
+        device.WindowSize = options.Size;
+        device.AssetsRoot = AssetsBesideProgram();
+        _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
+        _engine = std::make_unique<engine::Engine>(_sim->Device);
+        AnswerTimeService();
+        app::StartGame(*_engine, app::StartOptions{kTimeHost});
+    }
+
+    void AnswerTimeService() {
+        platform::simulated::SimClock* clock = _sim->Clock;
+        _sim->Network->AnswerHttp(std::string("http://") + kTimeHost + "/", [clock](const std::string&) {
+            std::int64_t ms = clock->UtcNowMs();
+            std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+            std::tm utc{};
+            gmtime_r(&seconds, &utc);
+            std::string text = fmt::format(R"({{"currentDateTime":"{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z"}})",
+                                           utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                                           utc.tm_sec, ms % 1000);
+            return platform::HttpResponse{true, 200, text, ""};
+        });
+    }
+
+    void Stop() override {
+        if (!_sim) return;
+        _engine.reset();
+        if (_sim->Device.Data) _sim->Device.Data->Flush();
+        _sim.reset();
+    }
+
+    void Frame(double seconds, bool draw) override {
+        _sim->Clock->Advance(seconds);
+        _engine->PumpInput();
+        _engine->Frame(seconds, draw);
+        if (draw && _engine->Graphics()) _engine->Graphics()->Finish();
+    }
+
+    void Input(const platform::InputEvent& event) override { _sim->Input->Push(event); }
+
+    void AdvanceClock(double seconds) override { _sim->Clock->Advance(seconds); }
+
+    std::int64_t UtcNowMs() override { return _sim->Clock->UtcNowMs(); }
+
+    std::vector<Thing> Visible() override {
+        engine::UiSystem& ui = _engine->Ui();
+        ui.Refresh();
+        InterfaceWalk walk;
+        RectF everything{-1e9f, -1e9f, 2e9f, 2e9f};
+        for (engine::Canvas* canvas : ui.SortedCanvases()) walk.Visit(canvas->Owner(), 1.0f, everything);
+        std::reverse(walk.Shown.begin(), walk.Shown.end());
+        return walk.Shown;
+    }
+
+    std::optional<std::string> HitTest(float x, float y) override {
+        auto hits = _engine->Ui().Raycast({x, y});
+        if (hits.empty()) return std::nullopt;
+        GameObject& front = hits.front().Target->Owner();
+        if (engine::Component* taker = PressTaker(&front)) return taker->Owner().Path();
+        return front.Path();
+    }
+
+    std::string State() override {
+        std::time_t seconds = static_cast<std::time_t>(UtcNowMs() / 1000);
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        char clock[32];
+        std::strftime(clock, sizeof clock, "%Y-%m-%dT%H:%M:%SZ", &utc);
+        return fmt::format(R"({{"clock":"{}"}})", clock);
+    }
+
+    Image Screenshot() override {
+        Image image;
+        engine::Renderer* renderer = _engine->Graphics();
+        if (!renderer) return image;
+        image.Rgba = renderer->ReadPixels();
+        platform::Size size = renderer->FrameSize();
+        image.Width = size.Width;
+        image.Height = size.Height;
+        return image;
+    }
+
+    FrameStats Stats() override {
+        FrameStats stats;
+        if (engine::Renderer* renderer = _engine->Graphics()) {
+            const engine::RenderStats& world = renderer->Stats();
+            stats.Triangles = static_cast<std::int64_t>(world.Triangles);
+            stats.DrawCalls = static_cast<std::int64_t>(world.DrawCalls + world.ShadowDrawCalls);
+            if (auto* ui = _engine->App().Find<engine::UiRenderer>()) stats.DrawCalls += ui->Stats().DrawCalls;
+        }
+        _engine->App().Scenes().ForEach([&](engine::Scene& scene) {
+            for (GameObject* root : scene.Roots()) stats.Objects += CountObjects(*root);
+        });
+        return stats;
+    }
+
+private:
+    std::unique_ptr<platform::simulated::Simulated> _sim;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+}  // namespace
+
+std::unique_ptr<Target> MakeGameTarget() { return std::make_unique<GameTarget>(); }
 
 }  // namespace drive

@@ -81,15 +81,17 @@ std::vector<float> Pitches(const Json& value, const std::string& place) {
 Curve ReadCurve(const Json& value, const std::string& place, float lo, float hi) {
     if (!value.is_array()) Fail(place, "expected a list of [seconds, value] points");
     Curve curve;
-    float last = -1;
+    double last = -1;
     for (size_t i = 0; i < value.size(); ++i) {
         const Json& p = value[i];
         std::string at = place + "[" + std::to_string(i) + "]";
         if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) Fail(at, "expected [seconds, value]");
-        float t = p[0].get<float>(), v = p[1].get<float>();
+        // Checked as read: a double beyond a float's range has no float value.
+        double t = p[0].get<double>(), v = p[1].get<double>();
         if (!(t >= last)) Fail(at, "times must not go back");
+        if (!(t <= 100000)) Fail(at, "a time must be at most 100000 seconds");
         if (!(v >= lo && v <= hi)) Fail(at, "value out of range");
-        curve.Points.emplace_back(t, v);
+        curve.Points.emplace_back(static_cast<float>(t), static_cast<float>(v));
         last = t;
     }
     return curve;
@@ -228,8 +230,11 @@ Layer ReadLayer(const Json& j, const std::string& place, const Context& ctx) {
         const Json& h = j["harmonics"];
         if (!h.is_array() || h.empty()) Fail(place + ".harmonics", "expected a list of amplitudes");
         for (size_t i = 0; i < h.size(); ++i) {
-            if (!h[i].is_number()) Fail(place + ".harmonics[" + std::to_string(i) + "]", "expected a number");
-            layer.Harmonics.push_back(h[i].get<float>());
+            std::string at = place + ".harmonics[" + std::to_string(i) + "]";
+            if (!h[i].is_number()) Fail(at, "expected a number");
+            double amplitude = h[i].get<double>();
+            if (!(amplitude >= -10 && amplitude <= 10)) Fail(at, "must be between -10 and 10");
+            layer.Harmonics.push_back(static_cast<float>(amplitude));
         }
     }
     if (j.contains("filter")) layer.Filter = ReadFilter(j["filter"], place + ".filter");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Reflect.h"
+#include "engine/resources/Asset.h"
 
 namespace engine {
 namespace {
@@ -47,6 +48,17 @@ float AnimationClip::Duration() const {
 void AnimationClip::Prepare() {
     std::stable_sort(Events.begin(), Events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.Time < b.Time; });
+}
+
+void Serialize(Archive& a, Shared<AnimationClip>& clip) {
+    if (a.IsReading() && a.IsText()) {
+        Asset<AnimationClip> asset;
+        Serialize(a, asset);
+        clip = asset.Get();
+    } else {
+        Serialize<AnimationClip>(a, clip);
+    }
+    if (a.IsReading() && clip) clip->Prepare();
 }
 
 }  // namespace engine

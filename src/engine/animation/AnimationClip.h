@@ -4,9 +4,11 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
+class Archive;
 template <class T>
 class ClassBuilder;
 
@@ -57,5 +59,10 @@ public:
 
     static void Describe(ClassBuilder<AnimationClip>& c);
 };
+
+/// A clip field holds either an asset path ("Showcase/Animations/CatIdle", read once from its
+/// .json file and shared) or the clip itself. Either way its events come out in time order.
+/// Written inline.
+void Serialize(Archive& a, Shared<AnimationClip>& clip);
 
 }  // namespace engine

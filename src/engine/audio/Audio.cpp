@@ -46,7 +46,7 @@ Shared<AudioClip> Audio::Clip(const std::string& path) {
 SoundHandle Audio::Play(const std::string& path, const PlayOptions& options) { return Play(Clip(path), options); }
 
 SoundHandle Audio::Play(const Shared<AudioClip>& clip, const PlayOptions& options) {
-    if (!_pool || !clip || clip->Buffer() == 0) return {};
+    if (!_pool || !clip || !clip->Playable()) return {};
     if (!_device->MakeCurrent()) return {};
     AudioSource* source = _pool->Acquire();
     if (!source) {
@@ -62,8 +62,19 @@ SoundHandle Audio::Play(const Shared<AudioClip>& clip, const PlayOptions& option
     source->FadeSeconds = source->FadeElapsed = 0;
 
     const ALuint id = source->Id;
-    alSourcei(id, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
-    alSourcei(id, AL_LOOPING, options.Loop ? AL_TRUE : AL_FALSE);
+    if (clip->Streamed()) {
+        alSourcei(id, AL_BUFFER, 0);
+        alSourcei(id, AL_LOOPING, AL_FALSE);  // the stream wraps around itself
+        source->Stream = std::make_unique<AudioStream>(*clip, options.Loop);
+        if (!source->Stream->Start(id)) {
+            Log::Warning("Audio: '{}' gave no samples to play", clip->Path());
+            _pool->Release(*source);
+            return {};
+        }
+    } else {
+        alSourcei(id, AL_BUFFER, static_cast<ALint>(clip->Buffer()));
+        alSourcei(id, AL_LOOPING, options.Loop ? AL_TRUE : AL_FALSE);
+    }
     alSourcef(id, AL_PITCH, std::isnan(options.Pitch) ? 1.f : std::clamp(options.Pitch, 0.25f, 4.f));
     if (options.Position) {
         alSourcei(id, AL_SOURCE_RELATIVE, AL_FALSE);
@@ -157,6 +168,7 @@ void Audio::Update(float deltaSeconds) {
     const float step = std::isfinite(deltaSeconds) ? std::max(deltaSeconds, 0.f) : 0.f;
     for (AudioSource& s : _pool->Sources()) {
         if (!s.Busy) continue;
+        if (s.Stream) s.Stream->Pump(s.Id);
         bool fading = s.Fade != s.FadeTo || s.StopAfterFade;
         if (fading) {
             s.FadeElapsed += step;

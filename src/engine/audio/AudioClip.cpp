@@ -15,8 +15,18 @@ Shared<AudioClip> AudioClip::Load(const std::string& path, AudioDevice& device) 
 }
 
 AudioClip::AudioClip(std::string path, const WavData& wav, AudioDevice& device)
-    : _path(std::move(path)), _seconds(wav.Seconds()), _channels(wav.Channels), _device(&device) {
+    : _path(std::move(path)),
+      _seconds(wav.Seconds()),
+      _channels(wav.Channels),
+      _sampleRate(wav.SampleRate),
+      _frames(wav.Frames()),
+      _dataOffset(wav.DataOffset),
+      _device(&device) {
     if (!device.MakeCurrent()) return;
+    if (_seconds > kStreamSeconds && _dataOffset > 0) {
+        _streamed = true;
+        return;
+    }
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

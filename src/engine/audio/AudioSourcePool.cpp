@@ -58,6 +58,7 @@ void AudioSourcePool::Release(AudioSource& source) {
         alSourceStop(source.Id);
         alSourcei(source.Id, AL_BUFFER, 0);  // a buffer in use can't be deleted
     }
+    source.Stream.reset();
     source.Busy = false;
     source.Looping = false;
     source.Clip.Reset();
@@ -66,6 +67,7 @@ void AudioSourcePool::Release(AudioSource& source) {
 
 bool AudioSourcePool::IsPlaying(const AudioSource& source) const {
     if (!source.Busy) return false;
+    if (source.Stream) return !source.Stream->Finished(source.Id);
     ALint state = AL_STOPPED;
     alGetSourcei(source.Id, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING || state == AL_INITIAL;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/PlayOptions.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ struct AudioSource {
     bool Looping = false;
     std::uint64_t Order = 0;  // when it started, to find the oldest
     Shared<AudioClip> Clip;
+    /// The pieces of a streamed clip; none for a clip in one buffer.
+    std::unique_ptr<AudioStream> Stream;
     std::string Group;
     float Volume = 1;
     float Gain = 0;  // as last given to OpenAL: volume, fade and group together

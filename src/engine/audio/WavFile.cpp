@@ -83,6 +83,7 @@ std::optional<WavData> ParseWav(std::span<const std::uint8_t> bytes, const std::
     WavData wav;
     wav.Channels = channels;
     wav.SampleRate = static_cast<int>(rate);
+    wav.DataOffset = static_cast<std::size_t>(data - bytes.data());
     wav.Samples.resize(frames * channels);
     for (std::size_t i = 0; i < wav.Samples.size(); ++i) wav.Samples[i] = static_cast<std::int16_t>(U16(data + 2 * i));
     return wav;

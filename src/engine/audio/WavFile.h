@@ -12,6 +12,8 @@ struct WavData {
     int Channels = 1;
     int SampleRate = 44100;
     std::vector<std::int16_t> Samples;
+    /// Where the samples start in the file, for reading them again in pieces.
+    std::size_t DataOffset = 0;
     std::size_t Frames() const { return Samples.size() / static_cast<std::size_t>(Channels); }
     double Seconds() const { return static_cast<double>(Frames()) / SampleRate; }
 };

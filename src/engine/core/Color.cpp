@@ -62,6 +62,7 @@ std::optional<Color> Parse(std::string_view text) {
     }
 }
 void Clear() { Colors().clear(); }
+std::size_t Count() { return Colors().size(); }
 }  // namespace Palette
 
 void Serialize(Archive& a, Color& color) {

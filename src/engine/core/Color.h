@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ std::optional<Color> Find(std::string_view name);
 /// A palette name or a hex text.
 std::optional<Color> Parse(std::string_view text);
 void Clear();
+std::size_t Count();
 }  // namespace Palette
 
 /// Colours are written as "#RRGGBB(AA)" and read from a palette name or a hex text.

@@ -57,9 +57,9 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = block->Entries[i];
             if (entry.Removed || !entry.Target.IsAlive()) continue;
-            // Call through a copy: a listener that adds another may move the list.
-            Listener target = entry.Target;
-            target(args...);
+            // No copy: a listener that adds another may move the entries, but what a delegate calls
+            // (its receiver or its shared function) stays put, and the entry is not read again.
+            entry.Target(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }

@@ -183,7 +183,8 @@ struct Renderer::State {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Log::Error("Renderer: the {}x{} multisampled target is incomplete", size.Width, size.Height);
         }
-        if (Options.PresentToWindow) return;
+        // The window's own framebuffer may lack alpha or differ in format, which a multisample
+        // resolve does not allow; the frame is resolved here and copied to the window after.
         glGenRenderbuffers(1, &PresentColor);
         glBindRenderbuffer(GL_RENDERBUFFER, PresentColor);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.Width, size.Height);
@@ -785,6 +786,19 @@ std::vector<std::uint8_t> Renderer::ReadPixels() const {
 
 platform::Size Renderer::FrameSize() const { return _state->Size; }
 const RenderStats& Renderer::Stats() const { return _state->Stats; }
+
+void Renderer::CopyToWindow() const {
+    const State& s = *_state;
+    if (!s.Available || !s.Options.PresentToWindow || s.Size.Width <= 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.PresentFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.Size.Width, s.Size.Height, 0, 0, s.Size.Width, s.Size.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
+}
+
+void Renderer::Finish() const {
+    if (_state->Available) glFinish();
+}
 
 void Renderer::BindPresentTarget() const {
     if (!_state->Available) return;

@@ -33,8 +33,9 @@ struct DrawItem {
 struct RendererOptions {
     int Samples = 4;
     int ShadowMapSize = 2048;
-    /// Draw the frame into the window's own framebuffer (a desktop window). Otherwise the present
-    /// target is an offscreen framebuffer that ReadPixels reads (the simulated window).
+    /// Copy each finished frame into the window's own framebuffer (a desktop window) with
+    /// CopyToWindow. The frame is always drawn into an offscreen present target that ReadPixels
+    /// reads (all the simulated window has).
     bool PresentToWindow = false;
     /// Static props are merged per material within square cells of this many world units, so that
     /// merged batches can still be culled.
@@ -93,6 +94,10 @@ public:
     std::vector<std::uint8_t> ReadPixels() const;
     platform::Size FrameSize() const;
     const RenderStats& Stats() const;
+    /// Copies the present target, world and interface, to the window when PresentToWindow is set.
+    void CopyToWindow() const;
+    /// Waits until the GPU has finished everything drawn so far (for timing a frame).
+    void Finish() const;
     /// Binds the present target (for the UI pass).
     void BindPresentTarget() const;
 

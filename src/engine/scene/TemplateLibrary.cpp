@@ -288,7 +288,22 @@ struct TemplateBuild {
                 Error(*scope.File, place, "no object \"" + path + "\" in the instance");
                 continue;
             }
-            ApplyComponents(*target, components, place, scope);
+            if (!components.is_object()) {
+                Error(*scope.File, place, "expected an object");
+                continue;
+            }
+            // Components by class, and "children" to add below that object of the instance.
+            for (const auto& [key, value] : components.items()) {
+                std::string at = place + "/" + PointerToken(key);
+                if (key != "children") {
+                    ApplyComponent(*target, key, value, at, scope);
+                } else if (!value.is_array()) {
+                    Error(*scope.File, at, "expected a list");
+                } else {
+                    for (std::size_t i = 0; i < value.size(); ++i)
+                        BuildNode(value[i], at + "/" + std::to_string(i), target, scope, "Object");
+                }
+            }
         }
     }
 

@@ -17,7 +17,8 @@ struct ClassInfo;
 ///    "components": {"ClassName": {"field": value}}, "children": [nodes],
 ///    "template": "UI/Kit/Button", "overrides": {"Path/In/Instance": {"ClassName": {fields}}}}
 /// A node with "template" is an instance of that template; its own keys apply on top (components
-/// merged by class, children appended). Reference fields (Ref<GameObject>, Ref<SomeComponent>)
+/// merged by class, children appended); an override may add "children" below an object inside the
+/// instance ({"Body": {"children": [nodes]}}). Reference fields (Ref<GameObject>, Ref<SomeComponent>)
 /// hold a path from the root of the file that wrote them ("Panel/Close", "." for the root
 /// itself) and are set once the whole tree is built, as are Gathered lists and OperationCall
 /// fields ("Panel/Close:Button.Press"); only then does anything wake. Errors name the file and

@@ -126,4 +126,14 @@ bool UiInput::Key(int code) {
     return field->Key(code);
 }
 
+bool UiInput::BackPressed() {
+    if (_focus) {
+        Focus(nullptr);
+        return true;
+    }
+    if (Back.Count() == 0) return false;
+    Back.Invoke();
+    return true;
+}
+
 }  // namespace engine

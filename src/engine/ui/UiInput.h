@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
@@ -30,6 +31,11 @@ public:
     bool Text(const std::string& utf8);
     /// Backspace, Enter and the like for the focused field; codes as the platform's Key.
     bool Key(int code);
+    /// The device's back key (Escape on a desktop): ends text entry if a field has focus, else
+    /// tells Back. True when something took it.
+    bool BackPressed();
+    /// Listened to by whatever is in front (an open window closes itself).
+    Multicast<> Back;
 
     /// Pixels a press may move and still be a tap; beyond it, the nearest drag handler takes it.
     float DragThreshold = 14.0f;

@@ -63,6 +63,9 @@ public:
     /// Icons for <sprite=N> in labels that list none of their own.
     std::vector<std::string> SharedSprites;
 
+    /// The active outermost canvases, back to front.
+    std::vector<Canvas*> SortedCanvases();
+
     // Canvases announce themselves when enabled.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
@@ -76,7 +79,6 @@ private:
     struct Walk;
     void LateUpdate();
     void EndFrame();
-    std::vector<Canvas*> SortedCanvases();
     void Place(bool draw);
 
     Application& _app;

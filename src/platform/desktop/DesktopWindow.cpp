@@ -8,7 +8,9 @@
 namespace platform::desktop {
 namespace {
 
-void RequestContext(bool multisample) {
+// The window's framebuffer is single-sampled: the renderer multisamples its own target and
+// copies the resolved frame here, which a multisampled window framebuffer would refuse.
+void RequestContext() {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -19,8 +21,8 @@ void RequestContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 }  // namespace
@@ -40,17 +42,15 @@ DesktopWindow::DesktopWindow(Size size, const std::string& title) {
 
 void DesktopWindow::Open(Size size, const std::string& title) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (bool multisample : {true, false}) {
-        RequestContext(multisample);
-        _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                   size.Height, flags);
-        if (_window) _context = SDL_GL_CreateContext(_window);
-        if (_context) break;
-        if (multisample) spdlog::info("no 4x multisampled context ({}); drawing without it", SDL_GetError());
+    RequestContext();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width, size.Height,
+                               flags);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_window || !_context) {
+        std::string why = SDL_GetError();
         Close();
+        throw std::runtime_error("cannot make a window with OpenGL ES 3.0: " + why);
     }
-    if (!_window || !_context)
-        throw std::runtime_error(std::string("cannot make a window with OpenGL ES 3.0: ") + SDL_GetError());
     if (SDL_GL_MakeCurrent(_window, _context) != 0)
         throw std::runtime_error(std::string("cannot use the OpenGL ES context: ") + SDL_GetError());
     // Frames are paced by the game's own limiter.

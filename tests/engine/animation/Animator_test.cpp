@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationPropertySink.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
@@ -243,6 +244,17 @@ TEST_F(AnimatorTest, EventsCallOperationsListedOnTheObjectsComponents) {
     Frames(5);
     EXPECT_EQ(gTrace, (std::vector<std::string>{"sit"}));
     Frames(2);
+}
+
+TEST(AnimatorData, EventsReadFromDataAreInTimeOrder) {
+    engine::AnimatorController controller;
+    ASSERT_TRUE(engine::FromJson(R"({"states": [{"name": "Wag", "clip": {"events": [
+        {"time": 0.5, "operation": "Sit"}, {"time": 0.2, "operation": "Bark"}, {"time": 0.3, "operation": "Bark"}]}}]})",
+                                 controller));
+    const auto& events = controller.States[0].Clip->Events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].Time, 0.2f);
+    EXPECT_EQ(events[2].Operation, "Sit");
 }
 
 TEST_F(AnimatorTest, ATargetThatDiedIsFoundAgainByItsPath) {

@@ -143,6 +143,38 @@ TEST_F(AudioTest, MusicCrossfadesAndFollowsTheMixer) {
     EXPECT_EQ(Problems, 0);
 }
 
+// A long loop is played from its file in pieces: it holds no buffer of its own, keeps playing past
+// the second its first pieces last, and a long clip that doesn't loop still ends and frees its source.
+TEST_F(AudioTest, LongClipsStreamFromTheirFilesAndLoopOrEnd) {
+    engine::Audio audio;
+    if (!audio.IsAudible()) GTEST_SKIP() << "no device, not even the null one";
+    auto music = audio.Clip(Tone("music.wav", 9));
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->Streamed());
+    EXPECT_EQ(music->Buffer(), 0u);
+    EXPECT_FALSE(audio.Clip(Tone("tap.wav", 0.1))->Streamed());
+
+    engine::SoundHandle loop = audio.CrossfadeMusic(music, 0);
+    ASSERT_TRUE(loop);
+    for (int i = 0; i < 300; ++i) {  // 1.5 s, half again what the queued pieces hold
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        audio.Update(0.005f);
+    }
+    EXPECT_TRUE(audio.IsPlaying(loop));
+
+    audio.StopAll();
+    engine::SoundHandle once = audio.Play(music, {.Pitch = 4});  // nine seconds played in about two
+    ASSERT_TRUE(once);
+    bool ended = false;
+    for (int i = 0; i < 800 && !ended; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        audio.Update(0.005f);
+        ended = !audio.IsPlaying(once);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(Problems, 0);
+}
+
 TEST_F(AudioTest, WithoutADeviceEveryCallIsHarmlessAndBadFilesStillReportOnce) {
     engine::Audio audio({.Silent = true});
     EXPECT_FALSE(audio.IsAudible());

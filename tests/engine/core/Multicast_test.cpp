@@ -92,8 +92,8 @@ TEST(Multicast, SkipsDeadReceiversAndListenersAddedDuringDelivery) {
     engine::Multicast<int> m;
     m.Add<&Listener::Record>(&dead);
     m.Add(engine::Delegate<void(int)>::Bound(engine::Ref<Listener>(&a), [&](int v) {
-        calls.push_back("added" + std::to_string(v));
         m.Add<&Listener::Record>(&a);
+        calls.push_back("added" + std::to_string(v));  // the list grew under this very call
     }));
     dead.Die();
     m.Invoke(1);

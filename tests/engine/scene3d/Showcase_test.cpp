@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -36,6 +37,7 @@ protected:
         });
         scenes = &SceneRenderer::Install(*app, *renderer);
         Physics::Install(*app);
+        RegisterAnimationClasses(app->Classes());
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Showcase", 0, [&templates](Scene& scene) { templates.Instantiate("Showcase/Diorama", scene); });

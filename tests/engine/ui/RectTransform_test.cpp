@@ -2,6 +2,7 @@
 
 #include "engine/ui/Appear.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
@@ -179,4 +180,29 @@ TEST_F(Layout, AWindowEasesInWithinAQuarterSecondEvenWhileTheGameIsPaused) {
     EXPECT_FLOAT_EQ(group.Alpha, 1);
     ui->Refresh();
     EXPECT_FLOAT_EQ(Rt(window).ScreenRect().Width, 900);
+}
+
+TEST_F(Layout, AClosingWindowEasesOutLettingTapsThroughThenHidesAndShowsWholeAgain) {
+    auto& backdrop = Element("Backdrop", {0, 0}, {1080, 1920});
+    backdrop.AddComponent<engine::Image>();
+    auto& window = Element("Window", {0, 0}, {900, 1200});
+    window.AddComponent<engine::Image>();
+    auto& group = window.AddComponent<engine::CanvasGroup>();
+    auto& appear = window.AddComponent<engine::Appear>();
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_EQ(&ui->Raycast({540, 960}).front().Target->Owner(), &window);
+
+    appear.Close();
+    Frame();
+    EXPECT_TRUE(appear.Closing());
+    EXPECT_LT(group.Alpha, 1);
+    EXPECT_EQ(&ui->Raycast({540, 960}).front().Target->Owner(), &backdrop);
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_TRUE(group.BlocksRaycasts);
+
+    window.SetActive(true);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_FLOAT_EQ(group.Alpha, 1);
+    EXPECT_FLOAT_EQ(Rt(window).VisualScale.x, 1);
 }
