@@ -3,11 +3,11 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/ManagementStatsSummaryData.h"
 
 namespace Tessarn {
 
 struct PetModel;
-struct ManagementStatsSummaryData;
 
 /// The loaded location's hourly passive income (earning buildings, adopted pets and a base
 /// amount), paid one tick's share at a time on the economy tick.
@@ -27,7 +27,11 @@ public:
         (void)pet;
         return 0;  // UNBUILT
     }
-    void FillStatisticsSummaryData(ManagementStatsSummaryData& data) const { (void)data; }  // UNBUILT
+    void FillStatisticsSummaryData(ManagementStatsSummaryData& data) const {
+        data.BaseIncome = _baseLocationIncome;
+        data.AdopterIncome = _currentAdoptedIncome;
+        data.EnvironmentIncome = 0;  // UNBUILT: the earning objects' income.
+    }
 
 private:
     float _currentAdoptedIncome = 0;
