@@ -3,10 +3,16 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// Developer follow mode: the camera follows the living characters one after another.
 class FollowCharacterGesture : public Service {
 public:
-    // UNBUILT
+    /// Follows the next character view in the order they appeared, wrapping to the first.
+    void StartFollow();
+    /// Back to free play where the camera is.
+    void StopFollow();
+
+private:
+    int _index = 0;
 };
 
 }  // namespace Tessarn

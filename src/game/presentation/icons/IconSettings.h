@@ -5,41 +5,46 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
-#include "game/economy/CurrencyType.h"
+#include "game/presentation/icons/IconTypes.h"
 
 namespace Tessarn {
 
-/// A currency's icon (an SVG path under the assets).
-struct CurrencyIconsPair {
-    CurrencyType Type = CurrencyType::Soft;
-    std::string Icon;
-    static void Describe(engine::ClassBuilder<CurrencyIconsPair>& c) {
-        c.Field<&CurrencyIconsPair::Type>("Type").Field<&CurrencyIconsPair::Icon>("Icon");
-    }
-};
-
-/// A picture under a whole-number key (a rarity, a reward kind).
-struct IntSpriteIconPair {
-    std::int32_t Type = 0;
-    std::string Icon;
-    static void Describe(engine::ClassBuilder<IntSpriteIconPair>& c) {
-        c.Field<&IntSpriteIconPair::Type>("Type").Field<&IntSpriteIconPair::Icon>("Icon");
-    }
-};
-
 /// The icon tables of the settings asset that screens and reward entries read directly.
 struct IconSettings {
-    std::string SoftCurrencyInHIcon;
-    std::vector<IntSpriteIconPair> RewardRarityBackgrounds;
+    Sprite SoftCurrencyInHIcon;
+    IdIconsList ShopIcons;
+    std::vector<InventoryItemRarityBackgroundPair> RewardRarityBackgrounds;
     std::vector<CurrencyIconsPair> CurrencyIcons;
+    std::vector<TokenIconsPair> TokenIcons;
+    std::vector<ChestIcons> ChestIconsList;
+    Tessarn::QuestIcons QuestIcons;
+    std::vector<BuildingStatIconPair> BuildingStatIcons;
+    std::vector<PetTaskIconPair> PetTaskIcons;
+    ServiceTypeIconsDictionary EmployeeIcons;
 
     /// The application's icon settings; none while the settings are not loaded.
     static const IconSettings* Current();
 
+    /// The icon of the employee who works in buildings of the type: while a location is loaded,
+    /// the volunteer icon of the first entry of its volunteer settings for the type (even an
+    /// empty one); otherwise the employee icon of the type, or none.
+    std::optional<Sprite> GetServiceTypeIcon(BuildingType type) const;
+    /// The first icon of the currency; none when the table has no entry.
+    std::optional<Sprite> GetCurrencyIcon(CurrencyType type) const;
+    /// The first shop icon of the id; none when absent.
+    std::optional<Sprite> GetShopIcon(const std::string& id) const;
+
     static void Describe(engine::ClassBuilder<IconSettings>& c) {
         c.Field<&IconSettings::SoftCurrencyInHIcon>("SoftCurrencyInHIcon")
+            .Field<&IconSettings::ShopIcons>("ShopIcons")
             .Field<&IconSettings::RewardRarityBackgrounds>("RewardRarityBackgrounds")
-            .Field<&IconSettings::CurrencyIcons>("CurrencyIcons");
+            .Field<&IconSettings::CurrencyIcons>("CurrencyIcons")
+            .Field<&IconSettings::TokenIcons>("TokenIcons")
+            .Field<&IconSettings::ChestIconsList>("ChestIcons")
+            .Field<&IconSettings::QuestIcons>("QuestIcons")
+            .Field<&IconSettings::BuildingStatIcons>("BuildingStatIcons")
+            .Field<&IconSettings::PetTaskIcons>("PetTaskIcons")
+            .Field<&IconSettings::EmployeeIcons>("EmployeeIcons");
     }
 };
 

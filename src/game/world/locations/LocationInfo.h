@@ -1,11 +1,26 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Reflect.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/progress/ProgressEnums.h"
+#include "game/world/buildings/BuildingTypes.h"
 
 namespace Tessarn {
+
+/// The volunteer of one kind of service building in a location; only its icon is read.
+struct VolunteerSettings {
+    BuildingType ServiceType = BuildingType::Reception;
+    std::string VolunteerTemplate;
+    /// A picture under the assets.
+    std::string VolunteerIcon;
+    static void Describe(engine::ClassBuilder<VolunteerSettings>& c) {
+        c.Field<&VolunteerSettings::ServiceType>("ServiceType")
+            .Field<&VolunteerSettings::VolunteerTemplate>("VolunteerTemplate")
+            .Field<&VolunteerSettings::VolunteerIcon>("VolunteerIcon");
+    }
+};
 
 /// One record of the location list.
 struct LocationInfo {
@@ -21,7 +36,7 @@ struct LocationInfo {
     /// The daily interval in which the night may be skipped, and the time a skip jumps to.
     GameDayTimeInterval NightSkipInterval;
     GameDayTime NightSkipResult;
-    // UNBUILT: VolunteerSettings (service building type and volunteer icon per entry)
+    std::vector<Tessarn::VolunteerSettings> VolunteerSettings;
 
     static void Describe(engine::ClassBuilder<LocationInfo>& c) {
         c.Field<&LocationInfo::Id>("Id")
@@ -31,7 +46,8 @@ struct LocationInfo {
             .Field<&LocationInfo::StartTutorialModuleId>("StartTutorialModuleId")
             .Field<&LocationInfo::LocationStartTime>("LocationStartTime")
             .Field<&LocationInfo::NightSkipInterval>("NightSkipInterval")
-            .Field<&LocationInfo::NightSkipResult>("NightSkipResult");
+            .Field<&LocationInfo::NightSkipResult>("NightSkipResult")
+            .Field<&LocationInfo::VolunteerSettings>("VolunteerSettings");
     }
 };
 

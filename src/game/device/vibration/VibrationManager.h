@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tessarn {
+
+/// The vibration switch, kept in the preference "Vibration" (1 on, 0 off; on when unset). The
+/// desktop has no motor: a haptic tick does nothing there.
+class VibrationManager {
+public:
+    static bool IsVibrationEnable();
+    static void SetVibrationState(bool state);
+    static void HapticVibrate();
+};
+
+}  // namespace Tessarn

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
+#include "game/presentation/lighting/PeriodicSceneObjectEnabler.h"
+#include "game/presentation/lighting/SceneActivityAssociator.h"
+#include "game/presentation/lighting/SceneObjectsToggler.h"
+#include "game/presentation/lighting/UI_StarVFX.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/framework/services/Get.h"
+#include "engine/scene/Transform.h"
+#include "platform/Platform.h"
+#include "platform/SeededRandom.h"
+#include "support/ErrorLog.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+class SceneEffectsTest : public ::testing::Test {
+protected:
+    SceneEffectsTest() {
+        app.Scenes().Register("Yard", 0, [](engine::Scene&) {});
+        scene = app.Scenes().Load("Yard");
+    }
+    GameObject& Object(const std::string& name) { return scene->CreateObject(name); }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) app.RunFrame(1.0 / 60, false);
+    }
+
+    platform::Platform device = Seeded();
+    engine::Application app{device};
+    engine::Scene* scene = nullptr;
+
+private:
+    static platform::Platform Seeded() {
+        platform::Platform p;
+        p.Chance = std::make_unique<platform::SeededRandom>(7);
+        return p;
+    }
+};
+
+TEST_F(SceneEffectsTest, ATogglerSwitchesPairsOppositeAndNamesAMissingIndex) {
+    GameObject& open = Object("Open");
+    GameObject& closed = Object("Closed");
+    auto& toggler = Object("Door").AddComponent<Tessarn::SceneObjectsToggler>();
+    toggler.SceneObjects = {Ref<GameObject>(&open), Ref<GameObject>(&closed)};
+    toggler.Toggle(false);
+    EXPECT_FALSE(open.ActiveSelf());
+    EXPECT_TRUE(closed.ActiveSelf());
+
+    support::ErrorLog log;
+    toggler.Toggle(2, true);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Not found gameobject at index 2 for toggle Door"), std::string::npos);
+}
+
+TEST_F(SceneEffectsTest, APeriodicObjectIsShownForItsDurationOnceAnInterval) {
+    GameObject& sparkle = Object("Sparkle");
+    GameObject& host = Object("Fountain");
+    host.SetActive(false);
+    auto& enabler = host.AddComponent<Tessarn::PeriodicSceneObjectEnabler>();
+    enabler.Target = Ref<GameObject>(&sparkle);
+    enabler.Interval = 1.0f;
+    enabler.EnableDuration = 0.5f;
+    sparkle.SetActive(false);
+    host.SetActive(true);
+    Seconds(0.9f);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(sparkle.ActiveSelf());
+    Seconds(0.5f);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    Seconds(1.0f);
+    EXPECT_TRUE(sparkle.ActiveSelf());
+    // Disabled: the target goes off and stays off.
+    host.SetActive(false);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+    Seconds(3.0f);
+    EXPECT_FALSE(sparkle.ActiveSelf());
+}
+
+TEST_F(SceneEffectsTest, AGroupAssociatorShowsThePairOfTheFirstActiveKeyWhileAnyChildIsOn) {
+    GameObject& rootObject = Object("Kennel");
+    auto& associator = rootObject.AddComponent<Tessarn::ActiveSceneObjectAssociator>();
+    associator.WorksAsGroup = true;
+    GameObject& dogKey = Object("Dog");
+    GameObject& catKey = Object("Cat");
+    GameObject& bone = Object("Bone");
+    GameObject& ball = Object("Ball");
+    GameObject& empty = Object("EmptySign");
+    associator.Pairs.Add(Ref<GameObject>(&dogKey), Ref<GameObject>(&bone));
+    associator.Pairs.Add(Ref<GameObject>(&catKey), Ref<GameObject>(&ball));
+    associator.FallbackObject = Ref<GameObject>(&empty);
+    dogKey.SetActive(false);
+
+    GameObject& child = Object("Visitor");
+    child.SetActive(false);
+    child.SetParent(&rootObject);
+    child.AddComponent<Tessarn::SceneActivityAssociatorChild>();
+    child.SetActive(true);
+    EXPECT_FALSE(bone.ActiveSelf());
+    EXPECT_TRUE(ball.ActiveSelf());
+    EXPECT_FALSE(empty.ActiveSelf());
+
+    catKey.SetActive(false);
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(ball.ActiveSelf());
+    EXPECT_TRUE(empty.ActiveSelf());
+
+    child.SetActive(false);
+    EXPECT_FALSE(empty.ActiveSelf());
+}
+
+TEST_F(SceneEffectsTest, ARandomizerShowsExactlyOneOfItsObjects) {
+    GameObject& a = Object("A");
+    GameObject& b = Object("B");
+    GameObject& c = Object("C");
+    GameObject& host = Object("Decor");
+    host.SetActive(false);
+    auto& randomizer = host.AddComponent<Tessarn::ActiveSceneObjectRandomizer>();
+    randomizer._objectsToRandomize = {Ref<GameObject>(&a), Ref<GameObject>(&b), Ref<GameObject>(&c)};
+    for (int i = 0; i < 5; ++i) {
+        host.SetActive(true);
+        EXPECT_EQ(a.ActiveSelf() + b.ActiveSelf() + c.ActiveSelf(), 1);
+        host.SetActive(false);
+    }
+}
+
+TEST_F(SceneEffectsTest, TheStarSparkleGoesToTheNewestStarAndIsSkippedForACountItCannotShow) {
+    GameObject& effect = Object("Sparkle");
+    effect.SetActive(false);
+    GameObject& target = Object("SparkleTarget");
+    auto& vfx = Object("Stars").AddComponent<Tessarn::UI_StarVFX>();
+    vfx.SceneObject = Ref<GameObject>(&effect);
+    vfx._vfxTarget = Ref<GameObject>(&target);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = Object("Star" + std::to_string(i + 1));
+        star.GetTransform().SetPosition({10.0f * i, 0.0f, 0.0f});
+        vfx._starPositions.emplace_back(&star);
+    }
+    Tessarn::Get::ViewVars().CurrentLocationStarsAmount = 2;
+    vfx.ActivateVFX();
+    EXPECT_TRUE(effect.ActiveSelf());
+    EXPECT_FLOAT_EQ(target.GetTransform().Position().x, 10.0f);
+    vfx.DeactivateVFX();
+    EXPECT_FALSE(effect.ActiveSelf());
+
+    support::ErrorLog log;
+    for (int stars : {0, 4}) {
+        Tessarn::Get::ViewVars().CurrentLocationStarsAmount = stars;
+        vfx.ActivateVFX();
+        EXPECT_FALSE(effect.ActiveSelf());
+    }
+    EXPECT_EQ(log.Lines.size(), 2u);
+}
+
+}  // namespace
