@@ -30,6 +30,8 @@
 #include "game/presentation/audio/AudioService.h"
 #include "game/presentation/audio/AudioSourceShell.h"
 #include "game/presentation/audio/AudioToggleWidget.h"
+#include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
 #include "game/progress/ProgressEvents.h"
@@ -300,10 +302,12 @@ TEST(AudioAssets, EveryNamedKeyMusicAndAmbiencePlayAClipFromTheShippedTable) {
     app.Install(std::make_unique<engine::Audio>(engine::Audio::Settings{.Silent = true}));
     RegisterPoolClasses(app.Classes());
     RegisterAudioClasses(app.Classes());
+    RegisterLightingClasses(app.Classes());
     app.Scenes().Register("Core", 0, [](engine::Scene&) {});
     app.Scenes().Load("Core");
     CommonLocalPool::CreateInstance(true);
     app.Install(std::make_unique<ServiceLocator>()).Init(kAudioServices);
+    Get::ViewVars().GameDayTime.SetValue(TimeSpan::FromHours(12));
 
     support::ErrorLog log;
     engine::GameObject* root = engine::InstallTemplates(app).Instantiate("Audio/AudioHandler", *app.Scenes().Active());
@@ -320,7 +324,14 @@ TEST(AudioAssets, EveryNamedKeyMusicAndAmbiencePlayAClipFromTheShippedTable) {
         EXPECT_EQ(CommonLocalPool::Instance()->GetSpawnedCount("Audio/AudioSource"), before + 1) << key;
     }
     handler->PlayMissClick();
-    root->Find("Ambience/Night")->SetActive(true);
-    EXPECT_EQ(CommonLocalPool::Instance()->GetSpawnedCount("Audio/AudioSource"), 14);
+    // The ambience follows the time of day: crickets from ten in the evening, birds again at seven.
+    Get::ViewVars().GameDayTime.SetValue(TimeSpan::FromHours(23));
+    EXPECT_TRUE(root->Find("Ambience/Night")->ActiveSelf());
+    EXPECT_FALSE(root->Find("Ambience/Day")->ActiveSelf());
+    // The day's loop went back to the pool as the night's came out of it.
+    EXPECT_EQ(CommonLocalPool::Instance()->GetSpawnedCount("Audio/AudioSource"), 13);
+    Get::ViewVars().GameDayTime.SetValue(TimeSpan::FromHours(7));
+    EXPECT_FALSE(root->Find("Ambience/Night")->ActiveSelf());
+    EXPECT_TRUE(root->Find("Ambience/Day")->ActiveSelf());
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 }
