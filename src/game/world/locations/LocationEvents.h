@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -7,7 +8,7 @@
 namespace Tessarn {
 
 class LocationView;
-struct LocationEconomy;
+class LocationEconomy;
 struct LocationModel;
 struct LocationInfo;
 
@@ -24,6 +25,22 @@ struct EventLocationLoaded : EventBase {
 /// Published on the service bus when the loaded location is unloaded.
 struct EventLocationUnloaded : EventBase {
     std::string Id;
+};
+
+/// Published on the service bus when a location has been unlocked.
+struct EventLocationPurchased : EventBase {
+    std::string LocationId;
+};
+
+/// Published on the service bus when the stars of a location change.
+struct EventLocationStarsChanged : EventBase {
+    std::string LocationId;
+    std::int32_t StarsAmount = 0;
+};
+
+/// Published on the service bus when every quest of a location is done.
+struct EventLocationCompleted : EventBase {
+    std::string LocationId;
 };
 
 }  // namespace Tessarn
