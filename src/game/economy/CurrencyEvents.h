@@ -8,6 +8,7 @@ namespace Tessarn {
 struct EventCurrencyChanged : EventBase {
     CurrencyType Type = CurrencyType::Soft;
     float Value = 0;
+    float PreviousValue = 0;
 };
 
 }  // namespace Tessarn

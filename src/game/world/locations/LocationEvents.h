@@ -27,6 +27,11 @@ struct EventLocationUnloaded : EventBase {
     std::string Id;
 };
 
+/// Asks to unlock a location (on the view bus from the windows; also taken on the service bus).
+struct EventRequestLocationPurchase : EventBase {
+    std::string LocationId;
+};
+
 /// Published on the service bus when a location has been unlocked.
 struct EventLocationPurchased : EventBase {
     std::string LocationId;

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "game/framework/time/GameDayTime.h"
+#include "game/presentation/icons/IconTypes.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/world/buildings/BuildingTypes.h"
 
@@ -17,22 +18,11 @@ namespace Tessarn {
 struct VolunteerSettings {
     BuildingType ServiceType = BuildingType::Reception;
     std::string VolunteerTemplate;
-    /// A picture under the assets.
-    std::string VolunteerIcon;
+    Sprite VolunteerIcon;
     static void Describe(engine::ClassBuilder<VolunteerSettings>& c) {
         c.Field<&VolunteerSettings::ServiceType>("ServiceType")
             .Field<&VolunteerSettings::VolunteerTemplate>("VolunteerTemplate")
             .Field<&VolunteerSettings::VolunteerIcon>("VolunteerIcon");
-    }
-};
-
-/// A named picture of a location ("LocationIcon" is the one the location list shows).
-struct IdIconPair {
-    std::string Id;
-    /// A picture under the assets.
-    std::string Icon;
-    static void Describe(engine::ClassBuilder<IdIconPair>& c) {
-        c.Field<&IdIconPair::Id>("Id").Field<&IdIconPair::Icon>("Icon");
     }
 };
 
@@ -58,7 +48,8 @@ struct LocationInfo {
     /// The manager's look in this location; empty for the gameplay settings' default.
     std::string Manager;
     Tessarn::GuestSettings GuestSettings;
-    std::vector<IdIconPair> CustomLocationIcons;
+    /// Named pictures; the location list shows "LocationIcon".
+    IdIconsList CustomLocationIcons;
     bool InverseSwitchBuilding = false;
     GameDayTimeInterval GuestsSpawnTimeBounds{{8, 30}, {22, 0}};
     /// The time of day set on the location's first visit.

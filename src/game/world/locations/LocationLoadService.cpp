@@ -13,8 +13,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/economy/files/EconomySettings.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/economy/files/LocationEconomy.h"
+#include "game/framework/config/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/framework/utils/NumberParse.h"
@@ -31,6 +33,7 @@ namespace Tessarn {
 
 namespace {
 constexpr std::string_view kTemplateFolder = "Locations/";
+constexpr std::string_view kListPath = "assets/Locations/GlobalLocationData";
 constexpr std::string_view kStartCoinsKey = "SoftCurrencyStartValue";
 }  // namespace
 
@@ -50,13 +53,17 @@ bool LocationLoadService::IsLocationBuilt() const {
 
 bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& path) {
     path = std::string(kTemplateFolder) + info.ViewTemplateName;
-    if (!info.HasViewTemplate() || !engine::Resources::IsSafePath(path)) {
-        engine::Log::Error("Location {}: the scene template name \"{}\" is not a template under {}; location load denied.",
-                           info.Id, info.ViewTemplateName, kTemplateFolder);
+    // The name itself must be a relative path too: "Locations/" + "/etc/x" only looks like one.
+    if (!info.HasViewTemplate() || !engine::Resources::IsSafePath(info.ViewTemplateName) ||
+        !engine::Resources::IsSafePath(path)) {
+        engine::Log::Error("{}.json: location {} names the scene template \"{}\", which is not a path under assets/{}; "
+                           "location load denied.",
+                           kListPath, info.Id, info.ViewTemplateName, kTemplateFolder);
         return false;
     }
     if (!engine::InstallResources(engine::Application::Current()).Exists<engine::Template>(path)) {
-        engine::Log::Error("Location {}: missing scene template \"{}\"; location load denied.", info.Id, path);
+        engine::Log::Error("assets/{}.json: missing, the scene template of location {}; location load denied.", path,
+                           info.Id);
         return false;
     }
     return true;
@@ -92,7 +99,8 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     if (!FindTemplate(*info, templatePath)) return;
     auto economy = LocationInfoUtil::GetLocationEconomy<LocationEconomy>(*info);
     if (!economy) {
-        engine::Log::Error("Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
+        // The economy files' reader has named the missing file.
+        engine::Log::Warning("Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
         return;
     }
 
@@ -102,8 +110,9 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     engine::GameObject* root = engine::InstallTemplates(app).Instantiate(templatePath, *scene);
     LocationView* view = root ? root->GetComponent<LocationView>() : nullptr;
     if (!view) {
-        engine::Log::Error("Location {}: the scene template \"{}\" has no location view at its root; location load denied.",
-                           id, templatePath);
+        engine::Log::Error("assets/{}.json: the scene template of location {} has no location view at its root; "
+                           "location load denied.",
+                           templatePath, id);
         if (root) root->Destroy();
         return;
     }
@@ -152,10 +161,21 @@ void LocationLoadService::UnloadLocation() {
     SetViewLocation(std::nullopt, LocationType::Regular);
 }
 
+void LocationLoadService::LoadActiveLocation() {
+    auto* surfing = Get::Service<ProgressSurfingService>();
+    auto progress = surfing ? surfing->Progress() : engine::Shared<PlayerProgressData>();
+    if (!progress) {
+        engine::Log::Error("Location load: the progress is not loaded; no location is loaded.");
+        return;
+    }
+    SettingsLinker* settings = Get::Settings();
+    LoadActiveLocation(*progress, settings ? settings->Economy.StartLocationId : EconomySettings().StartLocationId);
+}
+
 void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId) {
     std::string id = progress.ActiveLocation ? std::string(*progress.ActiveLocation) : startLocationId;
     if (id != startLocationId && (!_cache || !_cache->GetData(id))) {
-        // The saved record stays in the save; only the start goes elsewhere.
+        // Its saved record stays in the save: a later list may know the location again.
         engine::Log::Warning("progress: the active location \"{}\" is not in the location list; {} is loaded instead",
                              id, startLocationId);
         id = startLocationId;

@@ -46,8 +46,12 @@ public:
     void LoadLocation(const std::string& id, const engine::Shared<LocationModel>& model);
     void UnloadLocation();
 
-    /// The first load at start-up: the saved active location, the start location when none is
-    /// saved or the saved one is not in the list; stored as active and loaded with its record.
+    /// The start-up routine's load, once the progress is loaded: the saved active location, or the
+    /// settings' start location when none is saved or the saved one is not in the list (logged;
+    /// its saved record is kept). It is stored as the active location and loaded with its saved
+    /// record, made when missing. `EventLocationLoaded` tells when it stands.
+    void LoadActiveLocation();
+    /// The same on a given progress and start location.
     void LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId);
 
 private:
