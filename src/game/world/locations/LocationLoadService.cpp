@@ -176,7 +176,7 @@ void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const
     std::string id = progress.ActiveLocation ? std::string(*progress.ActiveLocation) : startLocationId;
     if (id != startLocationId && (!_cache || !_cache->GetData(id))) {
         // Its saved record stays in the save: a later list may know the location again.
-        engine::Log::Warning("progress: the active location \"{}\" is not in the location list; {} is loaded instead",
+        engine::Log::Warning("progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",
                              id, startLocationId);
         id = startLocationId;
     }

@@ -108,7 +108,7 @@ void LocationsSystem::InitializeSystem(const PlayerProgressData& progress) {
         GlobalLocationItem* item = GetLocation(id);
         if (!item) {
             // Kept in the save untouched: a later list may know the location again.
-            engine::Log::Warning("progress: the saved location \"{}\" is not in the location list; it is skipped",
+            engine::Log::Warning("progress.bin: /Locations/{} is not in the location list; skipped and kept",
                                  id);
             continue;
         }
