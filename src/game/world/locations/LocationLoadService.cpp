@@ -104,18 +104,9 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
         return;
     }
 
-    auto& app = engine::Application::Current();
-    engine::Scene* scene = app.Scenes().Active();
-    if (!scene) scene = &app.Scenes().Persistent();
-    engine::GameObject* root = engine::InstallTemplates(app).Instantiate(templatePath, *scene);
-    LocationView* view = root ? root->GetComponent<LocationView>() : nullptr;
-    if (!view) {
-        engine::Log::Error("assets/{}.json: the scene template of location {} has no location view at its root; "
-                           "location load denied.",
-                           templatePath, id);
-        if (root) root->Destroy();
-        return;
-    }
+    LocationView* view = MakeView(templatePath, id);
+    if (!view) return;
+    engine::GameObject* root = &view->Owner();
 
     _currentLocationId = id;
     SetViewLocation(id, info->LocationType);
@@ -128,19 +119,7 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     _currentLocationView = engine::Ref<LocationView>(view);
     _currentLocationModel = model;
 
-    if (_validation) {
-        _validation->Validate_012(*model);
-        _validation->ValidateLocationModel_02(*model);
-    }
-    const bool firstVisit = model->LastUnixTime == 0;
-    if (firstVisit) {
-        std::optional<std::string> text = economy->GetLocationConstantValue(kStartCoinsKey);
-        std::optional<std::int32_t> startCoins = text ? Utils::NumberParse::Int32(*text) : std::nullopt;
-        const float start = static_cast<float>(startCoins.value_or(0));
-        if (model->SoftCurrency < start) model->SoftCurrency = start;
-        model->LocationState = LocationState::Current;
-    }
-
+    const bool firstVisit = PrepareSavedRecord(*model, *economy);
     Publish(EventLocationLoaded{.Id = id, .Economy = economy, .View = _currentLocationView, .Model = model, .Info = info});
 
     if (firstVisit && _gameTime) _gameTime->SetTime(info->LocationStartTime);
@@ -149,6 +128,35 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     } catch (const std::exception& error) {
         engine::Log::Error("Location load: a listener of the location type failed: {}", error.what());
     }
+}
+
+LocationView* LocationLoadService::MakeView(const std::string& templatePath, const std::string& id) {
+    auto& app = engine::Application::Current();
+    engine::Scene* scene = app.Scenes().Active();
+    if (!scene) scene = &app.Scenes().Persistent();
+    engine::GameObject* root = engine::InstallTemplates(app).Instantiate(templatePath, *scene);
+    LocationView* view = root ? root->GetComponent<LocationView>() : nullptr;
+    if (view) return view;
+    engine::Log::Error("assets/{}.json: the scene template of location {} has no location view at its root; "
+                       "location load denied.",
+                       templatePath, id);
+    if (root) root->Destroy();
+    return nullptr;
+}
+
+bool LocationLoadService::PrepareSavedRecord(LocationModel& model, const LocationEconomy& economy) {
+    if (_validation) {
+        _validation->Validate_012(model);
+        _validation->ValidateLocationModel_02(model);
+    }
+    if (model.LastUnixTime != 0) return false;
+    // A first visit: the location holds at least its start coins and becomes the current one.
+    std::optional<std::string> text = economy.GetLocationConstantValue(kStartCoinsKey);
+    std::optional<std::int32_t> startCoins = text ? Utils::NumberParse::Int32(*text) : std::nullopt;
+    const float start = static_cast<float>(startCoins.value_or(0));
+    if (model.SoftCurrency < start) model.SoftCurrency = start;
+    model.LocationState = LocationState::Current;
+    return true;
 }
 
 void LocationLoadService::UnloadLocation() {

@@ -58,6 +58,11 @@ private:
     /// Whether the scene template of `info` exists under the assets; logs why not.
     static bool FindTemplate(const LocationInfo& info, std::string& path);
     static void SetViewLocation(const std::optional<std::string>& id, LocationType type);
+    /// The new scene's view, or none (logged, and the scene destroyed) when its root has none.
+    static LocationView* MakeView(const std::string& templatePath, const std::string& id);
+    /// Validates the record of older saves and gives a first visit its start coins and state;
+    /// true for a first visit.
+    bool PrepareSavedRecord(LocationModel& model, const LocationEconomy& economy);
 
     LocationsCacheSystem* _cache = nullptr;
     BuildingsSystem* _buildings = nullptr;
