@@ -36,6 +36,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationClasses.h"
 #include "game/world/locations/LocationInfo.h"
 #include "game/world/locations/LocationView.h"
 #include "game/world/locations/LocationLoadService.h"
@@ -83,8 +84,10 @@ private:
     }
     void OnGameStart(const Tessarn::EventGameStart&) {
         auto progress = Tessarn::Get::Service<Tessarn::ProgressStorageService>()->ProgressData();
+        auto* loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
         Trace->push_back("game start, active location " + progress->ActiveLocation.value_or("none") + ", records " +
-                         std::to_string(progress->Locations.size()) + ", splash " +
+                         std::to_string(progress->Locations.size()) + ", loaded " +
+                         loader->CurrentLocationId().value_or("none") + ", splash " +
                          (Tessarn::SplashScreen::Instance() ? "shown" : "gone"));
     }
 
@@ -125,6 +128,11 @@ protected:
         std::ifstream palette(std::string(SHELTER_ASSETS_DIR) + "/Palette.json");
         assets.Write("Palette.json", std::string(std::istreambuf_iterator<char>(palette), {}));
         assets.Write("SettingsLinker.json", R"({"Economy": {"StartLocationId": "Location1"}})");
+        assets.Write("Locations/GlobalLocationData.json", R"({"Locations": [
+            {"Id": "Location1", "Economy": "YardEconomy", "ViewTemplateName": "Yard"},
+            {"Id": "Location2", "Economy": "YardEconomy", "ViewTemplateName": "Yard"}]})");
+        assets.Write("Locations/Yard.json", R"({"name": "Yard", "components": {"LocationView": {}}})");
+        assets.Write("GroupA/YardEconomy.json", R"({"LocationId": 1, "LocationConstants": []})");
         for (PopupType type : {PopupType::LoadingScreenWindow, PopupType::IngameHud, PopupType::RewardClaimEffectsOverlay}) {
             const std::string name = engine::EnumName(type);
             assets.Write("Popups/" + name + ".json",
@@ -151,6 +159,7 @@ protected:
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         Tessarn::RegisterBootClasses(app->Classes());
+        Tessarn::RegisterLocationClasses(app->Classes());
         app->Classes().Add<BootProbeWindow>();
         engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
@@ -167,16 +176,7 @@ protected:
         });
     }
 
-    void Launch() {
-        Tessarn::LaunchGame(*app, kBootServices);
-        if (auto* cache = Tessarn::Get::Service<Tessarn::LocationsCacheSystem>()) {
-            auto first = engine::MakeShared<Tessarn::LocationInfo>();
-            first->Id = "Location1";
-            auto second = engine::MakeShared<Tessarn::LocationInfo>();
-            second->Id = "Location2";
-            cache->SetLocations({first, second});
-        }
-    }
+    void Launch() { Tessarn::LaunchGame(*app, kBootServices); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->RunFrame(1.0 / 60, false);
     }
@@ -206,7 +206,7 @@ TEST_F(GameBoot, FirstRunShowsTheHudAnnouncesTheProgressLoadsTheStartLocationThe
     EXPECT_EQ(trace, (std::vector<std::string>{
                          "OnStart",
                          "progress loaded, active location none, windows LoadingScreenWindow IngameHud",
-                         "game start, active location Location1, records 1, splash shown",
+                         "game start, active location Location1, records 1, loaded Location1, splash shown",
                      }));
     EXPECT_FALSE(Tessarn::SplashScreen::Instance());
     EXPECT_EQ(BootProbe::Windows(), "IngameHud RewardClaimEffectsOverlay");

@@ -9,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/device/version/AppVersionService.h"
-#include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/framework/boot/GameStartEvents.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/framework/pools/UnitPool.h"
@@ -23,10 +22,8 @@
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
-#include "game/progress/ProgressSurfingService.h"
 #include "game/progress/ProgressValidationService.h"
 #include "game/world/locations/LocationLoadService.h"
-#include "game/world/locations/LocationsCacheSystem.h"
 
 namespace Tessarn {
 
@@ -79,30 +76,17 @@ void GameBootService::PublishProgressLoaded() {
     Publish(EventProgressLoaded{.Progress = _progressStorageService->ProgressData()});
 }
 
-std::string GameBootService::ActiveLocationId(const PlayerProgressData& progress) const {
+std::string GameBootService::StartLocationId() {
     SettingsLinker* settings = Get::Settings();
-    const std::string startId = settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
-    if (!progress.ActiveLocation || progress.ActiveLocation->empty()) return startId;
-    const std::string& saved = *progress.ActiveLocation;
-    auto* cache = Get::Service<LocationsCacheSystem>();
-    if (saved != startId && cache && !cache->GetData(saved)) {
-        // The saved record stays in the save; only this start goes elsewhere.
-        engine::Log::Warning("[Boot] the saved active location \"{}\" is not in the location list; {} starts instead",
-                             saved, startId);
-        return startId;
-    }
-    return saved;
+    return settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
 }
 
 void GameBootService::LoadLocation(PlayerProgressData& progress, const std::string& locationId) {
     progress.ActiveLocation = locationId;
-    // The loader always gets a record: a first visit makes it here.
-    LocationType type = LocationType::Regular;
-    if (auto* cache = Get::Service<LocationsCacheSystem>())
-        if (auto info = cache->GetData(locationId)) type = info->LocationType;
-    engine::Shared<LocationModel> record = ProgressSurfingService::GetOrCreateLocation(progress, locationId, type);
     if (auto* analytics = Get::Service<AnalyticsService>()) analytics->SwitchSession(false, true);
-    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadLocation(locationId, record);
+    // The loader hands the location its saved record, made when the save has none, and starts the
+    // start location instead of one that the location list no longer knows.
+    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadActiveLocation(progress, StartLocationId());
 }
 
 engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> self) {
@@ -122,7 +106,8 @@ engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> s
     PopupManager& popups = WindowManager();
     popups.ShowPopup(PopupType::IngameHud);
     self->PublishProgressLoaded();
-    self->LoadLocation(*progress, self->ActiveLocationId(*progress));
+    const bool saved = progress->ActiveLocation && !progress->ActiveLocation->empty();
+    self->LoadLocation(*progress, saved ? *progress->ActiveLocation : StartLocationId());
     self->Publish(EventGameStart{});
     if (SplashScreen* splash = SplashScreen::Instance()) splash->Owner().Destroy();
     popups.ShowPopup(PopupType::RewardClaimEffectsOverlay);

@@ -32,7 +32,8 @@ public:
 
     void PublishProgressLoaded();
     /// Records `locationId` as active, starts the analytics session and loads the location with
-    /// its saved record (made when the save has none).
+    /// its saved record (made when the save has none); the start location when the location list
+    /// does not know `locationId`.
     void LoadLocation(PlayerProgressData& progress, const std::string& locationId);
 
     /// Whether the boot routine has run to its end.
@@ -42,9 +43,8 @@ private:
     void LoadCoreScene();
     void OnSceneLoaded(engine::Scene& scene);
     static engine::Routine GameStartRoutine(engine::Ref<GameBootService> self);
-    /// The location to start in: the saved active one while the location list knows it, else the
-    /// economy settings' start location.
-    std::string ActiveLocationId(const PlayerProgressData& progress) const;
+    /// The economy settings' start location.
+    static std::string StartLocationId();
 
     ProgressStorageService* _progressStorageService = nullptr;
     GameStatisticService* _gameStatisticService = nullptr;
