@@ -15,13 +15,6 @@
 namespace Tessarn {
 
 namespace {
-engine::Transform* ContainerOf(const engine::Ref<engine::GameObject>& root) {
-    auto* object = root.TryGet();
-    return object ? &object->GetTransform() : nullptr;
-}
-}  // namespace
-
-namespace {
 /// Hands a notice line back to its pool when its time is up, if both still exist.
 void ReturnLine(engine::Ref<EcoNotificationsGroupWidget> group, engine::Ref<InfoLineWidget> line);
 }  // namespace
@@ -33,7 +26,7 @@ void EcoNotificationsGroupWidget::Describe(engine::ClassBuilder<EcoNotifications
 }
 
 void EcoNotificationsGroupWidget::OnEnable() {
-    if (!_pool) _pool = std::make_unique<ViewPool<InfoLineWidget>>(ContainerOf(_infoLinesRoot), TemplatePath::UI_IncomeInfoWidget);
+    if (!_pool) _pool = std::make_unique<ViewPool<InfoLineWidget>>(_infoLinesRoot, TemplatePath::UI_IncomeInfoWidget);
     _pool->ReleaseAll();
     _subs.push_back(EventBuses::Current().Service.Subscribe<EventPassiveIncomeProduced>(
         engine::Bind<&EcoNotificationsGroupWidget::OnIncomeProduced>(this)));

@@ -11,13 +11,6 @@
 
 namespace Tessarn {
 
-namespace {
-engine::Transform* ContainerOf(const engine::Ref<engine::GameObject>& root) {
-    auto* object = root.TryGet();
-    return object ? &object->GetTransform() : nullptr;
-}
-}  // namespace
-
 void HudProgressWidgetsGroup::Describe(engine::ClassBuilder<HudProgressWidgetsGroup>& c) {
     c.Field<&HudProgressWidgetsGroup::_researchItemsRoot>("_researchItemsRoot")
         .Field<&HudProgressWidgetsGroup::_constructItemsRoot>("_constructItemsRoot");
@@ -28,9 +21,9 @@ HudProgressWidgetsGroup::~HudProgressWidgetsGroup() = default;
 
 void HudProgressWidgetsGroup::Awake() {
     _researchesPool =
-        std::make_unique<ViewPool<ResearchInProgressHudWidget>>(ContainerOf(_researchItemsRoot), TemplatePath::UI_HudResearchInProgress);
+        std::make_unique<ViewPool<ResearchInProgressHudWidget>>(_researchItemsRoot, TemplatePath::UI_HudResearchInProgress);
     _constructionsPool = std::make_unique<ViewPool<ConstructInProgressHudWidget>>(
-        ContainerOf(_constructItemsRoot), TemplatePath::UI_HudConstructionInProgress);
+        _constructItemsRoot, TemplatePath::UI_HudConstructionInProgress);
     // For the HUD's whole life: the view drops these when it is destroyed.
     SubscribeOnView<EventBuildingResearchStarted>(engine::Bind<&HudProgressWidgetsGroup::OnResearchStarted>(this), false);
     SubscribeOnView<EventBuildingResearchFinished>(engine::Bind<&HudProgressWidgetsGroup::OnResearchFinished>(this), false);

@@ -12,13 +12,6 @@
 namespace Tessarn {
 
 namespace {
-engine::Transform* ContainerOf(const engine::Ref<engine::GameObject>& root) {
-    auto* object = root.TryGet();
-    return object ? &object->GetTransform() : nullptr;
-}
-}  // namespace
-
-namespace {
 void ReturnLine(engine::Ref<MajorNotificationsGroupWidget> group, engine::Ref<InfoLineWidget> line) {
     if (!group || !line) return;
     group->ReleaseLine(*line);
@@ -30,7 +23,7 @@ void MajorNotificationsGroupWidget::Describe(engine::ClassBuilder<MajorNotificat
 }
 
 void MajorNotificationsGroupWidget::Awake() {
-    _pool = std::make_unique<ViewPool<InfoLineWidget>>(ContainerOf(_root), TemplatePath::UI_EmployeeResignNotification);
+    _pool = std::make_unique<ViewPool<InfoLineWidget>>(_root, TemplatePath::UI_EmployeeResignNotification);
 }
 
 void MajorNotificationsGroupWidget::OnEnable() {
