@@ -1,6 +1,5 @@
 #include "game/ads/offers/VipCampaignBadgeNotifier.h"
 
-#include "engine/core/Application.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 
@@ -8,12 +7,13 @@ namespace Tessarn {
 
 VipCampaignBadgeNotifier::VipCampaignBadgeNotifier(ISubscriber& hub, INotificationText& target)
     : BadgeNotifier(hub, target), _gameTimeService(Get::Service<GameTimeService>()) {
-    if (_gameTimeService) _gameTimeService->OnRealTimeSecond.Add(engine::Bind<&VipCampaignBadgeNotifier::OnRealTimeSecond>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnRealTimeSecond.Add(engine::Bind<&VipCampaignBadgeNotifier::OnRealTimeSecond>(this));
 }
 
 VipCampaignBadgeNotifier::~VipCampaignBadgeNotifier() {
-    if (_gameTimeService && engine::Application::Exists())
-        _gameTimeService->OnRealTimeSecond.Remove(engine::Bind<&VipCampaignBadgeNotifier::OnRealTimeSecond>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnRealTimeSecond.Remove(engine::Bind<&VipCampaignBadgeNotifier::OnRealTimeSecond>(this));
 }
 
 void VipCampaignBadgeNotifier::SetValue(const EventBase*) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/framework/time/TimeSpan.h"
 #include "game/presentation/badges/BadgeNotifier.h"
 
@@ -17,7 +18,7 @@ public:
 private:
     void OnRealTimeSecond(TimeSpan) { SetValue(nullptr); }
 
-    GameTimeService* _gameTimeService = nullptr;
+    engine::Ref<GameTimeService> _gameTimeService;
 };
 
 }  // namespace Tessarn

@@ -53,7 +53,10 @@ void CurrencyWidget::Unsubscribe() {
     for (const auto& token : subs) EventBuses::Current().Service.Unsubscribe(token);
 }
 
-float CurrencyWidget::Balance() const { return _currencySystem ? _currencySystem->GetCurrency(_currencyType) : 0.0f; }
+float CurrencyWidget::Balance() const {
+    auto* wallet = _currencySystem.TryGet();
+    return wallet ? wallet->GetCurrency(_currencyType) : 0.0f;
+}
 
 void CurrencyWidget::OnLocationLoaded(const EventLocationLoaded&) { SetValue(Balance()); }
 
@@ -116,7 +119,8 @@ void CurrencyWidget::StopCountUp() {
 
 void CurrencyWidget::Show(long long whole) {
     _shown = whole;
-    if (auto* label = _amountText.TryGet()) label->SetText(Utils::StringUtils::GetNumberWithSpaces(static_cast<double>(whole)));
+    if (auto* label = _amountText.TryGet())
+        label->SetText(Utils::StringUtils::GetNumberWithSpaces(static_cast<double>(whole)));
 }
 
 }  // namespace Tessarn

@@ -52,7 +52,7 @@ private:
     engine::Ref<engine::Label> _amountText;
     engine::Ref<engine::ParticleEmitter> _vfx;
     engine::Ref<engine::Button> _clickButton;
-    CurrencySystem* _currencySystem = nullptr;
+    engine::Ref<CurrencySystem> _currencySystem;
     engine::Tween _animationTween;
     float _tweened = 0;
     long long _shown = 0;

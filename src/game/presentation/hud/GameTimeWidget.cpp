@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/framework/services/Get.h"
@@ -26,9 +25,10 @@ std::string GameTimeWidget::FormatTimeOfDay(TimeSpan gameTime) {
 void GameTimeWidget::Awake() {
     if (auto* root = _root.TryGet()) root->SetActive(false);
     _gameTimeService = Get::Service<GameTimeService>();
-    if (!_gameTimeService) return;
-    _gameTimeService->OnTickingActive.Add(engine::Bind<&GameTimeWidget::OnTickingActive>(this));
-    if (_gameTimeService->IsTicking()) ShowRoot();
+    auto* clock = _gameTimeService.TryGet();
+    if (!clock) return;
+    clock->OnTickingActive.Add(engine::Bind<&GameTimeWidget::OnTickingActive>(this));
+    if (clock->IsTicking()) ShowRoot();
 }
 
 void GameTimeWidget::OnTickingActive(bool ticking) {
@@ -41,18 +41,20 @@ void GameTimeWidget::ShowRoot() {
 }
 
 void GameTimeWidget::OnEnable() {
-    if (!_gameTimeService) return;
-    _gameTimeService->OnGameTimeMinute.Add(engine::Bind<&GameTimeWidget::OnGameMinute>(this));
-    OnGameMinute(_gameTimeService->GameTime());
+    auto* clock = _gameTimeService.TryGet();
+    if (!clock) return;
+    clock->OnGameTimeMinute.Add(engine::Bind<&GameTimeWidget::OnGameMinute>(this));
+    OnGameMinute(clock->GameTime());
 }
 
 void GameTimeWidget::OnDisable() {
-    if (_gameTimeService) _gameTimeService->OnGameTimeMinute.Remove(engine::Bind<&GameTimeWidget::OnGameMinute>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnGameTimeMinute.Remove(engine::Bind<&GameTimeWidget::OnGameMinute>(this));
 }
 
 void GameTimeWidget::OnDestroy() {
-    if (_gameTimeService && engine::Application::Exists())
-        _gameTimeService->OnTickingActive.Remove(engine::Bind<&GameTimeWidget::OnTickingActive>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnTickingActive.Remove(engine::Bind<&GameTimeWidget::OnTickingActive>(this));
     AbstractBaseViewUI::OnDestroy();
 }
 

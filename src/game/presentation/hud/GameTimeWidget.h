@@ -36,7 +36,7 @@ private:
 
     engine::Ref<engine::GameObject> _root;
     engine::Ref<engine::Label> _timeText;
-    GameTimeService* _gameTimeService = nullptr;
+    engine::Ref<GameTimeService> _gameTimeService;
 };
 
 }  // namespace Tessarn
