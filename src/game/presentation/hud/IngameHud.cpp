@@ -27,6 +27,7 @@ void IngameHud::Describe(engine::ClassBuilder<IngameHud>& c) {
         .Field<&IngameHud::_questsContainer>("_questsContainer")
         .Field<&IngameHud::_shopButton>("_shopButton")
         .Field<&IngameHud::_settingsButton>("_settingsButton")
+        .Field<&IngameHud::_mapButton>("_mapButton")
         .Field<&IngameHud::_locationNameText>("_locationNameText")
         .Field<&IngameHud::_tutorHudContent>("_tutorHudContent")
         .Field<&IngameHud::_tutorialBlocker>("_tutorialBlocker");
@@ -79,10 +80,16 @@ void IngameHud::MapButtonClickCallbacks() {
     AbstractPopupBase::MapButtonClickCallbacks();
     MapButton(_shopButton.TryGet(), engine::Bind<&IngameHud::OnShopButton>(this));
     MapButton(_settingsButton.TryGet(), engine::Bind<&IngameHud::OnSettingsButton>(this));
+    MapButton(_mapButton.TryGet(), engine::Bind<&IngameHud::OnMapButton>(this));
 }
 
+// The settings and the location list have no owning service: the HUD opens them itself.
 void IngameHud::OnSettingsButton() {
     if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::SettingsWindow);
+}
+
+void IngameHud::OnMapButton() {
+    if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::LocationsWindow);
 }
 
 void IngameHud::OnShopButton() {

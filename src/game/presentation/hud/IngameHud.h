@@ -64,6 +64,7 @@ private:
     void OnLocationChanged(const std::optional<std::string>& locationId);
     void OnShopButton();
     void OnSettingsButton();
+    void OnMapButton();
     void StopListeningToLocation();
 
     std::vector<engine::Ref<engine::GameObject>> _secondaryPanels;
@@ -71,6 +72,7 @@ private:
     engine::Ref<QuestHudWidgetContainer> _questsContainer;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<engine::Button> _settingsButton;
+    engine::Ref<engine::Button> _mapButton;
     engine::Ref<engine::Label> _locationNameText;
     TutorialHudContentDictionary _tutorHudContent;
     engine::Ref<engine::GameObject> _tutorialBlocker;

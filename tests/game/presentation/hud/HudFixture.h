@@ -36,6 +36,7 @@
 #include "game/world/buildings/construction/BuildingConstructionService.h"
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "platform/Platform.h"
+#include "game/presentation/windows/WindowFixture.h"
 #include "support/AssetFolder.h"
 
 namespace hud_test {
@@ -61,8 +62,17 @@ inline const Tessarn::ServiceRegistration kHudServices[] = {
 class HudFixture : public ::testing::Test {
 protected:
     HudFixture() {
-        for (const auto& entry : std::filesystem::directory_iterator(SHELTER_ASSETS_DIR))
-            std::filesystem::create_symlink(entry.path(), std::filesystem::path(assets.Root()) / entry.path().filename());
+        const std::filesystem::path root(assets.Root());
+        for (const auto& entry : std::filesystem::directory_iterator(SHELTER_ASSETS_DIR)) {
+            // The window templates are linked one by one, so that a test can add a window of its own.
+            if (entry.path().filename() != "Popups") {
+                std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+                continue;
+            }
+            std::filesystem::create_directories(root / "Popups");
+            for (const auto& window : std::filesystem::directory_iterator(entry.path()))
+                std::filesystem::create_symlink(window.path(), root / "Popups" / window.path().filename());
+        }
         device.AssetsRoot = assets.Root();
         app = std::make_unique<engine::Application>(device);
         auto& ui = app->Install(std::make_unique<engine::UiSystem>(*app, device.AssetsRoot));
@@ -70,6 +80,7 @@ protected:
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         Tessarn::RegisterGameClasses(app->Classes());
+        app->Classes().Add<windows_test::ProbeWindow>();
         templates = &engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         logId = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
@@ -93,6 +104,13 @@ protected:
         app.reset();
     }
 
+    /// A plain window template "Popups/<type>", to see the HUD open it.
+    void WriteWindow(Tessarn::PopupSystem::PopupType type, const std::string& extraComponents = "") {
+        const std::string name = engine::EnumName(type);
+        assets.Write("Popups/" + name + ".json", R"({"name": ")" + name + R"(", "components": {"RectTransform": {}, )" +
+                                                     extraComponents + R"(
+            "ProbeWindow": {"Kind": ")" + name + R"(", "_panel": "Panel"}}, "children": [{"name": "Panel", "components": {"RectTransform": {}}}]})");
+    }
     Tessarn::PopupSystem::PopupManager& Manager() { return *Tessarn::PopupSystem::PopupManager::Instance(); }
     Tessarn::PopupSystem::IngameHud& ShowHud() {
         Manager().ShowPopup(Tessarn::PopupSystem::PopupType::IngameHud);

@@ -48,6 +48,12 @@ TEST_F(Hud, TheHudSitsBehindOtherWindowsNamesTheLocationAndSendsTheShopRequest) 
     Click(hud, "Panel/BottomBar/Shop");
     EXPECT_EQ(opened, std::vector<std::string>{"ShopButton"});
     Tessarn::ViewEventBus::Unsubscribe(token);
+    for (auto [button, window] : {std::pair{"Panel/Settings", PopupType::SettingsWindow},
+                                  std::pair{"Panel/BottomBar/Map", PopupType::LocationsWindow}}) {
+        WriteWindow(window);
+        Click(hud, button);
+        EXPECT_TRUE(Manager().IsPopupShowed(window)) << button;
+    }
 
     // Hidden, the HUD no longer follows the location.
     hud.Hide();
@@ -91,6 +97,29 @@ TEST_F(Hud, SecondaryPanelsAndCountersComeBackOnlyWhenEveryModifyingWindowHasHid
     hud.UnblockSecondaryPanels(&first);
     hud.UnblockSecondaryPanels(&first);
     EXPECT_TRUE(cardShown());
+}
+
+TEST_F(Hud, AWindowsModifierUndoesOnlyWhatItsOwnOpeningDid) {
+    auto& hud = ShowHud();
+    WriteWindow(PopupType::ShopWindow, R"("HudModifierWidget": {"_popup": ".", "_blockSecondaryPanel": true, "_modifyCurrencyPanel": true,
+        "_onShowCurrencyWidgets": ["Hard"], "_onHideCurrencyWidgets": ["Soft", "Volunteer"]},)");
+    auto& shop = Manager().GetPopupByType(PopupType::ShopWindow);
+    auto& window = dynamic_cast<Tessarn::PopupSystem::AbstractPopupBase&>(shop);
+    window.HudModifier = window.Owner().GetComponent<Tessarn::HudModifierWidget>();
+    auto& panel = *hud.CurrencyPanel;
+
+    shop.Hide();
+    EXPECT_FALSE(panel.Votes(HudCurrencyWidgetType::Soft)) << "a window that never showed has nothing to undo";
+    Manager().ShowPopup(PopupType::ShopWindow);
+    Manager().ShowPopup(PopupType::ShopWindow);
+    EXPECT_FALSE(Part(hud, "Panel/TopBar/Coins").ActiveSelf());
+    EXPECT_EQ(hud.SecondaryPanelsBlockerCount(), 1u);
+    shop.Hide();
+    shop.Hide();
+    for (auto type : {HudCurrencyWidgetType::Soft, HudCurrencyWidgetType::Hard, HudCurrencyWidgetType::Volunteer})
+        EXPECT_EQ(panel.Votes(type), 0) << engine::EnumName(type);
+    EXPECT_TRUE(Part(hud, "Panel/TopBar/Coins").ActiveSelf());
+    EXPECT_EQ(hud.SecondaryPanelsBlockerCount(), 0u);
 }
 
 TEST_F(Hud, TutorialContentShowsExactlyThePartsWhoseKeyBitsAreAllAsked) {
