@@ -1,3 +1,5 @@
+#include "game/economy/income/PassiveIncomeEvents.h"
+#include "game/presentation/badges/BadgeNotification.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/hud/HudFixture.h"
 #include "support/WorldPicture.h"
@@ -32,11 +34,16 @@ protected:
 
 TEST_P(HudPicture, TheHudOverTheWorldByDayAndByNight) {
     ShowAt({9, 40});
+    Draw();
+    // A notice and two counted badges, as a running shelter shows them.
+    Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventPassiveIncomeProduced{.Income = 300});
+    auto& hud = *PopupManager::Instance()->FindMade(PopupType::IngameHud);
+    hud.Owner().Find("Panel/BottomBar/Pets")->GetComponent<Tessarn::BadgeNotification>()->SetValue(2);
+    hud.Owner().Find("Panel/BottomBar/Build")->GetComponent<Tessarn::BadgeNotification>()->SetValue(1);
     for (int i = 0; i < 40; ++i) Draw();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::IngameHud));
-    auto* hud = PopupManager::Instance()->FindMade(PopupType::IngameHud);
-    EXPECT_EQ(hud->Owner().Find("Panel/LocationCard/Clock/Time")->GetComponent<engine::Label>()->Text, "09:40 AM");
+    EXPECT_EQ(hud.Owner().Find("Panel/LocationCard/Clock/Time")->GetComponent<engine::Label>()->Text, "09:40 AM");
     Save("hud_day");
 
     Tessarn::Get::Service<Tessarn::GameTimeService>()->SetTime({22, 15});
