@@ -10,7 +10,7 @@
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/localization/LocalizationPair.h"
 #include "game/presentation/views/TemplatePath.h"
-#include "game/presentation/widgets/UIFormattingUtil.h"
+#include "game/presentation/widgets/purchase/UIFormattingUtil.h"
 
 namespace Tessarn {
 

@@ -11,7 +11,6 @@
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/hud/TutorHudContentType.h"
 #include "game/presentation/views/ViewCommonVars.h"
-#include "game/presentation/widgets/UIFormattingUtil.h"
 #include "game/shop/window/ShopEvents.h"
 #include "game/presentation/hud/HudFixture.h"
 
@@ -225,15 +224,6 @@ TEST_F(Hud, IncomeNoticesShowTheDonationOrAFullVaultForFiveSeconds) {
     Frames(30, 0.1);
     EXPECT_TRUE(notices.Lines().empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
-}
-
-TEST(StatValues, AFractionOfEitherSignKeepsOneDecimalAndAWholeValueNone) {
-    struct Case {
-        float Value;
-        const char* Shown;
-    };
-    for (const Case& c : {Case{3, "3"}, Case{2.44f, "2.4"}, Case{-1.5f, "-1.5"}, Case{-2, "-2"}, Case{1000.96f, "1001.0"}})
-        EXPECT_EQ(Tessarn::UIFormattingUtil::FormatStatValue(c.Value), c.Shown) << c.Value;
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 namespace Tessarn {
 
-/// Number texts of the interface.
+/// Texts of the stat values on building and income widgets.
 struct UIFormattingUtil {
-    /// A stat with a fraction to one decimal ("2.4", "-1.5"), a whole one as an integer ("3").
+    /// One decimal when the value has a fraction (rounded to a tenth), else the whole number.
     static std::string FormatStatValue(float statValue);
 };
 
