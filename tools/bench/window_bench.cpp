@@ -17,6 +17,7 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/framework/GameClasses.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/Platform.h"
@@ -35,6 +36,7 @@ struct Game {
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterGameClasses(app->Classes());
         engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
@@ -51,33 +53,38 @@ struct Game {
         args.Title = "Leave the shelter?";
         PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
     }
+    void OpenHud() { PopupManager::Instance()->ShowPopup(PopupType::IngameHud); }
     platform::Platform device;
     std::unique_ptr<engine::Application> app;
 };
 
-void BM_OpenWindowFirstTime(benchmark::State& state) {
+using Opener = void (Game::*)();
+
+void BM_OpenFirstTime(benchmark::State& state, Opener open) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
         // The template file is read once per process; a fresh game still parses and instances it.
         state.ResumeTiming();
-        game->Open();
+        ((*game).*open)();
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenWindowFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, ConfirmWindow, &Game::Open)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, IngameHud, &Game::OpenHud)->Unit(benchmark::kMillisecond);
 
-void BM_OpenWindowAgain(benchmark::State& state) {
+void BM_OpenAgain(benchmark::State& state, Opener open, PopupType type) {
     Game game;
-    game.Open();
+    (game.*open)();
     for (auto _ : state) {
-        PopupManager::Instance()->HidePopupByType(PopupType::ConfirmWindow);
-        game.Open();
+        PopupManager::Instance()->HidePopupByType(type);
+        (game.*open)();
     }
 }
-BENCHMARK(BM_OpenWindowAgain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, ConfirmWindow, &Game::Open, PopupType::ConfirmWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, IngameHud, &Game::OpenHud, PopupType::IngameHud)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
 #include "game/presentation/transitions/TweenSetAnimation.h"
@@ -43,6 +44,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<SharedRectVerticalGroup>();
     classes.Add<ButtonPumpOnClick>();
     classes.Add<UIElementCaller>();
+    RegisterHudClasses(classes);
 }
 
 }  // namespace Tessarn
