@@ -17,7 +17,7 @@ using Tessarn::Get;
 
 TEST(AppVersionTest, TheCheckHandsThePreviousVersionOnAndStampsTheRunningOne) {
     auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
-    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 1);
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::GDPR_Key, 1);
     engine::Application app{simulated.Device};
     app.Install(std::make_unique<Tessarn::ServiceLocator>()).Init(Tessarn::GameServices());
     auto progress = Get::Service<Tessarn::ProgressStorageService>()->ProgressData();
