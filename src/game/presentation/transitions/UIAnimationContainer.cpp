@@ -1,0 +1,118 @@
+#include "game/presentation/transitions/UIAnimationContainer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/framework/routines/RoutineHelper.h"
+
+namespace Tessarn {
+
+void UIAnimationContainer::Describe(engine::ClassBuilder<UIAnimationContainer>& c) {
+    c.Field<&UIAnimationContainer::Animations>("Animations")
+        .Field<&UIAnimationContainer::ConnectedElement>("ConnectedElement");
+}
+
+void UIAnimationContainer::Trigger(UITransitionTrigger trigger, bool instantly, engine::Delegate<void()> callback,
+                                   std::optional<float> customDuration) {
+    try {
+        StopPending();
+        auto found = _delays.find(trigger);
+        const float delay = found == _delays.end() ? 0.0f : found->second;
+        if (delay > 0) {
+            if (trigger == UITransitionTrigger::Open)
+                if (auto* element = ConnectedElement.TryGet()) element->SetActive(false);
+            _delayedTrigger = trigger;
+            _delayRoutine = RoutineHelper::After(delay, engine::Bind<&UIAnimationContainer::StartDelayed>(this));
+        } else {
+            StartAnimations(trigger);
+        }
+
+        if (instantly) {
+            for (UIAnimation* animation : LiveAnimations()) animation->EndInstantly();
+            if (callback.IsAlive()) callback();
+            return;
+        }
+        // Without animations a transition has nothing to wait for and ends at once.
+        const float wait = customDuration ? *customDuration : GetDuration(trigger) + delay;
+        if (wait <= 0) {
+            if (callback.IsAlive()) callback();
+            return;
+        }
+        _callback = std::move(callback);
+        _transitionRoutine = RoutineHelper::After(wait, engine::Bind<&UIAnimationContainer::Complete>(this));
+    } catch (...) {
+        LogPlace();
+        throw;
+    }
+}
+
+void UIAnimationContainer::SetDelay(UITransitionTrigger trigger, float delay) { _delays.insert_or_assign(trigger, delay); }
+
+float UIAnimationContainer::GetDuration(UITransitionTrigger trigger) const {
+    // The animations run together, so the transition lasts as long as the longest one.
+    float longest = 0;
+    for (UIAnimation* animation : LiveAnimations())
+        longest = std::max(longest, animation->GetTriggerDuration(trigger));
+    return longest;
+}
+
+void UIAnimationContainer::StartAnimations(UITransitionTrigger trigger) {
+    for (UIAnimation* animation : LiveAnimations()) animation->Trigger(trigger);
+}
+
+void UIAnimationContainer::StartDelayed() {
+    _delayRoutine = {};
+    try {
+        if (_delayedTrigger == UITransitionTrigger::Open)
+            if (auto* element = ConnectedElement.TryGet()) element->SetActive(true);
+        StartAnimations(_delayedTrigger);
+    } catch (...) {
+        LogPlace();
+        throw;
+    }
+}
+
+void UIAnimationContainer::Complete() {
+    _transitionRoutine = {};
+    auto callback = std::move(_callback);
+    _callback = {};
+    try {
+        if (callback.IsAlive()) callback();
+    } catch (...) {
+        LogPlace();
+        throw;
+    }
+}
+
+void UIAnimationContainer::StopPending() {
+    RoutineHelper::Stop(_transitionRoutine);
+    RoutineHelper::Stop(_delayRoutine);
+    _transitionRoutine = {};
+    _delayRoutine = {};
+    _callback = {};
+}
+
+void UIAnimationContainer::OnDestroy() { StopPending(); }
+
+void UIAnimationContainer::LogPlace() const {
+    std::string path;
+    if (!Owner().Parent()) {
+        path = "root";
+    } else {
+        // The ancestors below the root and the object itself.
+        for (const engine::GameObject* o = &Owner(); o->Parent(); o = o->Parent())
+            path = o->Name() + (path.empty() ? "" : "/" + path);
+    }
+    engine::Log::Info("-->{}/{}", path, Owner().Name());
+}
+
+std::vector<UIAnimation*> UIAnimationContainer::LiveAnimations() const {
+    std::vector<UIAnimation*> live;
+    live.reserve(Animations.size());
+    for (const auto& animation : Animations)
+        if (auto* a = animation.TryGet()) live.push_back(a);
+    return live;
+}
+
+}  // namespace Tessarn

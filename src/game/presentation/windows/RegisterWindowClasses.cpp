@@ -1,0 +1,48 @@
+#include "game/presentation/windows/RegisterWindowClasses.h"
+
+#include "engine/core/Reflect.h"
+#include "game/presentation/hud/HudModifierWidget.h"
+#include "game/presentation/transitions/TweenAnimationManager.h"
+#include "game/presentation/transitions/TweenSetAnimation.h"
+#include "game/presentation/transitions/UIAnimFade.h"
+#include "game/presentation/transitions/UIAnimMove.h"
+#include "game/presentation/transitions/UIAnimScale.h"
+#include "game/presentation/transitions/UIAnimationContainer.h"
+#include "game/presentation/transitions/UISwitchTweenAnimation.h"
+#include "game/presentation/widgets/ButtonPumpOnClick.h"
+#include "game/presentation/widgets/GroupedToggle.h"
+#include "game/presentation/widgets/ProgressBarView.h"
+#include "game/presentation/widgets/SelectAmountBarController.h"
+#include "game/presentation/widgets/SharedRectVerticalGroup.h"
+#include "game/presentation/widgets/UIElementCaller.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/UIShowPopupButtonRequester.h"
+#include "game/presentation/windows/generic/ConfirmWindow.h"
+
+namespace Tessarn {
+
+void RegisterWindowClasses(engine::ClassRegistry& classes) {
+    classes.Add<PopupSystem::PopupManager>();
+    classes.Add<PopupSystem::ConfirmWindow>();
+    classes.Add<UIShowPopupButtonRequester>();
+    classes.Add<HudModifierWidget>();
+    classes.Add<UIAnimationContainer>();
+    classes.Add<UIAnimFade>();
+    classes.Add<UIAnimMove>();
+    classes.Add<UIAnimScale>();
+    classes.Add<TweenSetAnimation>();
+    classes.Add<TweenAnimationObject>();
+    classes.Add<TweenAnimationManager>();
+    classes.Add<GraphicFadeSwitchAnimation>();
+    classes.Add<GraphicColorSwitchAnimation>();
+    classes.Add<RectTransformExpandAnimation>();
+    classes.Add<GroupedToggle>();
+    classes.Add<GroupedToggleGroup>();
+    classes.Add<SelectAmountBarController>();
+    classes.Add<ProgressBarView>();
+    classes.Add<SharedRectVerticalGroup>();
+    classes.Add<ButtonPumpOnClick>();
+    classes.Add<UIElementCaller>();
+}
+
+}  // namespace Tessarn
