@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/analytics/consent/IDFACallService.h"
+#include "game/framework/config/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
 
@@ -24,6 +26,7 @@ bool GDPRService::HasConsent() {
 void GDPRService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
     _idfaCallService = Get::Service<IDFACallService>();
+    if (const auto* settings = Get::Settings()) URL_Terms_Of_Service = settings->Gameplay.PrivacyPolicyUrl;
     if (HasConsent()) {
         EnableAnalytics();
         return;
@@ -44,20 +47,16 @@ void GDPRService::Accept() {
     if (_idfaCallService) _idfaCallService->GameRequestResult(true);
 }
 
-// The social-network outlet reads the flag when its SDK finishes starting; the desktop has none.
-void GDPRService::EnableAnalytics() { _isAnalyticsEnabled = true; }
-
-void GDPRService::DisableAnalytics() { _isAnalyticsEnabled = false; }
-
-void GDPRService::PointClick(const std::string& linkId) {
-    auto it = _actionsDictionary.find(linkId);
-    if (it != _actionsDictionary.end() && it->second) it->second();
+void GDPRService::PointClick(const engine::Label& text, glm::vec2 pointer) {
+    auto found = _actionsDictionary.find(text.LinkAt(pointer));
+    if (found == _actionsDictionary.end() || !found->second.IsAlive()) return;
+    found->second();
 }
 
 void GDPRService::OpenTermsOfService() {
     if (URL_Terms_Of_Service.empty()) return;
     if (!platform::IsWebAddress(URL_Terms_Of_Service)) {
-        engine::Log::Warning("The privacy-policy address \"{}\" is not an http or https address; not opened",
+        engine::Log::Warning("SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an http or https address; not opened",
                              URL_Terms_Of_Service);
         return;
     }

@@ -1,9 +1,15 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include <map>
 #include <string>
 
 #include "engine/core/Delegate.h"
 #include "game/framework/services/Service.h"
+
+namespace engine {
+class Label;
+}
 
 namespace Tessarn {
 
@@ -20,22 +26,25 @@ public:
     /// The link id of the privacy-policy page in the prompt's body text.
     static constexpr const char* kTermsLink = "terms";
 
-    /// The privacy-policy address. Empty leaves the link inert; only an http or https address opens.
+    /// The privacy-policy address, from the gameplay settings. Empty leaves the link inert; only
+    /// an http or https address opens.
     std::string URL_Terms_Of_Service;
 
     void PreInit(EventVariable<int>& lockInteger) override;
 
     /// Stores the consent, lowers the lock once, enables analytics and tells the tracking companion.
     void Accept();
-    void EnableAnalytics();
-    void DisableAnalytics();
-    /// Runs the action of a link of the prompt's body text; an id without an action does nothing.
-    void PointClick(const std::string& linkId);
+    /// The social-network outlet reads the flag when its SDK finishes starting.
+    void EnableAnalytics() { _isAnalyticsEnabled = true; }
+    void DisableAnalytics() { _isAnalyticsEnabled = false; }
+    /// Runs the action of the link of `text` under the pointer; a link without an action, or no
+    /// link, does nothing.
+    void PointClick(const engine::Label& text, glm::vec2 pointer);
 
     bool IsAnalyticsEnabled() const { return _isAnalyticsEnabled; }
 
-    /// Copies the old consent key to the new one; true when consent exists (read by the window
-    /// when it wakes, before the services start).
+    /// Copies the old consent key to the new one; true when consent exists. The consent window
+    /// reads it when it wakes, before the services start.
     static bool HasConsent();
 
 private:

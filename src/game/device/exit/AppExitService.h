@@ -1,13 +1,15 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
+class PopupQueueService;
 class WorldPointer;
 
 /// Asks for confirmation before the device back key closes the game. The question is asked on the
-/// key's release, and only when the key went down while no window other than the HUD was open: a
-/// press that closed a window, or the exit question itself, never opens the question again.
+/// key's release, and only when the key went down while the window queue could show a new window:
+/// a press that closed a window, or the exit question itself, never opens the question again.
 class AppExitService : public Service {
 public:
     /// Sheet `Interface`.
@@ -20,25 +22,25 @@ public:
     void Init() override;
     void Update(float deltaTime, float totalTime) override;
 
-    /// The back key went down: the interface has it now, the release decides.
-    void OnBackKeyDown();
-    /// The back key came up: asks the exit question when its press found no window to close.
-    void OnBackKeyUp();
-
     /// Shows the exit question when the window queue can show a new window.
     void OnExitClicked();
-    /// Quits the application.
+    /// Quits the application once the services have had their quit notification (the pending
+    /// save is written there).
     void OnExitConfirmed();
 
-protected:
-    /// No window request is queued and none is open apart from the HUD and the reward effects.
-    virtual bool CanShowNewPopup() const;
-    /// The confirmation window with the exit texts and `OnExitConfirmed` as its confirm action.
-    virtual void ShowExitConfirmation();
-
 private:
+    void OnBackKeyDown();
+    bool CanShowNewPopup() const;
+    void ShowExitConfirmation();
+
+    engine::Ref<PopupQueueService> _popupQueueService;
     WorldPointer* _pointer = nullptr;
+    // Decided when the key goes down: the window manager closes the front window in its next
+    // update, so by the release the press would otherwise look as if it found nothing open.
     bool _exitOnRelease = false;
+    // A release is answered in the update after the one that saw it, once the window manager has
+    // surely answered the press of the same key (a press and release may share a frame).
+    bool _releaseSeen = false;
 };
 
 }  // namespace Tessarn

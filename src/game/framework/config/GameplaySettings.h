@@ -41,6 +41,8 @@ struct GameplaySettings {
     std::int32_t PeriodicRewardIntervalSeconds = 200;
     float PeriodicRewardMult = 1;
     std::int32_t MaxLocationStars = 5;
+    /// The privacy-policy page the consent prompt links to; empty leaves the link inert.
+    std::string PrivacyPolicyUrl;
 
     static void Describe(engine::ClassBuilder<GameplaySettings>& c) {
         c.Field<&GameplaySettings::AiSettings>("AiSettings")
@@ -54,7 +56,8 @@ struct GameplaySettings {
             .Field<&GameplaySettings::GuestLivingDaysMinMax>("GuestLivingDaysMinMax")
             .Field<&GameplaySettings::PeriodicRewardIntervalSeconds>("PeriodicRewardIntervalSeconds")
             .Field<&GameplaySettings::PeriodicRewardMult>("PeriodicRewardMult")
-            .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars");
+            .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars")
+            .Field<&GameplaySettings::PrivacyPolicyUrl>("PrivacyPolicyUrl");
     }
 };
 
