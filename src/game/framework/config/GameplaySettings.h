@@ -43,6 +43,8 @@ struct GameplaySettings {
     std::int32_t MaxLocationStars = 5;
     /// The privacy-policy page the consent prompt links to; empty leaves the link inert.
     std::string PrivacyPolicyUrl;
+    /// The invitation to the game's community chat; empty opens nothing.
+    std::string CommunityChatUrl;
 
     static void Describe(engine::ClassBuilder<GameplaySettings>& c) {
         c.Field<&GameplaySettings::AiSettings>("AiSettings")
@@ -57,7 +59,8 @@ struct GameplaySettings {
             .Field<&GameplaySettings::PeriodicRewardIntervalSeconds>("PeriodicRewardIntervalSeconds")
             .Field<&GameplaySettings::PeriodicRewardMult>("PeriodicRewardMult")
             .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars")
-            .Field<&GameplaySettings::PrivacyPolicyUrl>("PrivacyPolicyUrl");
+            .Field<&GameplaySettings::PrivacyPolicyUrl>("PrivacyPolicyUrl")
+            .Field<&GameplaySettings::CommunityChatUrl>("CommunityChatUrl");
     }
 };
 
