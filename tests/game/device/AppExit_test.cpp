@@ -23,6 +23,7 @@
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/framework/services/ServiceTicker.h"
 #include "game/presentation/input/InputService.h"
+#include "game/progress/ProgressStorageService.h"
 #include "game/presentation/input/WorldPointer.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
@@ -48,6 +49,7 @@ const Tessarn::ServiceRegistration kExitServices[] = {
     {"InputService", {}, &Make<Tessarn::InputService>},
     {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
     {"AppExitService", {}, &Make<Tessarn::AppExitService>},
+    {"ProgressStorageService", {}, &Make<Tessarn::ProgressStorageService>},
 };
 
 /// The running game over the HUD, with the real confirmation window and the real texts.
@@ -157,11 +159,17 @@ TEST_F(AppExit, NoQuestionWhileAWindowRequestWaitsInTheQueue) {
     EXPECT_FALSE(Asking());
 }
 
-TEST_F(AppExit, YesQuits) {
+TEST_F(AppExit, YesWritesThePendingSaveAndQuits) {
+    auto* storage = Tessarn::ServiceLocator::Current()->Get<Tessarn::ProgressStorageService>();
+    storage->ProgressData()->LastAppVersion = "a change not yet written";
+    storage->SaveProgress(false);
     Back(0);
     ASSERT_TRUE(Asking());
     Tap("Panel/Card/Buttons/Yes");
     EXPECT_TRUE(app->QuitRequested());
+    const auto saved = sim.Device.Data->Read("progress.bin");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("a change not yet written"), std::string::npos);
 }
 
 }  // namespace
