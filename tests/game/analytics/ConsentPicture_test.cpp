@@ -44,12 +44,13 @@ using Tessarn::PopupSystem::PopupType;
 
 // The consent prompt of a new device and the exit question, over the first location, on a small
 // and a large phone: each builds without a logged error and is written beside the build.
-class ConsentPicture : public ::testing::TestWithParam<platform::Size> {
+class ConsentPicture : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         platform::simulated::Options options;
         options.AssetsRoot = SHELTER_ASSETS_DIR;
-        options.WindowSize = GetParam();
+        // Phones in portrait at 9:16, by their width.
+        options.WindowSize = {GetParam(), GetParam() * 16 / 9};
         sim = platform::simulated::MakeSimulatedPlatform(options);
         app = std::make_unique<Application>(sim.Device);
         renderer = std::make_unique<Renderer>(*sim.Window);
@@ -61,7 +62,7 @@ protected:
         SceneRenderer::Install(*app, *renderer);
         Physics::Install(*app);
         ui = &app->Install(std::make_unique<UiSystem>(*app, SHELTER_ASSETS_DIR));
-        ui->SetScreen({static_cast<float>(GetParam().Width), static_cast<float>(GetParam().Height)});
+        ui->SetScreen({static_cast<float>(options.WindowSize.Width), static_cast<float>(options.WindowSize.Height)});
         RegisterUiClasses(app->Classes());
         RegisterAnimationClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
@@ -142,8 +143,7 @@ TEST_P(ConsentPicture, TheExitQuestion) {
     Save("consent_exit");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ConsentPicture,
-                         ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920}),
-                         [](const auto& info) { return std::to_string(info.param.Width); });
+INSTANTIATE_TEST_SUITE_P(Phones, ConsentPicture, ::testing::Values(540, 1080),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/presentation/localization/LocalizationPair.h"
 #include "game/presentation/windows/PopupType.h"
 
 namespace engine {
@@ -23,14 +24,14 @@ class GDPRWindow : public engine::Component, public engine::PointerHandler {
 public:
     static void Describe(engine::ClassBuilder<GDPRWindow>& c);
 
-    /// Sheet `Interface`; the first three on Android, the others elsewhere.
-    static constexpr const char* kAndroidTitleKey = "GDPR_Title";
-    static constexpr const char* kAndroidTextKey = "GDPR_Description";
-    static constexpr const char* kAndroidAcceptKey = "IDFA_IOS_Button_Text_Long";
-    static constexpr const char* kTitleKey = "IDFA_IOS_Title_Long";
-    static constexpr const char* kTextKey = "IDFA_IOS_Description_Short";
-    static constexpr const char* kTextMoreKey = "IDFA_IOS_Description_Long_plus";
-    static constexpr const char* kAcceptKey = "ContinueButton";
+    /// The first three on Android, the others elsewhere.
+    static constexpr const char* kAndroidTitleKey = TextKey(ESheet::Interface, "GDPR_Title");
+    static constexpr const char* kAndroidTextKey = TextKey(ESheet::Interface, "GDPR_Description");
+    static constexpr const char* kAndroidAcceptKey = TextKey(ESheet::Interface, "IDFA_IOS_Button_Text_Long");
+    static constexpr const char* kTitleKey = TextKey(ESheet::Interface, "IDFA_IOS_Title_Long");
+    static constexpr const char* kTextKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Short");
+    static constexpr const char* kTextMoreKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Long_plus");
+    static constexpr const char* kAcceptKey = TextKey(ESheet::Interface, "ContinueButton");
 
     /// Seconds after the first frame before the prompt opens, and the lengths of its transitions.
     static constexpr float kOpenDelay = 1.0f;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+#include "game/presentation/localization/LocalizationPair.h"
 
 namespace Tessarn {
 
@@ -12,12 +13,10 @@ class WorldPointer;
 /// a press that closed a window, or the exit question itself, never opens the question again.
 class AppExitService : public Service {
 public:
-    /// Sheet `Interface`.
-    static constexpr const char* kTitleKey = "ExitGame.Title";
-    static constexpr const char* kDescriptionKey = "ExitGame.Description";
-    /// Sheet `Common`.
-    static constexpr const char* kYesKey = "ButtonYes";
-    static constexpr const char* kNoKey = "ButtonNo";
+    static constexpr const char* kTitleKey = TextKey(ESheet::Interface, "ExitGame.Title");
+    static constexpr const char* kDescriptionKey = TextKey(ESheet::Interface, "ExitGame.Description");
+    static constexpr const char* kYesKey = TextKey(ESheet::Common, "ButtonYes");
+    static constexpr const char* kNoKey = TextKey(ESheet::Common, "ButtonNo");
 
     void Init() override;
     void Update(float deltaTime, float totalTime) override;
