@@ -116,9 +116,12 @@ TEST_F(Consent, ANewDeviceWaitsAtThePromptUntilItsOneAcceptance) {
     const auto& title = *window->Owner().Find("Safe/Panel/Card/TitleBand/Title")->GetComponent<engine::Label>();
     EXPECT_EQ(title.Text, "Welcome to the shelter!");
 
-    // Hidden at first, it opens a second after its first frame.
-    Frames(0.9);
+    // Hidden at first, it opens a second after its first frame; a tap on the hidden button is no consent.
+    Frames(0.5);
+    Tap("Safe/Panel/Card/Accept");
+    Frames(0.4);
     EXPECT_LT(CardAlpha(), 0.01f);
+    EXPECT_FALSE(window->IsBlocked());
     Frames(0.6);
     EXPECT_GT(CardAlpha(), 0.99f);
 

@@ -60,13 +60,13 @@ void GDPRWindow::Start() {
 }
 
 void GDPRWindow::Open() {
-    if (_blocked) return;
+    _opened = true;
     if (auto* container = _animationContainer.TryGet())
         container->Trigger(UITransitionTrigger::Open, false, {}, kOpenDuration);
 }
 
 void GDPRWindow::OnAcceptClicked() {
-    if (_blocked) return;
+    if (_blocked || !_opened) return;
     _blocked = true;
     auto* container = _animationContainer.TryGet();
     if (!container) return OnClosed();

@@ -68,6 +68,9 @@ private:
     engine::Ref<engine::Button> _acceptButton;
     /// A declining button, when a layout has one: always hidden, consent has only an accept.
     engine::Ref<engine::GameObject> _noThanks;
+    // Taps on the accept button count only once the prompt has begun to open: consent is not
+    // given to a prompt the player could not see.
+    bool _opened = false;
     bool _blocked = false;
     bool _destroyed = false;
 };
