@@ -27,7 +27,7 @@ protected:
     void Load(bool withPrompt) {
         Tessarn::RegisterConsentClasses(app->Classes());
         app->Scenes().Register("Picture", 0, [this, withPrompt](engine::Scene& scene) {
-            templates->Instantiate("Locations/Location1", scene);
+            templates->Instantiate("Locations/Location1Scenery", scene);
             engine::GameObject* canvas = templates->Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<engine::RectTransform>();

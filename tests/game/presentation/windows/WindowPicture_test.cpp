@@ -20,7 +20,7 @@ protected:
         PictureFixture::SetUp();
         if (IsSkipped()) return;
         app->Scenes().Register("Core", 1, [this](engine::Scene& scene) {
-            templates->Instantiate("Locations/Location1", scene);
+            templates->Instantiate("Locations/Location1Scenery", scene);
             engine::GameObject* canvas = templates->Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<engine::RectTransform>();
