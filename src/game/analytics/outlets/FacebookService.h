@@ -1,12 +1,20 @@
 #pragma once
+#include "engine/core/Multicast.h"
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The social-network outlet. The desktop has no social network: nothing is sent, the player is
+/// never logged in, and a login asks for nothing.
 class FacebookService : public Service {
 public:
-    // UNBUILT
+    /// Raised after a successful login and after a logout.
+    engine::Multicast<> LoginStatusChanged;
+
+    /// Asks the social network to log the player in with the read permissions "public_profile"
+    /// and "email".
+    void LoginToFacebook();
+    bool IsLoggedIn() const { return false; }
 };
 
 }  // namespace Tessarn
