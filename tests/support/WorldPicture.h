@@ -45,6 +45,8 @@ namespace support {
 class WorldPicture : public ::testing::TestWithParam<platform::Size> {
 protected:
     virtual std::span<const Tessarn::ServiceRegistration> Services() const { return {}; }
+    /// Adds what a picture shows over the location and the window manager.
+    virtual void Furnish(engine::TemplateLibrary&, engine::Scene&) {}
 
     void SetUp() override {
         using namespace engine;
@@ -74,11 +76,12 @@ protected:
             app->Scenes().Load("Gameplay");
             Tessarn::ServiceLocator::Start("Gameplay", Services());
         }
-        app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
+        app->Scenes().Register("Core", 1, [this, &templates](Scene& scene) {
             templates.Instantiate("Locations/Location1Scenery", scene);
             GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<Tessarn::PopupSystem::PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<RectTransform>();
+            Furnish(templates, scene);
         });
         app->Scenes().Load("Core");
     }

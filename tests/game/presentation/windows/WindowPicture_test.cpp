@@ -20,7 +20,7 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     args.NoButtonText = "Stay";
     PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
     for (int i = 0; i < 40; ++i) Draw();
-    EXPECT_TRUE(errors.Lines.empty()) << errors.Lines.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
     Save("windows_confirm");
 }
