@@ -3,10 +3,13 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The buildings of the loaded location.
 class BuildingsSystem : public Service {
 public:
-    // UNBUILT
+    // UNBUILT: the developer menu's shortcuts over every building of the location.
+    void FullyUpgradeAllBuildings() {}
+    void BuyAllBuildings() {}
+    void HireAllEmployees() {}
 };
 
 }  // namespace Tessarn

@@ -27,7 +27,10 @@
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
+#include "game/presentation/debug/DebugTools.h"
+#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
+#include "game/progression/tutorial/TutorialClasses.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -67,6 +70,10 @@ protected:
         RegisterUiClasses(app->Classes());
         RegisterAnimationClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterLocalizationClasses(app->Classes());
+        Tessarn::RegisterTutorialClasses(app->Classes());
+        Tessarn::RegisterDebugClasses(app->Classes());
+        Tessarn::InstallDebugTools(*app);
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
@@ -123,6 +130,19 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     const auto size = GetParam();
     Save(std::string(SHELTER_ASSETS_DIR) + "/../windows_confirm_" + std::to_string(size.Width) + "x" +
          std::to_string(size.Height) + ".png");
+}
+
+// The developer tools' button over the world, then the developer menu open.
+TEST_P(WindowPicture, TheDeveloperMenuOverTheWorld) {
+    for (int i = 0; i < 5; ++i) Draw();
+    const auto size = GetParam();
+    const std::string suffix = std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png";
+    Save(std::string(SHELTER_ASSETS_DIR) + "/../devtools_" + suffix);
+    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::DebugMenu));
+    Save(std::string(SHELTER_ASSETS_DIR) + "/../devmenu_" + suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture,
