@@ -31,8 +31,6 @@ void HintClickElement::SetAndRegisterId(const std::string& id) {
     Send(true, _lastRegisteredId);
 }
 
-glm::vec3 HintClickElement::PointerPosition() const { return Owner().GetTransform().Position(); }
-
 void HintClickElement::Send(bool isRegistering, const std::string& id) {
     EventRegisterHintClickElement e;
     e.IsRegistering = isRegistering;

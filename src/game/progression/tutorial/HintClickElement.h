@@ -19,8 +19,6 @@ public:
     void Register() { SendDefaultRegistrationEvent(true); }
     /// Withdraws the id registered last through this call, then registers the one made from `id`.
     void SetAndRegisterId(const std::string& id);
-    /// Where the pointer goes: the element's position.
-    glm::vec3 PointerPosition() const;
 
     HintClickElementType _type = HintClickElementType::None;
     bool _showTapCircle = true;

@@ -33,17 +33,14 @@ void HintClickWindow::OnShow(const PopupArgs& args) {
     _currentElement = data->Element;
     _pressesAtShow = PrimaryPresses();
     auto* element = _currentElement.TryGet();
-    auto* pointer = _pointerRoot.TryGet();
-    const glm::vec3 target = element ? element->PointerPosition()
-                                     : (pointer ? pointer->GetTransform().Position() : glm::vec3(0));
-    PlacePointer(pointer, _tapCircle.TryGet(), target, data->FlipHorizontally, data->FlipVertically,
-                 data->ShowTapCircle);
+    PlacePointer(_pointerRoot.TryGet(), _tapCircle.TryGet(), element ? &element->Owner() : nullptr,
+                 data->FlipHorizontally, data->FlipVertically, data->ShowTapCircle);
 }
 
 void HintClickWindow::Update(float) {
     auto* element = _currentElement.TryGet();
     if (!element || !IsShowed()) return;
-    if (auto* pointer = _pointerRoot.TryGet()) pointer->GetTransform().SetPosition(element->PointerPosition());
+    if (auto* pointer = _pointerRoot.TryGet()) MoveOnto(*pointer, element->Owner());
     if (PrimaryPresses() != _pressesAtShow) Hide();
 }
 

@@ -23,7 +23,7 @@ void TutorialAskClickWindow::Update(float) { MoveButtonToElement(); }
 void TutorialAskClickWindow::MoveButtonToElement() {
     auto* element = _tutorialElement.TryGet();
     auto* button = _buttonRoot.TryGet();
-    if (element && button) button->GetTransform().SetPosition(element->Owner().GetTransform().Position());
+    if (element && button) MoveOnto(*button, element->Owner());
 }
 
 void TutorialAskClickWindow::Btn_Continue() {

@@ -37,8 +37,12 @@ private:
     engine::Ref<TutorialElement> _tutorialElement;
 };
 
-/// Points `pointer` at `target`: places it there, mirrors it by the flips and shows or hides the circle.
-void PlacePointer(engine::GameObject* pointer, engine::GameObject* tapCircle, const glm::vec3& target, bool flipX,
-                  bool flipY, bool showTapCircle);
+/// Moves `mover` so that it stands over `target`: for interface elements their drawn boxes share a
+/// centre (the mover's own offset is what moves), for world objects their positions match.
+void MoveOnto(engine::GameObject& mover, const engine::GameObject& target);
+
+/// Points `pointer` at `target` (when there is one), mirrors it by the flips and shows or hides the circle.
+void PlacePointer(engine::GameObject* pointer, engine::GameObject* tapCircle, const engine::GameObject* target,
+                  bool flipX, bool flipY, bool showTapCircle);
 
 }  // namespace Tessarn

@@ -1,9 +1,13 @@
 #include "game/progression/tutorial/TutorialSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/framework/services/Get.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/tutorial/TutorialElement.h"
@@ -45,6 +49,28 @@ TutorialElement* TutorialSystem::GetTutorialElement(TutorialElementType elementT
         // An element destroyed without disabling first is passed over.
         if (!live) continue;
         if (collectionArg.empty() || live->CollectionArg == collectionArg) return live;
+    }
+    return nullptr;
+}
+
+TutorialElement* TutorialSystem::ForceFindTutorialElement(TutorialElementType elementType,
+                                                          const std::string& collectionArg,
+                                                          PopupSystem::PopupType window) {
+    engine::Log::Error("Forcing tutorial element search {} {}", engine::EnumName(elementType), collectionArg);
+    auto* manager = PopupSystem::PopupManager::Instance();
+    if (!manager) return nullptr;
+    auto* popup = dynamic_cast<engine::Component*>(&manager->GetPopupByType(window));
+    if (!popup) return nullptr;
+
+    const bool anyArgument = std::all_of(collectionArg.begin(), collectionArg.end(),
+                                         [](unsigned char ch) { return std::isspace(ch); });
+    std::vector<TutorialElement*> elements;
+    popup->Owner().GetComponentsInChildren(elements, /*includeInactive=*/true);
+    for (TutorialElement* element : elements) {
+        if (element->ElementType() != elementType) continue;
+        if (!anyArgument && element->CollectionArg != collectionArg) continue;
+        element->Owner().SetActive(true);
+        return element;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+#include "game/presentation/windows/PopupType.h"
 #include "game/progression/tutorial/TutorialElementType.h"
 #include "tsl/ordered_map.h"
 
@@ -29,6 +30,12 @@ public:
     /// The first registered element of the type; with a collection argument, the first whose
     /// argument equals it exactly. None when nothing matches.
     TutorialElement* GetTutorialElement(TutorialElementType elementType, const std::string& collectionArg = "") const;
+
+    /// For a step whose element is not registered: searches the window's template, inactive parts
+    /// included, for the first element of the type (and argument, when not blank) and activates it,
+    /// which registers it when it registers itself. Logged, as it means the element is out of place.
+    TutorialElement* ForceFindTutorialElement(TutorialElementType elementType, const std::string& collectionArg,
+                                              PopupSystem::PopupType window);
 
 private:
     void OnRegisterElement(const EventRegisterTutorialElement& e);

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "engine/tween/TweenClasses.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiDrawListRenderer.h"
@@ -31,6 +32,8 @@
 #include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "game/progression/tutorial/TutorialClasses.h"
+#include "game/progression/tutorial/TutorialDialogueWindow.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -69,6 +72,7 @@ protected:
         ui->SetScreen({static_cast<float>(GetParam().Width), static_cast<float>(GetParam().Height)});
         RegisterUiClasses(app->Classes());
         RegisterAnimationClasses(app->Classes());
+        RegisterTweenClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         Tessarn::RegisterLocalizationClasses(app->Classes());
         Tessarn::RegisterTutorialClasses(app->Classes());
@@ -143,6 +147,26 @@ TEST_P(WindowPicture, TheDeveloperMenuOverTheWorld) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::DebugMenu));
     Save(std::string(SHELTER_ASSETS_DIR) + "/../devmenu_" + suffix);
+}
+
+// A tutorial line with its pointer at a point of the screen.
+TEST_P(WindowPicture, TheTutorialDialogueWithItsPointer) {
+    // The part pointed at: a spot of the interface right of the middle.
+    auto& object = app->Scenes().Active()->CreateObject("Target");
+    object.GetTransform().SetParent(&PopupManager::Instance()->_canvas->Owner().GetTransform());
+    object.AddComponent<RectTransform>().AnchoredPosition = {220, 200};
+    auto& element = object.AddComponent<Tessarn::TutorialElement>();
+    const auto size = GetParam();
+    Tessarn::PopupSystem::TutorialDialogueWindowArgs args;
+    args.DialogueData.DialogueKey = "Tutor_Welcome";
+    args.DialogueData.Speech.MentorType = Tessarn::MentorType::Manager;
+    args.PointerData = Tessarn::TutorialPointerData{.TutorElement = engine::Ref<Tessarn::TutorialElement>(&element)};
+    PopupManager::Instance()->ShowPopup(PopupType::TutorialWindow);
+    PopupManager::Instance()->GetPopupByType<Tessarn::PopupSystem::TutorialDialogueWindow>(PopupType::TutorialWindow)->Set(args);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Save(std::string(SHELTER_ASSETS_DIR) + "/../tutorial_dialogue_" + std::to_string(size.Width) + "x" +
+         std::to_string(size.Height) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture,

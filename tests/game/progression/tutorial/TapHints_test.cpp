@@ -2,6 +2,7 @@
 
 #include "InterfaceFixture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/input/InputService.h"
@@ -116,6 +117,28 @@ TEST_F(TapHints, ThePointerFollowsItsControlUntilThePlayerPressesAnywhere) {
     Frames(20);
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(Window().CurrentElement(), nullptr);
+}
+
+TEST_F(TapHints, OverTheInterfaceThePointerStandsOnTheControlsDrawnBox) {
+    auto& object = core->CreateObject("EnergyPanel");
+    object.GetTransform().SetParent(&Manager()._canvas->Owner().GetTransform());
+    auto& box = object.AddComponent<engine::RectTransform>();
+    box.AnchoredPosition = {-300, 600};
+    box.SizeDelta = {240, 96};
+    auto& element = object.AddComponent<HintClickElement>();
+    element._type = HintClickElementType::CurrencyPanelEnergy;
+    element.Register();
+    Frames(2);
+    Hints().ShowClickHint("CurrencyPanelEnergy");
+    Frames(20);
+    auto centre = [](const engine::RectF& r) { return glm::vec2(r.X + r.Width / 2, r.Y + r.Height / 2); };
+    auto* pointer = Window().Owner().Find("Panel/Pointer")->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(glm::distance(centre(pointer->ScreenRect()), centre(box.ScreenRect())), 0.0f, 0.5f);
+
+    EXPECT_GT(box.ScreenRect().Width, 0.0f) << "laid out";
+    box.AnchoredPosition = {200, -100};
+    Frames(3);
+    EXPECT_NEAR(glm::distance(centre(pointer->ScreenRect()), centre(box.ScreenRect())), 0.0f, 0.5f);
 }
 
 TEST_F(TapHints, BackClosesTheHint) {
