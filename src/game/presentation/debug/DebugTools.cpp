@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/presentation/debug/DebugLanguageBar.h"
+#include "game/presentation/debug/DebugLogViewer.h"
 #include "game/presentation/debug/DebugMenu.h"
 #include "game/presentation/debug/DebugVideoBar.h"
 #include "game/presentation/debug/DebugWorldWidget.h"
@@ -48,12 +49,15 @@ void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<DebugWorldWidgetsContainer>();
     classes.Add<DebugEventPublisher>();
     classes.Add<ObjectsArrayRenamer>();
+    classes.Add<DebugLogViewer>();
 }
 
 void InstallDebugTools(engine::Application& app) {
     app.Scenes().SceneLoaded.Add(engine::Delegate<void(engine::Scene&)>::Unowned([&app](engine::Scene& scene) {
         if (scene.BuildIndex() != 1) return;
-        app.Get<engine::TemplateLibrary>().Instantiate("UI/DeveloperTools", scene);
+        auto& templates = app.Get<engine::TemplateLibrary>();
+        templates.Instantiate("UI/DeveloperTools", scene);
+        templates.Instantiate("UI/Debug/LogViewer", scene);
     }));
 }
 

@@ -12,6 +12,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/presentation/debug/DebugMenu.h"
+#include "game/presentation/debug/DebugWorldWidget.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/GameStatisticService.h"
@@ -157,6 +158,57 @@ TEST_F(DeveloperMenu, ManagersAndPurchaseHistoryAreCleared) {
     Press("CleanIapHistory");
     EXPECT_TRUE(Storage().ProgressData()->Managers.empty());
     EXPECT_TRUE(Get::Service<Tessarn::GameStatisticService>()->GeneralStatistic().IapPurchaseData.empty());
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+TEST_F(DeveloperMenu, TheBarsAndTheLogViewerOpenFromTheMenu) {
+    templates->Instantiate("UI/DeveloperTools", *core);
+    templates->Instantiate("UI/Debug/LogViewer", *core);
+    engine::GameObject* language = core->Find("DeveloperTools/Safe/LanguageBar/Content");
+    engine::GameObject* video = core->Find("DeveloperTools/Safe/VideoBar/Content");
+    engine::GameObject* log = core->Find("LogViewer/Safe/Content");
+    ASSERT_TRUE(language && video && log);
+    EXPECT_FALSE(language->ActiveSelf() || video->ActiveSelf() || log->ActiveSelf()) << "hidden until asked for";
+    EXPECT_EQ(language->Find("Title")->GetComponent<engine::Label>()->Text, "EN");
+
+    Press("LanguageBar");
+    Press("VideoBar");
+    EXPECT_TRUE(language->ActiveSelf());
+    EXPECT_TRUE(video->ActiveSelf());
+    Press("LanguageBar");
+    EXPECT_FALSE(language->ActiveSelf());
+    Press("TutorialBar");  // none is placed: nothing happens
+
+    engine::Log::Info("the kennel door squeaks");
+    Press("LogViewer");
+    EXPECT_TRUE(log->ActiveSelf());
+    const std::string& lines = log->Find("Sheet/Body/Lines")->GetComponent<engine::Label>()->Text;
+    EXPECT_NE(lines.find("the kennel door squeaks"), std::string::npos);
+    log->Find("Sheet/TitleBand/Close")->GetComponent<engine::Button>()->Click();
+    EXPECT_FALSE(log->ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+TEST_F(DeveloperMenu, WorldLabelsFollowTheirPointAndTextUntilGivenBack) {
+    templates->Instantiate("UI/DeveloperTools", *core);
+    auto* container = core->Find("DeveloperTools/Safe/WorldWidgets")->GetComponent<Tessarn::DebugWorldWidgetsContainer>();
+    ASSERT_TRUE(container);
+    glm::vec3 point{1, 2, 3};
+    int ticks = 0;
+    Tessarn::DebugWorldWidget* widget =
+        container->Spawn([&point] { return point; }, [&ticks] { return "tick " + std::to_string(++ticks); });
+    ASSERT_TRUE(widget);
+    Frames(1);
+    EXPECT_EQ(widget->WorldPosition(), point);
+    point = {4, 5, 6};
+    Frames(1);
+    EXPECT_EQ(widget->WorldPosition(), point);
+    EXPECT_EQ(widget->Text->Text, "tick " + std::to_string(ticks));
+
+    container->Despawn(*widget);
+    const int before = ticks;
+    Frames(2);
+    EXPECT_EQ(ticks, before) << "a widget given back calls nothing";
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
