@@ -17,8 +17,6 @@ public:
     PopupType Type() const override { return PopupType::HintClickWindow; }
     bool IsTopMost() const override { return true; }
     bool IsBackButtonAvailable() const override { return true; }
-    /// The hint lies over the game without stopping world taps.
-    bool IsLockInput() const override { return false; }
     void Update(float deltaTime) override;
 
     HintClickElement* CurrentElement() const { return _currentElement.TryGet(); }

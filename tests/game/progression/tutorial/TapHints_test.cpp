@@ -111,7 +111,6 @@ TEST_F(TapHints, ThePointerFollowsItsControlUntilThePlayerPressesAnywhere) {
     pet.Owner().GetTransform().SetPosition({300, 700, 0});
     Frames(1);
     EXPECT_EQ(pointer->GetTransform().Position(), glm::vec3(300, 700, 0));
-    EXPECT_FALSE(Tessarn::Get::Service<Tessarn::InputService>()->IsInputLocked()) << "the hint leaves world taps alone";
 
     TapAt(20, 20);
     Frames(20);
