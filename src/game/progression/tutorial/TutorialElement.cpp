@@ -75,8 +75,8 @@ void TutorialElement::ScrollToMe() {
     const engine::RectF& e = self->ScreenRect();
     glm::vec2 goal = scroll->NormalizedPosition();
     if (scroll->Horizontal) goal.x = CentredPosition(e.X + e.Width / 2, c.X, c.Width, v.Width);
-    // Vertical positions count from the bottom, so measure from the content's top and turn it over.
-    if (scroll->Vertical) goal.y = 1 - CentredPosition(c.Top() - (e.Y + e.Height / 2), 0, c.Height, v.Height);
+    // Screen boxes run downwards from the top while the normalized position counts from the bottom.
+    if (scroll->Vertical) goal.y = 1 - CentredPosition(e.Y + e.Height / 2, c.Y, c.Height, v.Height);
 
     engine::Ref<engine::ScrollView> target(scroll);
     engine::Tweens::To<glm::vec2>(

@@ -3,6 +3,8 @@
 #include "InterfaceFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progression/tutorial/TutorialAskClickWindow.h"
@@ -130,6 +132,39 @@ TEST_F(TutorialElements, AnAskClickWithoutAnElementOnlyHidesAndCallsBack) {
     EXPECT_EQ(button->GetTransform().Position(), glm::vec3(10, 20, 0)) << "nothing to move to";
     window.Btn_Continue();
     EXPECT_EQ(taps.Trace, std::vector<std::string>{"continue after hiding"});
+}
+
+TEST_F(TutorialElements, ScrollingToAnElementCentresItInItsList) {
+    // A list of 2000 units in a 400-unit viewport, with the element 1500 units down.
+    auto& canvas = Manager()._canvas->Owner().GetTransform();
+    auto& viewport = core->CreateObject("List");
+    viewport.GetTransform().SetParent(&canvas);
+    viewport.AddComponent<engine::RectTransform>().SizeDelta = {600, 400};
+    auto& content = core->CreateObject("Content");
+    content.GetTransform().SetParent(&viewport.GetTransform());
+    auto& contentBox = content.AddComponent<engine::RectTransform>();
+    contentBox.AnchorMin = {0, 1};
+    contentBox.AnchorMax = {1, 1};
+    contentBox.Pivot = {0.5f, 1};
+    contentBox.SizeDelta = {0, 2000};
+    auto& scroll = viewport.AddComponent<engine::ScrollView>();
+    scroll.Content = engine::Ref<engine::RectTransform>(&contentBox);
+    auto& entry = core->CreateObject("Entry");
+    entry.GetTransform().SetParent(&content.GetTransform());
+    auto& entryBox = entry.AddComponent<engine::RectTransform>();
+    entryBox.AnchorMin = entryBox.AnchorMax = {0.5f, 1};
+    entryBox.AnchoredPosition = {0, -1500};
+    entryBox.SizeDelta = {500, 100};
+    auto& element = entry.AddComponent<TutorialElement>();
+    Frames(2);
+    ASSERT_GT(scroll.NormalizedPosition().y, 0.99f) << "the list starts at its top";
+
+    element.ScrollToMe();
+    Frames(30);
+    const engine::RectF& view = viewport.GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::RectF& box = entryBox.ScreenRect();
+    EXPECT_NEAR(box.Y + box.Height / 2, view.Y + view.Height / 2, 1.0f);
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 1 - (1500.0f - 200) / 1600, 0.01f);
 }
 
 }  // namespace
