@@ -17,6 +17,8 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/debug/DebugTools.h"
+#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/Platform.h"
@@ -35,6 +37,8 @@ struct Game {
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterLocalizationClasses(app->Classes());
+        Tessarn::RegisterDebugClasses(app->Classes());
         engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
@@ -78,6 +82,30 @@ void BM_OpenWindowAgain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenWindowAgain)->Unit(benchmark::kMicrosecond);
+
+// The largest window of the game: the developer menu with its two dozen controls.
+void BM_OpenDeveloperMenuFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDeveloperMenuFirstTime)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDeveloperMenuAgain(benchmark::State& state) {
+    Game game;
+    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    for (auto _ : state) {
+        PopupManager::Instance()->HidePopupByType(PopupType::DebugMenu);
+        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    }
+}
+BENCHMARK(BM_OpenDeveloperMenuAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
