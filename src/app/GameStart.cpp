@@ -4,15 +4,12 @@
 #include "engine/core/Application.h"
 #include "game/framework/time/NetworkTimeHelper.h"
 #include "game/presentation/debug/DebugTools.h"
-#include "game/progression/tutorial/TutorialClasses.h"
 #include "showcase/Showcase.h"
 
 namespace app {
 
 void StartGame(engine::Engine& engine, const StartOptions& options) {
     if (!options.TimeHost.empty()) Tessarn::NetworkTimeHelper::Configure(Tessarn::NetworkTimeSettings::ForHost(options.TimeHost));
-    Tessarn::RegisterTutorialClasses(engine.App().Classes());
-    Tessarn::RegisterDebugClasses(engine.App().Classes());
     if (options.DeveloperTools) Tessarn::InstallDebugTools(engine.App());
     showcase::Start(engine);
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,6 +67,35 @@ public:
         if (!_hasSettingsLinker) engine::Log::Error("assets/SettingsLinker.json: missing or not readable");
         if (_globals.find("GroupA/GlobalEconomy") == _globals.end())
             engine::Log::Error("assets/GroupA/GlobalEconomy.json: missing");
+    }
+
+    /// The numbered character texts: a count constant N of the global file asks for the texts
+    /// "<constant>_1" to "<constant>_N" in the sheet Characters.
+    void CheckCountedTexts() const {
+        static constexpr std::string_view kCounted[] = {
+            GlobalConstant::PetInfo1,         GlobalConstant::PetInfo2,          GlobalConstant::CatNameM,
+            GlobalConstant::CatNameF,         GlobalConstant::CharacterNameM,    GlobalConstant::CharacterNameF,
+            GlobalConstant::CharacterLastName, GlobalConstant::CharacterStatus,  GlobalConstant::CharacterInfo1,
+            GlobalConstant::CharacterInfo2,   GlobalConstant::CharacterCareer};
+        constexpr int kMaxCount = 1000;
+        for (const auto& [path, economy] : _globals)
+            for (std::string_view key : kCounted) {
+                auto value = economy->GetGameConstantValue(key);
+                if (!value) continue;  // reported as a missing constant
+                int count = 0;
+                auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), count);
+                if (error != std::errc() || end != value->data() + value->size() || count < 1 || count > kMaxCount) {
+                    engine::Log::Error("assets/{}.json: the constant \"{}\" is not a count from 1 to {}", path, key,
+                                       kMaxCount);
+                    continue;
+                }
+                for (int i = 1; i <= count; ++i) {
+                    std::string text = std::string(key) + "_" + std::to_string(i);
+                    if (!HasText("Characters", text))
+                        engine::Log::Error("assets/{}.json: the text key \"{}\" of \"{}\" is missing from the sheet "
+                                           "Characters", path, text, key);
+                }
+            }
     }
 
     /// The text of `key` in the sheet, or in the predefined sheet.
@@ -212,6 +242,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.ReadAll();
     files.CheckSheetsListed();
     files.CheckConstants();
+    files.CheckCountedTexts();
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);

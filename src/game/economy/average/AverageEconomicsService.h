@@ -1,13 +1,24 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
-/// Average income and spending of the loaded location.
+/// The loaded location's average hourly income and spending, per building and in total.
 class AverageEconomicsService : public Service {
 public:
-    /// Coins per game hour earned while the game is closed, for `hours` hours.
-    float GetOfflineIncomePerGameHour(float hours) const;
+    void TryRecalculate() {}  // UNBUILT
+    /// The building's average income per game hour; none before it has a figure.
+    std::optional<float> GetBuildingHourIncome(const std::string& buildingId) const {
+        (void)buildingId;
+        return std::nullopt;  // UNBUILT
+    }
+    float GetOfflineIncomePerGameHour(float gameHours) const {
+        (void)gameHours;
+        return 0;  // UNBUILT
+    }
 };
 
 }  // namespace Tessarn

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -24,6 +25,23 @@ struct EventLocationLoaded : EventBase {
 /// Published on the service bus when the loaded location is unloaded.
 struct EventLocationUnloaded : EventBase {
     std::string Id;
+};
+
+/// A location was unlocked (service bus).
+struct EventLocationPurchased : EventBase {
+    std::string LocationId;
+};
+
+/// The player travelled; published after the destination has loaded, in the same frame.
+struct EventLocationTravel : EventBase {
+    std::string FromLocationId;
+    std::string ToLocationId;
+};
+
+/// A location's stars changed (service bus).
+struct EventLocationStarsChanged : EventBase {
+    std::string LocationId;
+    std::int32_t StarsAmount = 0;
 };
 
 }  // namespace Tessarn

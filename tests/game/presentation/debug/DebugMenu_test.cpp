@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/analytics/outlets/FirebaseService.h"
+#include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/boot/GameBootService.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
@@ -39,6 +40,7 @@ const Tessarn::ServiceRegistration kServices[] = {
     {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
     {"ProgressSurfingService", {.Priority = 1000}, &Tessarn::MakeProgressSurfingService},
     {"ProgressWritingService", {.Priority = 1000}, &Tessarn::MakeProgressWritingService},
+    {"CurrencySystem", {.Priority = 200}, &Make<Tessarn::CurrencySystem>},
     {"InputService", {}, &Make<Tessarn::InputService>},
     {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
     {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},
@@ -91,6 +93,24 @@ TEST_F(DeveloperMenu, OpensFromItsTemplateWithItsTextsFromTheSheets) {
     ui->Input().BackPressed();
     Frames(20);
     EXPECT_FALSE(menu->IsShowed());
+}
+
+TEST_F(DeveloperMenu, EachCurrencyRowAddsOrTakesItsTypedAmount) {
+    auto& wallet = *Get::Service<Tessarn::CurrencySystem>();
+    Type(menu->CoinsInputField, "1500");
+    Type(menu->GemsInputField, " 25");
+    Type(menu->VolunteerInputField, "7");
+    for (const char* row : {"Coins/Action", "Gems/Action", "Volunteer/Action"}) Press(row);
+    EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Soft), 1500);
+    EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Hard), 25);
+    EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Volunteer), 7);
+
+    Type(menu->CoinsInputField, "-500");
+    Press("Coins/Action");
+    Type(menu->GemsInputField, "2.5");
+    Press("Gems/Action");
+    EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Soft), 1000);
+    EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Hard), 25) << "not a whole number: that button does nothing";
 }
 
 TEST_F(DeveloperMenu, SpeedIsAToggleOfTheGameSpeedFactor) {
