@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/files/DesignerData.h"
 #include "game/economy/files/EconomyConstants.h"
@@ -19,6 +20,7 @@
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
+#include "game/world/locations/LocationInfo.h"
 
 namespace content {
 
@@ -114,6 +116,22 @@ public:
                 engine::Log::Error("assets/Localization/{}_{}.json: listed in the settings but missing", kLanguage, title);
     }
 
+    /// Every location of the list has its name and description; one with a scene names a template
+    /// that exists.
+    void CheckLocationList() {
+        if (!_locationList) return engine::Log::Error("assets/{}.json: missing or not readable", kLocationListPath);
+        for (const auto& info : _locationList->Locations) {
+            if (!info) continue;
+            for (const char* part : {".Name", ".Description"})
+                if (!HasText("Locations", info->Id + part))
+                    engine::Log::Error("the text key \"{}{}\" is missing from the sheet Locations", info->Id, part);
+            const std::string scene = "Locations/" + info->ViewTemplateName;
+            if (info->HasViewTemplate() && !_resources.Exists<engine::Template>(scene))
+                engine::Log::Error("assets/{}.json: location {} names the missing scene template {}", kLocationListPath,
+                                   info->Id, scene);
+        }
+    }
+
     const std::vector<std::string>& Templates() const { return _templates; }
     engine::Resources& Assets() { return _resources; }
 
@@ -122,6 +140,8 @@ private:
         if (path == LocalizationSettings::kResourcePath) {
             _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
             if (_settings) _predefTitle = _settings->predefSheetTitle;
+        } else if (path == kLocationListPath) {
+            _locationList = ReadDesignerFile<GlobalLocationData>(_resources, path);
         } else if (path == "SettingsLinker") {
             _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
         } else if (StartsWith(path, "Localization/")) {
@@ -157,8 +177,11 @@ private:
         }
     }
 
+    static constexpr const char* kLocationListPath = "Locations/GlobalLocationData";
+
     engine::Resources _resources;
     engine::Shared<LocalizationSettings> _settings;
+    engine::Shared<GlobalLocationData> _locationList;
     std::string _predefTitle = "Predef";
     std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
     std::map<std::string, engine::Shared<LocationEconomy>> _locations;
@@ -243,6 +266,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.CheckSheetsListed();
     files.CheckConstants();
     files.CheckCountedTexts();
+    files.CheckLocationList();
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);

@@ -8,7 +8,7 @@
 namespace Tessarn {
 
 class LocationView;
-struct LocationEconomy;
+class LocationEconomy;
 struct LocationModel;
 struct LocationInfo;
 
@@ -27,7 +27,12 @@ struct EventLocationUnloaded : EventBase {
     std::string Id;
 };
 
-/// A location was unlocked (service bus).
+/// Asks to unlock a location (on the view bus from the windows; also taken on the service bus).
+struct EventRequestLocationPurchase : EventBase {
+    std::string LocationId;
+};
+
+/// Published on the service bus when a location has been unlocked.
 struct EventLocationPurchased : EventBase {
     std::string LocationId;
 };
@@ -38,10 +43,15 @@ struct EventLocationTravel : EventBase {
     std::string ToLocationId;
 };
 
-/// A location's stars changed (service bus).
+/// Published on the service bus when the stars of a location change.
 struct EventLocationStarsChanged : EventBase {
     std::string LocationId;
     std::int32_t StarsAmount = 0;
+};
+
+/// Published on the service bus when every quest of a location is done.
+struct EventLocationCompleted : EventBase {
+    std::string LocationId;
 };
 
 }  // namespace Tessarn

@@ -156,6 +156,7 @@ TEST_F(DeveloperMenu, ResetPublishesTheNewProgressWithTheTutorialSkippedMeanwhil
     EXPECT_EQ(Storage().ProgressData()->HardCurrency, 0);
     EXPECT_EQ(deliveries.SkippingThen, std::vector<bool>{true});
     EXPECT_FALSE(Get::Service<Tessarn::TutorialSystem>()->IsTutorialSkipping());
+    EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
 TEST_F(DeveloperMenu, TheOrientationButtonSwapsTheWindowAndTheCanvasMatch) {
