@@ -24,6 +24,7 @@
 #include "engine/tween/TweenClasses.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiDrawListRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -147,6 +148,12 @@ TEST_P(WindowPicture, TheDeveloperMenuOverTheWorld) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::DebugMenu));
     Save(std::string(SHELTER_ASSETS_DIR) + "/../devmenu_" + suffix);
+
+    // Its list scrolled to the end.
+    auto* menu = dynamic_cast<Component*>(&PopupManager::Instance()->GetPopupByType(PopupType::DebugMenu));
+    menu->Owner().Find("Panel/Card/Body/List")->GetComponent<ScrollView>()->SetNormalizedPosition({0, 0});
+    for (int i = 0; i < 5; ++i) Draw();
+    Save(std::string(SHELTER_ASSETS_DIR) + "/../devmenu_end_" + suffix);
 }
 
 // A tutorial line with its pointer at a point of the screen.
