@@ -25,7 +25,9 @@ struct UiVertex {
     glm::vec4 Outline;
 };
 
-constexpr std::size_t kMaxQuads = 16384;  // 16-bit indices
+// A batch with more quads is drawn in several calls. An interface draws some hundreds a frame, and
+// the driver keeps a copy of the whole stream buffer (16-bit indices allow 16384 at most).
+constexpr std::size_t kMaxQuads = 2048;
 
 struct Clip {
     int X, Y, Width, Height;
