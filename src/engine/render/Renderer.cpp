@@ -197,9 +197,9 @@ struct Renderer::State {
         const int size = Options.ShadowMapSize;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        // Sixteen bits of depth over the light's range are finer than a shadow texel needs, and the
-        // two maps take half the memory of 24-bit ones (which the software driver stores in 32).
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+        // Float depth: the software driver compares it without unpacking, the cheapest of the depth
+        // formats to filter (16-bit depth costs it a seventh more a frame, for half the memory).
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size, size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
