@@ -37,7 +37,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform vec3 uViewDirection;
-uniform float uHighlight;
 uniform vec4 _Color;
 uniform vec4 _Emission;
 uniform float _Glow;
@@ -72,8 +71,10 @@ void main() {
     float sunlit = facing > 0.0 ? Sunlit() : 0.0;
     light += uSunColor * facing * mix(1.0 - uShadowStrength, 1.0, sunlit);
     vec3 color = albedo.rgb * light + emission;
+#if defined(HIGHLIGHT)
     float rim = 1.0 - max(dot(n, -uViewDirection), 0.0);
-    color += uHighlight * (vec3(1.0, 0.93, 0.55) * (0.12 + 0.6 * rim * rim));
+    color += vec3(1.0, 0.93, 0.55) * (0.12 + 0.6 * rim * rim);
+#endif
     fragColor = vec4(color, 1.0);
 #endif
 #endif
