@@ -198,9 +198,9 @@ struct Renderer::State {
         const int size = Options.ShadowMapSize;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        // Float depth: the software driver compares it without unpacking, the cheapest of the depth
-        // formats to filter (16-bit depth costs it a seventh more a frame, for half the memory).
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size, size);
+        // 24-bit depth: 16-bit would halve the memory but costs the software driver a seventh more a
+        // frame to filter.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
