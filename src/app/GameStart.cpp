@@ -1,9 +1,11 @@
 #include "app/GameStart.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Application.h"
 #include "game/framework/GameClasses.h"
 #include "game/framework/boot/GameLaunch.h"
 #include "game/framework/time/NetworkTimeHelper.h"
+#include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/input/WorldPointer.h"
 #include "showcase/Showcase.h"
 
@@ -17,6 +19,7 @@ void StartGame(engine::Engine& engine, const StartOptions& options) {
     }
     engine::Application& app = engine.App();
     Tessarn::RegisterGameClasses(app.Classes());
+    if (options.DeveloperTools) Tessarn::InstallDebugTools(app);
     Tessarn::WorldPointer::Of(app).Connect(engine);
     Tessarn::LaunchGame(app);
 }

@@ -9,6 +9,8 @@ namespace app {
 
 struct StartOptions {
     std::string TimeHost;
+    /// Puts the developer menu's button and bars on screen.
+    bool DeveloperTools = false;
     /// Opens the engine's showcase room instead of the game.
     bool Showcase = false;
 };

@@ -1,16 +1,30 @@
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "game/presentation/debug/DebugTools.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
+#include "game/progression/tutorial/TutorialDialogueWindow.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "support/WorldPicture.h"
 
 namespace {
 
+using namespace engine;
 using Tessarn::PopupSystem::ConfirmWindowArgs;
 using Tessarn::PopupSystem::PopupArgs;
 using Tessarn::PopupSystem::PopupManager;
 using Tessarn::PopupSystem::PopupType;
 
 // The confirmation window over the first location, as the player sees it on a small and a large
-// phone: it builds without a logged error and is written beside the build as a picture.
-class WindowPicture : public support::WorldPicture {};
+// phone: it builds without a logged error and is written beside the build as a picture. The
+// developer tools are placed as the driver places them.
+class WindowPicture : public support::WorldPicture {
+protected:
+    void Prepare() override { Tessarn::InstallDebugTools(*app); }
+};
 
 TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     ConfirmWindowArgs args;
@@ -20,9 +34,44 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     args.NoButtonText = "Stay";
     PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
     for (int i = 0; i < 40; ++i) Draw();
-    EXPECT_TRUE(errors.Lines.empty()) << errors.Lines.front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
     Save("windows_confirm");
+}
+
+// The developer tools' button over the world, then the developer menu open.
+TEST_P(WindowPicture, TheDeveloperMenuOverTheWorld) {
+    for (int i = 0; i < 5; ++i) Draw();
+    Save("devtools");
+    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::DebugMenu));
+    Save("devmenu");
+
+    // Its list scrolled to the end.
+    auto* menu = dynamic_cast<Component*>(&PopupManager::Instance()->GetPopupByType(PopupType::DebugMenu));
+    menu->Owner().Find("Panel/Card/Body/List")->GetComponent<ScrollView>()->SetNormalizedPosition({0, 0});
+    for (int i = 0; i < 5; ++i) Draw();
+    Save("devmenu_end");
+}
+
+// A tutorial line with its pointer at a point of the screen.
+TEST_P(WindowPicture, TheTutorialDialogueWithItsPointer) {
+    // The part pointed at: a spot of the interface right of the middle.
+    auto& object = app->Scenes().Active()->CreateObject("Target");
+    object.GetTransform().SetParent(&PopupManager::Instance()->_canvas->Owner().GetTransform());
+    object.AddComponent<RectTransform>().AnchoredPosition = {220, 200};
+    auto& element = object.AddComponent<Tessarn::TutorialElement>();
+    Tessarn::PopupSystem::TutorialDialogueWindowArgs args;
+    args.DialogueData.DialogueKey = "Tutor_Welcome";
+    args.DialogueData.Speech.MentorType = Tessarn::MentorType::Manager;
+    args.PointerData = Tessarn::TutorialPointerData{.TutorElement = engine::Ref<Tessarn::TutorialElement>(&element)};
+    PopupManager::Instance()->ShowPopup(PopupType::TutorialWindow);
+    PopupManager::Instance()->GetPopupByType<Tessarn::PopupSystem::TutorialDialogueWindow>(PopupType::TutorialWindow)->Set(args);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Save("tutorial_dialogue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture, support::PhoneSizes(), support::PhoneName);
