@@ -1,7 +1,6 @@
 #include "game/framework/GameClasses.h"
 
 #include "game/analytics/consent/GDPRWindow.h"
-#include "game/economy/rewards/RewardClasses.h"
 #include "game/framework/boot/GameLaunch.h"
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
@@ -34,7 +33,6 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterViewClasses(registry);
     RegisterAudioClasses(registry);
     RegisterWindowClasses(registry);
-    RegisterRewardClasses(registry);
 }
 
 }  // namespace Tessarn

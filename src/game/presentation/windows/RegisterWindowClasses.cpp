@@ -1,6 +1,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
@@ -45,6 +46,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ButtonPumpOnClick>();
     classes.Add<UIElementCaller>();
     RegisterHudClasses(classes);
+    // The layer of reward effects that the start-up shows over the HUD.
+    classes.Add<RewardClaimEffectsOverlay>();
 }
 
 }  // namespace Tessarn

@@ -60,6 +60,8 @@ struct ProgressDeliveries : engine::Lifetime {
 class DeveloperMenu : public InterfaceFixture {
 protected:
     DeveloperMenu() : InterfaceFixture(kServices) {
+        // The start-up shows its windows first, as in the game: the menu is then the newest.
+        Frames(8);
         Manager().ShowPopup(PopupType::DebugMenu);
         menu = Manager().GetPopupByType<DebugMenu>(PopupType::DebugMenu);
         Frames(20);
