@@ -7,7 +7,6 @@
 namespace Tessarn {
 namespace {
 
-class CurrencySystem final : public Service {};  // UNBUILT
 class PassiveIncomeSystem final : public Service {};  // UNBUILT
 class PassiveSpendingSystem final : public Service {};  // UNBUILT
 class AverageEconomicsService final : public Service {};  // UNBUILT
@@ -24,7 +23,6 @@ class OfflineIncomeSystem final : public Service {};  // UNBUILT
 
 }  // namespace
 
-std::unique_ptr<Service> MakeCurrencySystem() { return std::make_unique<CurrencySystem>(); }
 std::unique_ptr<Service> MakePassiveIncomeSystem() { return std::make_unique<PassiveIncomeSystem>(); }
 std::unique_ptr<Service> MakePassiveSpendingSystem() { return std::make_unique<PassiveSpendingSystem>(); }
 std::unique_ptr<Service> MakeAverageEconomicsService() { return std::make_unique<AverageEconomicsService>(); }

@@ -5,19 +5,12 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Reflect.h"
-#include "game/framework/events/EventBase.h"
+#include "game/presentation/audio/AudioEvents.h"
 
 namespace Tessarn {
 
 /// The mixer group a sound plays in. Undefined plays in no group, so no switch silences it.
 ENGINE_ENUM(AudioGroup, std::int32_t, Undefined = 0, Sfx = 1, Music = 2, Ambient = 3, UI = 4, Merge = 5)
-
-/// A request for the sound of a key (view bus). Purchases paid with hard currency play their own
-/// sound whatever the key.
-struct EventAudioTrigger : EventBase {
-    std::string Key;
-    bool IsHardCurrency = false;
-};
 
 /// An authored sound: the clip (a WAV under the assets), its level, group, looping and whether it
 /// is heard from where it plays. Read from "Audio/Shells/<name>".

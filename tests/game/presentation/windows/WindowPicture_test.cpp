@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationClasses.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
+#include "game/presentation/audio/AudioClasses.h"
+#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -67,6 +70,9 @@ protected:
         RegisterUiClasses(app->Classes());
         RegisterAnimationClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterLocalizationClasses(app->Classes());
+        Tessarn::RegisterAudioClasses(app->Classes());
+        ui->SharedSprites = {"Icons/coin", "Icons/coin", "Icons/gem", "Icons/gem"};
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
@@ -90,6 +96,16 @@ protected:
         uiRenderer->Begin(size);
         DrawUiList(*uiRenderer, ui->BuildDrawList(), size);
         uiRenderer->End();
+    }
+    /// Shows a window, lets it open and writes the picture beside the build as "windows_<name>_<size>.png".
+    void Picture(PopupType type, const PopupArgs& args, const std::string& name) {
+        PopupManager::Instance()->ShowPopup(type, args);
+        for (int i = 0; i < 40; ++i) Draw();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(type));
+        const auto size = GetParam();
+        Save(std::string(SHELTER_ASSETS_DIR) + "/../windows_" + name + "_" + std::to_string(size.Width) + "x" +
+             std::to_string(size.Height) + ".png");
     }
     void Save(const std::string& file) {
         std::vector<std::uint8_t> pixels = renderer->ReadPixels();
@@ -116,13 +132,17 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     args.Description = "The pets will be waiting for you when you come back.";
     args.YesButtonText = "Leave";
     args.NoButtonText = "Stay";
-    PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
-    for (int i = 0; i < 40; ++i) Draw();
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
-    const auto size = GetParam();
-    Save(std::string(SHELTER_ASSETS_DIR) + "/../windows_confirm_" + std::to_string(size.Width) + "x" +
-         std::to_string(size.Height) + ".png");
+    Picture(PopupType::ConfirmWindow, PopupArgs(args), "confirm");
+}
+
+TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
+    for (auto [type, name] : {std::pair{PopupType::SettingsWindow, "settings"}, std::pair{PopupType::SpeedUpWindow, "speedup"},
+                              std::pair{PopupType::GenericLoadingPopup, "purchasing"}}) {
+        Picture(type, PopupArgs{}, name);
+        PopupManager::Instance()->HidePopupByType(type);
+        for (int i = 0; i < 30; ++i) Draw();
+    }
+    Picture(PopupType::LoadingScreenWindow, PopupArgs{}, "loading");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture,

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessarn {
+
+/// The support desk: its conversation and FAQ screens.
+class SupportService {
+public:
+    static void ShowConversation();
+    static void ShowFAQ();
+};
+
+}  // namespace Tessarn
