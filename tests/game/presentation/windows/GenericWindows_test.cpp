@@ -85,7 +85,7 @@ TEST_F(GenericWindows, SettingsShowTheirTextsFromTheSheetsAndTheMusicSwitchMutes
     engine::GameObject& root = settings.Owner();
     EXPECT_EQ(TextOf(root, "Panel/Card/TitleBand/Title"), "Settings");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Switches/Music/Label"), "Music");
-    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Links/Login/Label"), "Log in");
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Version"), "Version 1.0.0");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Language/Picker/Caption"), "English");
     EXPECT_FALSE(root.Find("Panel/Card/Body/Debug")->ActiveSelf());
