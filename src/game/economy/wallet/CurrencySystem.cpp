@@ -12,6 +12,9 @@
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressSurfingService.h"
+#include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
@@ -29,8 +32,16 @@ void CurrencySystem::Init() {
         mirror.Set(type, 0.0f);
     }
     Subscribe<EventProgressLoaded>(engine::Bind<&CurrencySystem::OnProgressLoaded>(this));
-    // UNBUILT: the soft balance of the loaded location, the vault cap and the gem confirmation come with the
-    // location's wallet; until then coins start at 0 in every run.
+    Subscribe<EventLocationLoaded>(engine::Bind<&CurrencySystem::OnLocationLoaded>(this));
+    // UNBUILT: the vault cap and the gem confirmation come with the vault; no gain is capped yet.
+}
+
+void CurrencySystem::OnLocationLoaded(const EventLocationLoaded&) {
+    // The coins are the loaded location's own; those of the location left behind are in its record.
+    auto* locations = Get::Service<LocationLoadService>();
+    auto* surfing = Get::Service<ProgressSurfingService>();
+    if (!locations || !surfing || !locations->CurrentLocationId()) return;
+    SetCurrencyUntracked(CurrencyType::Soft, surfing->GetOrCreateLocation(*locations->CurrentLocationId())->SoftCurrency);
 }
 
 void CurrencySystem::OnProgressLoaded(const EventProgressLoaded& loaded) {

@@ -7,6 +7,7 @@
 
 namespace Tessarn {
 
+struct EventLocationLoaded;
 struct EventProgressLoaded;
 
 /// The wallet: the one owner of the currency balances. It applies every gain and spend, mirrors
@@ -29,6 +30,7 @@ public:
 
 private:
     void OnProgressLoaded(const EventProgressLoaded& loaded);
+    void OnLocationLoaded(const EventLocationLoaded& loaded);
     void Store(CurrencyType type, float value, float previous);
 
     std::array<float, 3> _lookup{};
