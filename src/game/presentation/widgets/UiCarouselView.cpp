@@ -254,7 +254,7 @@ void UiCarouselView::RedrawPoints() {
     for (std::size_t i = 0; i < _points.size(); ++i) {
         auto* point = _points[i].TryGet();
         const bool current = static_cast<int>(i) == _currentIndex;
-        if (point && (point->IsCurrent() != current || !point->IsCurrent())) point->SetActive(current);
+        if (point && point->IsCurrent() != current) point->SetActive(current);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "game/presentation/views/ViewClasses.h"
 #include "game/presentation/widgets/ExtendedButton.h"
+#include "game/presentation/widgets/PointerDownFeedback.h"
 #include "game/presentation/widgets/ProgressWidget.h"
 #include "game/presentation/widgets/UiCarouselView.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
@@ -148,6 +149,17 @@ TEST_F(Carousel, SmallWidgetsShowTheirState) {
     button.Interactable = true;
     app->RunFrame(0.1, false);
     EXPECT_EQ(image.Sprite, "Icons/house") << "a state without a picture of its own shows the image's";
+
+    // The press tint fades in real time, also while the game is paused.
+    auto& feedback = buttonObject.AddComponent<PointerDownFeedback>();
+    EXPECT_EQ(image.Tint, (engine::Color{1, 1, 1, 1}));
+    app->Clock().TimeScale = 0;
+    feedback.Select();
+    app->RunFrame(0.2, false);
+    EXPECT_NEAR(image.Tint.R, 0.96f, 1e-4);
+    feedback.Deselect();
+    app->RunFrame(0.2, false);
+    EXPECT_NEAR(image.Tint.R, 1.0f, 1e-4);
 }
 
 }  // namespace

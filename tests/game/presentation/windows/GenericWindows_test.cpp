@@ -209,6 +209,15 @@ TEST_F(GenericWindows, ATooltipOpensBesideItsWidgetFollowsItAndClosesOnTheNextPr
     Frames(1);
     EXPECT_FALSE(window->IsShowed());
     Pointer().PointerUp(0, 10, 10);
+    Frames(30);
+
+    // A widget that goes while its tooltip shows takes the tooltip with it.
+    button.Click();
+    Frames(2);
+    ASSERT_TRUE(window->IsShowed());
+    widgetObject.Destroy();
+    Frames(30);
+    EXPECT_FALSE(window->IsShowed());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

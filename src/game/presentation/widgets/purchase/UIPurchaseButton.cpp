@@ -159,6 +159,8 @@ void UIResourcesText::Describe(engine::ClassBuilder<UIResourcesText>& c) {
 }
 
 void UIResourcesText::Awake() {
+    // The label's own colour is its normal one.
+    if (auto* label = _priceText.Text.TryGet()) _priceText.DefaultColor = label->Tint;
     _currencySystem = Get::Service<CurrencySystem>();
     if (_currencySystem)
         _currencySystem->CurrencyValueChanged.Add(engine::Bind<&UIResourcesText::OnCurrencyValueChanged>(this));
