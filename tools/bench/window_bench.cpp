@@ -1,5 +1,6 @@
-// Opening the confirmation window over an empty interface: the first time, when its template is
-// read and instanced, and again once it is kept. Targets: 5 ms and 1 ms.
+// Opening the confirmation and the settings window (the largest template) over an empty interface:
+// the first time, when its template is read and instanced, and again once it is kept. Targets: 5 ms
+// and 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
+#include "game/presentation/audio/AudioClasses.h"
+#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
@@ -35,6 +38,8 @@ struct Game {
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
+        Tessarn::RegisterLocalizationClasses(app->Classes());
+        Tessarn::RegisterAudioClasses(app->Classes());
         engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
@@ -46,10 +51,10 @@ struct Game {
         });
         app->Scenes().Load("Core");
     }
-    void Open() {
+    void Open(PopupType type) {
         ConfirmWindowArgs args;
         args.Title = "Leave the shelter?";
-        PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
+        PopupManager::Instance()->ShowPopup(type, type == PopupType::ConfirmWindow ? PopupArgs(args) : PopupArgs{});
     }
     platform::Platform device;
     std::unique_ptr<engine::Application> app;
@@ -61,23 +66,30 @@ void BM_OpenWindowFirstTime(benchmark::State& state) {
         auto game = std::make_unique<Game>();
         // The template file is read once per process; a fresh game still parses and instances it.
         state.ResumeTiming();
-        game->Open();
+        game->Open(static_cast<PopupType>(state.range(0)));
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenWindowFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindowFirstTime)
+    ->Arg(static_cast<int>(PopupType::ConfirmWindow))
+    ->Arg(static_cast<int>(PopupType::SettingsWindow))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenWindowAgain(benchmark::State& state) {
+    const auto type = static_cast<PopupType>(state.range(0));
     Game game;
-    game.Open();
+    game.Open(type);
     for (auto _ : state) {
-        PopupManager::Instance()->HidePopupByType(PopupType::ConfirmWindow);
-        game.Open();
+        PopupManager::Instance()->HidePopupByType(type);
+        game.Open(type);
     }
 }
-BENCHMARK(BM_OpenWindowAgain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenWindowAgain)
+    ->Arg(static_cast<int>(PopupType::ConfirmWindow))
+    ->Arg(static_cast<int>(PopupType::SettingsWindow))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
