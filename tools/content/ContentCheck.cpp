@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/files/DesignerData.h"
 #include "game/economy/files/EconomyConstants.h"
@@ -18,6 +20,7 @@
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
+#include "game/world/locations/LocationInfo.h"
 
 namespace content {
 
@@ -68,6 +71,35 @@ public:
             engine::Log::Error("assets/GroupA/GlobalEconomy.json: missing");
     }
 
+    /// The numbered character texts: a count constant N of the global file asks for the texts
+    /// "<constant>_1" to "<constant>_N" in the sheet Characters.
+    void CheckCountedTexts() const {
+        static constexpr std::string_view kCounted[] = {
+            GlobalConstant::PetInfo1,         GlobalConstant::PetInfo2,          GlobalConstant::CatNameM,
+            GlobalConstant::CatNameF,         GlobalConstant::CharacterNameM,    GlobalConstant::CharacterNameF,
+            GlobalConstant::CharacterLastName, GlobalConstant::CharacterStatus,  GlobalConstant::CharacterInfo1,
+            GlobalConstant::CharacterInfo2,   GlobalConstant::CharacterCareer};
+        constexpr int kMaxCount = 1000;
+        for (const auto& [path, economy] : _globals)
+            for (std::string_view key : kCounted) {
+                auto value = economy->GetGameConstantValue(key);
+                if (!value) continue;  // reported as a missing constant
+                int count = 0;
+                auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), count);
+                if (error != std::errc() || end != value->data() + value->size() || count < 1 || count > kMaxCount) {
+                    engine::Log::Error("assets/{}.json: the constant \"{}\" is not a count from 1 to {}", path, key,
+                                       kMaxCount);
+                    continue;
+                }
+                for (int i = 1; i <= count; ++i) {
+                    std::string text = std::string(key) + "_" + std::to_string(i);
+                    if (!HasText("Characters", text))
+                        engine::Log::Error("assets/{}.json: the text key \"{}\" of \"{}\" is missing from the sheet "
+                                           "Characters", path, text, key);
+                }
+            }
+    }
+
     /// The text of `key` in the sheet, or in the predefined sheet.
     bool HasText(const std::string& sheet, const std::string& key) const {
         for (const std::string& title : {sheet, _predefTitle}) {
@@ -84,6 +116,22 @@ public:
                 engine::Log::Error("assets/Localization/{}_{}.json: listed in the settings but missing", kLanguage, title);
     }
 
+    /// Every location of the list has its name and description; one with a scene names a template
+    /// that exists.
+    void CheckLocationList() {
+        if (!_locationList) return engine::Log::Error("assets/{}.json: missing or not readable", kLocationListPath);
+        for (const auto& info : _locationList->Locations) {
+            if (!info) continue;
+            for (const char* part : {".Name", ".Description"})
+                if (!HasText("Locations", info->Id + part))
+                    engine::Log::Error("the text key \"{}{}\" is missing from the sheet Locations", info->Id, part);
+            const std::string scene = "Locations/" + info->ViewTemplateName;
+            if (info->HasViewTemplate() && !_resources.Exists<engine::Template>(scene))
+                engine::Log::Error("assets/{}.json: location {} names the missing scene template {}", kLocationListPath,
+                                   info->Id, scene);
+        }
+    }
+
     const std::vector<std::string>& Templates() const { return _templates; }
     engine::Resources& Assets() { return _resources; }
 
@@ -92,6 +140,8 @@ private:
         if (path == LocalizationSettings::kResourcePath) {
             _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
             if (_settings) _predefTitle = _settings->predefSheetTitle;
+        } else if (path == kLocationListPath) {
+            _locationList = ReadDesignerFile<GlobalLocationData>(_resources, path);
         } else if (path == "SettingsLinker") {
             _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
         } else if (StartsWith(path, "Localization/")) {
@@ -127,8 +177,11 @@ private:
         }
     }
 
+    static constexpr const char* kLocationListPath = "Locations/GlobalLocationData";
+
     engine::Resources _resources;
     engine::Shared<LocalizationSettings> _settings;
+    engine::Shared<GlobalLocationData> _locationList;
     std::string _predefTitle = "Predef";
     std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
     std::map<std::string, engine::Shared<LocationEconomy>> _locations;
@@ -212,6 +265,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.ReadAll();
     files.CheckSheetsListed();
     files.CheckConstants();
+    files.CheckCountedTexts();
+    files.CheckLocationList();
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);

@@ -41,6 +41,20 @@
 #include "game/device/framerate/FrameRateSettingsService.h"
 #include "game/device/rating/AppRatingService.h"
 #include "game/device/version/AppVersionService.h"
+#include "game/economy/average/AverageEconomicsService.h"
+#include "game/economy/average/AverageEconomicsViewService.h"
+#include "game/economy/income/EarningsMultiplierService.h"
+#include "game/economy/income/PassiveIncomeSystem.h"
+#include "game/economy/income/PassiveSpendingSystem.h"
+#include "game/economy/income/PeriodicSoftCurrencyRewardSystem.h"
+#include "game/economy/offline/OfflineIncomeSystem.h"
+#include "game/economy/offline/OfflineIncomeTimingService.h"
+#include "game/economy/offline/OfflineService.h"
+#include "game/economy/rewards/RewardArrayApplierService.h"
+#include "game/economy/wallet/CurrencyCapacityService.h"
+#include "game/economy/wallet/CurrencySystem.h"
+#include "game/economy/wallet/HardCurrencySkipService.h"
+#include "game/economy/wallet/NotEnoughCurrencyService.h"
 #include "game/framework/boot/GameBootService.h"
 #include "game/framework/boot/GameSceneService.h"
 #include "game/framework/config/GameConfigService.h"
@@ -134,10 +148,10 @@ const ServiceRegistration kServices[] = {
     {"WaypointSystem", {.Priority = 500}, &Make<WaypointSystem>},
     {"ServiceBuildingsSystem", {.Priority = 450}, &Make<ServiceBuildingsSystem>},
     {"InteractableObjectsSystem", {.Priority = 400}, &Make<InteractableObjectsSystem>},
-    {"CurrencySystem", {.Priority = 200}, &MakeCurrencySystem},
+    {"CurrencySystem", {.Priority = 200}, &Make<CurrencySystem>},
     {"RoomBuildingsSystem", {.Priority = 200}, &Make<RoomBuildingsSystem>},
-    {"PassiveIncomeSystem", {.Priority = 101}, &MakePassiveIncomeSystem},
-    {"PassiveSpendingSystem", {.Priority = 100}, &MakePassiveSpendingSystem},
+    {"PassiveIncomeSystem", {.Priority = 101}, &Make<PassiveIncomeSystem>},
+    {"PassiveSpendingSystem", {.Priority = 100}, &Make<PassiveSpendingSystem>},
     {"BuildingsSystem", {.Priority = 100}, &Make<BuildingsSystem>},
     {"CardBonusService", {.Priority = 11}, &Make<CardBonusService>},
     {"VolunteerCardService", {.Priority = 10}, &Make<VolunteerCardService>},
@@ -169,18 +183,18 @@ const ServiceRegistration kServices[] = {
     {"InputService", {}, &Make<InputService>},
     {"AdoptionPassService", {}, &Make<AdoptionPassService>},
     {"AppExitService", {}, &Make<AppExitService>},
-    {"AverageEconomicsService", {}, &MakeAverageEconomicsService},
+    {"AverageEconomicsService", {}, &Make<AverageEconomicsService>},
     {"BuildingConstructionService", {}, &Make<BuildingConstructionService>},
     {"BuildingLevelUpService", {}, &Make<BuildingLevelUpService>},
     {"BuildingPurchaseService", {}, &Make<BuildingPurchaseService>},
     {"BuildingResearchService", {}, &Make<BuildingResearchService>},
     {"BuildingUpgradeService", {}, &Make<BuildingUpgradeService>},
-    {"CurrencyCapacityService", {}, &MakeCurrencyCapacityService},
-    {"EarningsMultiplierService", {}, &MakeEarningsMultiplierService},
+    {"CurrencyCapacityService", {}, &Make<CurrencyCapacityService>},
+    {"EarningsMultiplierService", {}, &Make<EarningsMultiplierService>},
     {"EnergySystem", {}, &Make<EnergySystem>},
-    {"HardCurrencySkipService", {}, &MakeHardCurrencySkipService},
-    {"NotEnoughCurrencyService", {}, &MakeNotEnoughCurrencyService},
-    {"OfflineIncomeTimingService", {}, &MakeOfflineIncomeTimingService},
+    {"HardCurrencySkipService", {}, &Make<HardCurrencySkipService>},
+    {"NotEnoughCurrencyService", {}, &Make<NotEnoughCurrencyService>},
+    {"OfflineIncomeTimingService", {}, &Make<OfflineIncomeTimingService>},
     {"StatisticService", {}, &Make<StatisticService>},
     {"TokenSystem", {}, &Make<TokenSystem>},
     {"FollowCharacterGesture", {}, &Make<FollowCharacterGesture>},
@@ -198,7 +212,7 @@ const ServiceRegistration kServices[] = {
     {"VipPatronAdsShowOfferServiceSc", {}, &Make<VipPatronAdsShowOfferServiceSc>},
     {"VipPatronAdsShowOfferServiceVc", {}, &Make<VipPatronAdsShowOfferServiceVc>},
     {"PaidOfferService", {}, &Make<PaidOfferService>},
-    {"PeriodicSoftCurrencyRewardSystem", {}, &MakePeriodicSoftCurrencyRewardSystem},
+    {"PeriodicSoftCurrencyRewardSystem", {}, &Make<PeriodicSoftCurrencyRewardSystem>},
     {"PopupQueueService", {}, &Make<PopupQueueService>},
     {"TransportSystem", {}, &Make<TransportSystem>},
     {"EngineTimeService", {}, &Make<EngineTimeService>},
@@ -206,7 +220,7 @@ const ServiceRegistration kServices[] = {
     {"QuestStorySystem", {}, &Make<QuestStorySystem>},
     {"QuestSystem", {}, &Make<QuestSystem>},
     {"AnimalServiceSelectionService", {}, &Make<AnimalServiceSelectionService>},
-    {"AverageEconomicsViewService", {}, &MakeAverageEconomicsViewService},
+    {"AverageEconomicsViewService", {}, &Make<AverageEconomicsViewService>},
     {"BuildingCreationService", {}, &Make<BuildingCreationService>},
     {"BuildingSelectionService", {}, &Make<BuildingSelectionService>},
     {"BuildingUpgradeHighlightingService", {}, &Make<BuildingUpgradeHighlightingService>},
@@ -220,7 +234,7 @@ const ServiceRegistration kServices[] = {
     {"SpeechBubbleService", {}, &Make<SpeechBubbleService>},
     {"TransportViewSpawnService", {}, &Make<TransportViewSpawnService>},
     {"ProgressStorageService", {}, &MakeProgressStorageService},
-    {"RewardArrayApplierService", {}, &MakeRewardArrayApplierService},
+    {"RewardArrayApplierService", {}, &Make<RewardArrayApplierService>},
     {"TooltipService", {}, &Make<TooltipService>},
     {"PiggyBankService", {}, &Make<PiggyBankService>},
     {"DailyBonusService", {}, &Make<DailyBonusService>},
@@ -236,9 +250,9 @@ const ServiceRegistration kServices[] = {
     {"AdjustEventService", {}, &Make<AdjustEventService>},
     {"NotificationManager", {}, &Make<NotificationManager>},
     {"CloudStorageService", {.Priority = -1}, &MakeCloudStorageService},
-    {"OfflineService", {.Priority = -75}, &MakeOfflineService},
+    {"OfflineService", {.Priority = -75}, &Make<OfflineService>},
     {"OfflinePetService", {.Priority = -100}, &Make<OfflinePetService>},
-    {"OfflineIncomeSystem", {.Priority = -100}, &MakeOfflineIncomeSystem},
+    {"OfflineIncomeSystem", {.Priority = -100}, &Make<OfflineIncomeSystem>},
     {"ShopFreeItemsService", {.Priority = -200}, &Make<ShopFreeItemsService>},
     {"TutorialSystem", {.Priority = -200}, &Make<TutorialSystem>},
     {"IDFACallService", {.Priority = -1000}, &Make<IDFACallService>},

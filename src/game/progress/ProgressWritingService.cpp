@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ads/offers/AdsOfferService_VipCampaign.h"
+#include "game/ads/offers/VipCampaignEvents.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressSurfingService.h"
+#include "game/progression/quests/QuestEvents.h"
 #include "game/progression/tutorial/TutorialEvents.h"
+#include "game/shop/daily/TimeBonusEvents.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationsCacheSystem.h"
 
@@ -23,11 +32,70 @@ void ProgressWritingService::Init() {
     _gameTime = Get::Service<GameTimeService>();
     _locationLoad = Get::Service<LocationLoadService>();
     _locations = Get::Service<LocationsCacheSystem>();
-    Subscribe<EventProgressLoaded>(engine::Bind<&ProgressWritingService::HandleProgressLoaded>(this));
-    Subscribe<EventTutorialModuleCompleted>(engine::Bind<&ProgressWritingService::HandleTutorialModuleCompleted>(this));
-    if (_gameTime) _gameTime->OnGameTimeHour.Add<&ProgressWritingService::OnGameTimeHour>(this);
-    // UNBUILT: the facts of the world, characters, wallet, quests and offers subscribe here to the
-    // operations below as their features publish them.
+    using Self = ProgressWritingService;
+    Subscribe<EventProgressLoaded>(engine::Bind<&Self::HandleProgressLoaded>(this));
+    Subscribe<EventLocationPurchased>(engine::Bind<&Self::HandleLocationPurchased>(this));
+    Subscribe<EventBuildingUpgraded>(engine::Bind<&Self::HandleBuildingUpgraded>(this));
+    Subscribe<EventBuildingLeveledUp>(engine::Bind<&Self::HandleBuildingLeveledUp>(this));
+    Subscribe<EventBuildingEmployeesChanged>(engine::Bind<&Self::HandleBuildingEmployeesChanged>(this));
+    Subscribe<EventGuestCharacterCheckin>(engine::Bind<&Self::HandleGuestCharacterCheckin>(this));
+    Subscribe<EventGuestCharacterCheckout>(engine::Bind<&Self::HandleGuestCharacterCheckout>(this));
+    Subscribe<EventCurrencyChanged>(engine::Bind<&Self::HandleCurrencyChanged>(this));
+    Subscribe<EventAllLocationQuestsDone>(engine::Bind<&Self::HandleAllLocationQuestsDone>(this));
+    Subscribe<EventLocationStarsChanged>(engine::Bind<&Self::HandleLocationStarsChanged>(this));
+    Subscribe<EventLocationTravel>(engine::Bind<&Self::HandleLocationTravel>(this));
+    Subscribe<EventTutorialModuleCompleted>(engine::Bind<&Self::HandleTutorialModuleCompleted>(this));
+    Subscribe<EventVipCampaignGained>(engine::Bind<&Self::HandleVipCampaignGained>(this));
+    Subscribe<EventTimeBonusClaimed>(engine::Bind<&Self::HandleTimeBonusClaimed>(this));
+    if (auto* vip = Get::Service<AdsOfferService_VipCampaign>()) vip->OnVipCampaignLeftTime.Add<&Self::OnVipCampaignLeftTime>(this);
+    if (_gameTime) _gameTime->OnGameTimeHour.Add<&Self::OnGameTimeHour>(this);
+}
+
+// Each fact arrives while the progress is loaded; one that comes before it has nowhere to go.
+void ProgressWritingService::HandleLocationPurchased(const EventLocationPurchased& e) {
+    if (Progress()) OnLocationPurchased(e.LocationId);
+}
+
+void ProgressWritingService::HandleBuildingUpgraded(const EventBuildingUpgraded& e) {
+    if (e.Building && e.Building->Model) OnBuildingUpgraded(*e.Building->Model, e.UpgradeId, e.Level);
+}
+
+void ProgressWritingService::HandleBuildingLeveledUp(const EventBuildingLeveledUp& e) {
+    if (e.Building && e.Building->Model) OnBuildingLeveledUp(*e.Building->Model, e.Level);
+}
+
+void ProgressWritingService::HandleBuildingEmployeesChanged(const EventBuildingEmployeesChanged& e) {
+    if (Progress() && e.Building) OnBuildingEmployeesChanged(e.Building->BuildingId, e.CurrentEmployeesCount);
+}
+
+void ProgressWritingService::HandleGuestCharacterCheckin(const EventGuestCharacterCheckin& e) {
+    if (Progress() && e.Pet) OnPetCheckin(e.Pet);
+}
+
+void ProgressWritingService::HandleGuestCharacterCheckout(const EventGuestCharacterCheckout& e) {
+    if (Progress()) OnPetCheckout(e.Pet);
+}
+
+void ProgressWritingService::HandleCurrencyChanged(const EventCurrencyChanged& e) { OnCurrencyChanged(e.Type, e.Value); }
+
+void ProgressWritingService::HandleAllLocationQuestsDone(const EventAllLocationQuestsDone&) {
+    if (Progress()) OnAllLocationQuestsDone();
+}
+
+void ProgressWritingService::HandleLocationStarsChanged(const EventLocationStarsChanged& e) {
+    if (Progress()) OnLocationStarsChanged(e.LocationId, e.StarsAmount);
+}
+
+void ProgressWritingService::HandleLocationTravel(const EventLocationTravel& e) {
+    if (Progress()) OnLocationTravel(e.FromLocationId, e.ToLocationId);
+}
+
+void ProgressWritingService::HandleVipCampaignGained(const EventVipCampaignGained& e) {
+    if (Progress()) OnVipCampaignGained(e.CurrentTimeLeft);
+}
+
+void ProgressWritingService::HandleTimeBonusClaimed(const EventTimeBonusClaimed& e) {
+    if (Progress()) OnTimeBonusClaimed(e.SaveTimeKey, e.DailyBonusClaimUnixTime);
 }
 
 Shared<PlayerProgressData> ProgressWritingService::Progress() const {
@@ -142,7 +210,7 @@ void ProgressWritingService::OnLocationTravel(const std::string& fromLocationId,
 }
 
 void ProgressWritingService::HandleTutorialModuleCompleted(const EventTutorialModuleCompleted& e) {
-    OnTutorialModuleCompleted(e.CompletedModuleId);
+    if (Progress()) OnTutorialModuleCompleted(e.CompletedModuleId);
 }
 
 void ProgressWritingService::OnTutorialModuleCompleted(const std::string& moduleId) {
@@ -163,6 +231,7 @@ void ProgressWritingService::OnTimeBonusClaimed(const std::string& saveTimeKey, 
 
 void ProgressWritingService::OnVipCampaignLeftTime(float leftTime) {
     auto progress = Progress();
+    if (!progress) return;
     const bool bigChange = std::abs(progress->VipCampaignLeftTime - leftTime) > 5.0f;
     progress->VipCampaignLeftTime = leftTime;
     Save(bigChange);

@@ -15,8 +15,21 @@ class ProgressSurfingService;
 class GameTimeService;
 class LocationLoadService;
 class LocationsCacheSystem;
+class AdsOfferService_VipCampaign;
 struct EventProgressLoaded;
 struct EventTutorialModuleCompleted;
+struct EventLocationPurchased;
+struct EventBuildingUpgraded;
+struct EventBuildingLeveledUp;
+struct EventBuildingEmployeesChanged;
+struct EventGuestCharacterCheckin;
+struct EventGuestCharacterCheckout;
+struct EventCurrencyChanged;
+struct EventAllLocationQuestsDone;
+struct EventLocationStarsChanged;
+struct EventLocationTravel;
+struct EventVipCampaignGained;
+struct EventTimeBonusClaimed;
 
 /// Copies the facts other features publish into the progress, stamps it every frame and asks the
 /// storage for writes, so the file follows the game within about five seconds (one frame for the
@@ -59,6 +72,18 @@ private:
     engine::Shared<LocationModel> Location(const std::string& id);
     void HandleProgressLoaded(const EventProgressLoaded& e);
     void HandleTutorialModuleCompleted(const EventTutorialModuleCompleted& e);
+    void HandleLocationPurchased(const EventLocationPurchased& e);
+    void HandleBuildingUpgraded(const EventBuildingUpgraded& e);
+    void HandleBuildingLeveledUp(const EventBuildingLeveledUp& e);
+    void HandleBuildingEmployeesChanged(const EventBuildingEmployeesChanged& e);
+    void HandleGuestCharacterCheckin(const EventGuestCharacterCheckin& e);
+    void HandleGuestCharacterCheckout(const EventGuestCharacterCheckout& e);
+    void HandleCurrencyChanged(const EventCurrencyChanged& e);
+    void HandleAllLocationQuestsDone(const EventAllLocationQuestsDone& e);
+    void HandleLocationStarsChanged(const EventLocationStarsChanged& e);
+    void HandleLocationTravel(const EventLocationTravel& e);
+    void HandleVipCampaignGained(const EventVipCampaignGained& e);
+    void HandleTimeBonusClaimed(const EventTimeBonusClaimed& e);
 
     ProgressSurfingService* _surfing = nullptr;
     ProgressStorageService* _storage = nullptr;

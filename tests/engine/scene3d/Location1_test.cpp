@@ -61,7 +61,7 @@ protected:
         library = &templates;
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Location", 0, [&templates](Scene& scene) {
-            templates.Instantiate("Locations/Location1", scene);
+            templates.Instantiate("Locations/Location1Scenery", scene);
             auto& camera = scene.CreateObject("Camera").AddComponent<CameraComponent>();
             camera.ClearColor = kVoid;
             camera.NightClearColor = kVoid;

@@ -150,7 +150,9 @@ TEST_F(EconomyFiles, ALocationFileReadsItsKindRecordsWithTheirBaseFields) {
     assets.Write("GroupA/Location5Economy.json", R"({
       "LocationId": 5,
       "BuildingEconomies": [{"ID": 1, "Name": "Canteen_1", "EconomyId": "Canteen", "StartLevel": 1,
-                             "Levels": [{"PurchasePrice": 300, "CurrencyType": 0, "BuildingTime": 60}]}],
+                             "Levels": [{"PurchasePrice": 300, "CurrencyType": 0, "BuildingTime": 60,
+                                         "Stats": {"m_keys": [0, 9], "m_values": [4.5, 1000]},
+                                         "Researches": {"m_keys": [2], "m_values": [3]}}]}],
       "Services": [{"Id": "Canteen", "Type": 1, "BaseIncome": 12.5, "Upgrades": [{"Id": "Bowl", "StartLevel": 1}],
                     "BaseServiceDuration": 20, "WorkingHours": {"Time1": {"Hour": 7, "Minute": 0},
                                                                 "Time2": {"Hour": 21, "Minute": 30}}}],
@@ -172,6 +174,9 @@ TEST_F(EconomyFiles, ALocationFileReadsItsKindRecordsWithTheirBaseFields) {
     EXPECT_FLOAT_EQ(kind->BaseServiceDuration, 20);
     EXPECT_EQ(kind->WorkingHours.Time2.Minute, 30);
     EXPECT_EQ(kind->Levels.at(0).PurchasePrice, 300);
+    EXPECT_EQ(kind->Levels.at(0).Stats.Get(BuildingStatType::Income), 4.5f);
+    EXPECT_EQ(kind->Levels.at(0).Stats.Get(BuildingStatType::SafeCapacity), 1000.0f);
+    EXPECT_EQ(kind->Levels.at(0).Researches.Get(ResearchType::Bedroom), 3);
     EXPECT_EQ(economy->BuildingUpgradeIds(), (std::vector<std::string>{"Bowl"}));
     EXPECT_EQ(economy->GetLocationConstantValue("BaseLocationIncome"), "20");
 }

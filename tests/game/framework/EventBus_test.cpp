@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "game/framework/events/EventBusExtensions.h"
 #include "game/framework/events/EventBuses.h"
+#include "game/framework/events/ServiceEventDispatcher.h"
 #include "game/framework/events/ServiceEventBus.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "platform/Platform.h"
@@ -192,6 +194,29 @@ TEST(EventBusesTest, TheServiceAndViewAccessPointsReachTheirOwnBus) {
     Tessarn::ServiceEventBus().Publish(EventBellRang{});
     Tessarn::ViewEventBus::Publish(EventBellRang{});
     EXPECT_EQ(trace, (Trace{"service", "view"}));
+}
+
+TEST(EventBusesTest, ADispatcherDropsItsSubscriptionsOnBothBusesAtShutdown) {
+    platform::Platform device;
+    engine::Application app{device};
+    std::vector<std::string> trace;
+    Listener service("service", trace), view("view", trace), loose("loose", trace);
+    Tessarn::ServiceEventDispatcher dispatcher{Tessarn::ServiceEventBus()};
+    dispatcher.Subscribe<EventBellRang>(service.Handler());
+    dispatcher.SubscribeOnView<EventBellRang>(view.Handler());
+    auto& bus = Tessarn::EventBuses::Current().Service;
+    SubscriptionToken looseToken = bus.Subscribe<EventBellRang>(loose.Handler());
+
+    dispatcher.Publish(EventBellRang{});
+    dispatcher.PublishOnView(EventBellRang{});
+    EXPECT_EQ(trace, (Trace{"service", "loose", "view"}));
+
+    dispatcher.Shutdown();
+    Tessarn::EventBusExtensions::Unsubscribe(looseToken, bus);
+    trace.clear();
+    Tessarn::EventBusExtensions::Publish(EventBellRang{}, bus);
+    dispatcher.PublishOnView(EventBellRang{});
+    EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace

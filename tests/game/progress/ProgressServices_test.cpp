@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "game/ads/offers/AdsOfferService_VipCampaign.h"
+#include "game/ads/offers/VipCampaignEvents.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
@@ -12,13 +16,23 @@
 #include "game/progress/ProgressSurfingService.h"
 #include "game/progress/ProgressValidationService.h"
 #include "game/progress/ProgressWritingService.h"
+#include "game/progression/quests/QuestEvents.h"
 #include "game/progression/tutorial/TutorialEvents.h"
+#include "game/shop/daily/TimeBonusEvents.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/locations/LocationEvents.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
 using namespace Tessarn;
 
 namespace {
+
+template <class T>
+std::unique_ptr<Service> Make() {
+    return std::make_unique<T>();
+}
 
 // The saved-progress services alone, started by a locator on a simulated device.
 struct ProgressServices : testing::Test {
@@ -37,6 +51,7 @@ struct ProgressServices : testing::Test {
             {"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService},
             {"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService},
             {"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService},
+            {"AdsOfferService_VipCampaign", {}, &Make<AdsOfferService_VipCampaign>},
             {"ProgressStorageService", {}, &MakeProgressStorageService},
         };
         app->Install(std::make_unique<ServiceLocator>()).Init(kServices);
@@ -90,51 +105,96 @@ TEST_F(ProgressServices, OfflinePayoutWritesBothBackups) {
     EXPECT_FALSE(Data().Exists("generalStatistic.bin"));  // the main statistics file is left alone
 }
 
-TEST_F(ProgressServices, WriterCopiesFactsIntoTheProgress) {
+TEST_F(ProgressServices, WriterCopiesPublishedFactsIntoTheProgress) {
     Start();
     ASSERT_TRUE(storage);
     auto* writer = Get::Service<ProgressWritingService>();
+    auto& bus = EventBuses::Current().Service;
+    auto& store = storage->Store();
     auto& progress = *storage->ProgressData();
     progress.SaveVersion = 3;
-    EventBuses::Current().Service.Publish(EventProgressLoaded{.Progress = storage->ProgressData()});
+    bus.Publish(EventProgressLoaded{.Progress = storage->ProgressData()});
     EXPECT_EQ(progress.SaveVersion, 1);
-    EXPECT_TRUE(storage->Store().HighPriorityPending());
+    EXPECT_TRUE(store.HighPriorityPending());
 
-    const int writes = storage->Store().WriteCount();
-    EventBuses::Current().Service.Publish(EventTutorialModuleCompleted{.CompletedModuleId = "TutorStart"});
-    EventBuses::Current().Service.Publish(EventTutorialModuleCompleted{.CompletedModuleId = "TutorStart"});
+    const int writes = store.WriteCount();
+    bus.Publish(EventTutorialModuleCompleted{.CompletedModuleId = "TutorStart"});
+    bus.Publish(EventTutorialModuleCompleted{.CompletedModuleId = "TutorStart"});
     EXPECT_EQ(progress.CompletedTutorModules, std::vector<std::string>{"TutorStart"});
-    EXPECT_EQ(storage->Store().WriteCount(), writes + 2);  // each completion is written at once
+    EXPECT_EQ(store.WriteCount(), writes + 2);  // each completion is written at once
 
-    writer->OnLocationTravel("Location1", "Location2");
+    // Facts that ask for no write.
+    storage->Update(0, 0);
+    bus.Publish(EventLocationPurchased{.LocationId = "Location3"});
+    bus.Publish(EventLocationStarsChanged{.LocationId = "Location3", .StarsAmount = 4});
+    EXPECT_EQ(progress.Locations.at("Location3")->LocationState, LocationState::AvailableToVisit);
+    EXPECT_EQ(progress.Locations.at("Location3")->Stars, 4);
+    EXPECT_FALSE(store.HighPriorityPending());
+
+    bus.Publish(EventLocationTravel{.FromLocationId = "Location1", .ToLocationId = "Location2"});
     EXPECT_EQ(progress.ActiveLocation, "Location2");
     EXPECT_EQ(progress.Locations.at("Location1")->LocationState, LocationState::CompletedAndLocked);
     EXPECT_EQ(progress.Locations.at("Location2")->LocationState, LocationState::Current);
+    EXPECT_TRUE(store.HighPriorityPending());
+
+    // Buildings write into their own saved record.
+    storage->Update(0, 0);
+    auto building = engine::MakeShared<Building>();
+    building->BuildingId = "Reception";
+    building->Model = engine::MakeShared<BuildingModel>();
+    bus.Publish(EventBuildingUpgraded{.Building = building, .UpgradeId = "Desk", .Level = 2});
+    bus.Publish(EventBuildingLeveledUp{.Building = building, .Level = 3});
+    EXPECT_EQ(building->Model->Upgrades.at("Desk"), 2);
+    EXPECT_EQ(building->Model->Level, 3);
+    EXPECT_TRUE(store.HighPriorityPending());
+    bus.Publish(EventBuildingLeveledUp{.Building = engine::MakeShared<Building>(), .Level = 3});  // no record: ignored
+
+    // With no location loaded, the location facts change no record but the wallet still asks to write.
+    storage->Update(0, 0);
+    auto pet = engine::MakeShared<PetModel>();
+    bus.Publish(EventGuestCharacterCheckin{.Pet = pet});
+    bus.Publish(EventAllLocationQuestsDone{});
+    EXPECT_TRUE(progress.Locations.at("Location2")->Pets.empty());
+    EXPECT_EQ(progress.Locations.at("Location2")->LocationState, LocationState::Current);
+    EXPECT_FALSE(store.HighPriorityPending());
+    bus.Publish(EventCurrencyChanged{.Type = CurrencyType::Soft, .Value = 50});
+    EXPECT_TRUE(store.HighPriorityPending());
+    EXPECT_EQ(progress.Locations.at("Location2")->SoftCurrency, 0.0f);
+    bus.Publish(EventCurrencyChanged{.Type = CurrencyType::Hard, .Value = 5});
+    bus.Publish(EventCurrencyChanged{.Type = CurrencyType::Volunteer, .Value = 6});
+    EXPECT_EQ(progress.HardCurrency, 5.0f);
+    EXPECT_EQ(progress.VolunteerCurrency, 6.0f);
+
+    storage->Update(0, 0);
+    bus.Publish(EventTimeBonusClaimed{.SaveTimeKey = "DailyBonusOfferKey", .DailyBonusClaimUnixTime = 4102444800});
+    EXPECT_EQ(progress.ActionEventUnixTime.at("DailyBonusOfferKey"), 4102444800);
+    EXPECT_TRUE(store.HighPriorityPending());
+
+    storage->Update(0, 0);
+    bus.Publish(EventVipCampaignGained{.CurrentTimeLeft = 100});
+    EXPECT_EQ(progress.VipCampaignLeftTime, 100.0f);
+    EXPECT_TRUE(store.HighPriorityPending());
+
+    // The campaign's time-left notification: a small change waits for the interval write.
+    storage->Update(0, 0);
+    auto* vip = Get::Service<AdsOfferService_VipCampaign>();
+    ASSERT_TRUE(vip);
+    vip->OnVipCampaignLeftTime(99);
+    EXPECT_EQ(progress.VipCampaignLeftTime, 99.0f);
+    EXPECT_FALSE(store.HighPriorityPending());
+    EXPECT_TRUE(store.IntervalPending());
+    vip->OnVipCampaignLeftTime(699);
+    EXPECT_TRUE(store.HighPriorityPending());
 
     writer->OnGameTimeHour(TimeSpan::FromHours(2 * 24 + 7));
     EXPECT_EQ(progress.GameDayHours, 7);
 
-    storage->Update(0, 0);  // clears the high-priority request
-    progress.VipCampaignLeftTime = 100;
-    writer->OnVipCampaignLeftTime(99);
-    EXPECT_FALSE(storage->Store().HighPriorityPending());
-    EXPECT_TRUE(storage->Store().IntervalPending());
-    writer->OnVipCampaignLeftTime(699);
-    EXPECT_TRUE(storage->Store().HighPriorityPending());
-
     storage->Update(0, 0);
-    writer->OnCurrencyChanged(CurrencyType::Soft, 50);  // no location loaded: only the write request
-    EXPECT_TRUE(storage->Store().HighPriorityPending());
-    EXPECT_EQ(progress.Locations.at("Location2")->SoftCurrency, 0.0f);
-    writer->OnCurrencyChanged(CurrencyType::Hard, 5);
-    EXPECT_EQ(progress.HardCurrency, 5.0f);
-
-    storage->Update(0, 0);
-    storage->Store().OnInterval();
+    store.OnInterval();
     storage->ToggleSaving(false);  // requests made while off are dropped
     writer->Stamp(1800000000);
     EXPECT_EQ(progress.UnixTime, 1800000000);
-    EXPECT_FALSE(storage->Store().IntervalPending() || storage->Store().HighPriorityPending());
+    EXPECT_FALSE(store.IntervalPending() || store.HighPriorityPending());
 }
 
 TEST_F(ProgressServices, StatisticsKeepTheTrustedTimeOnlyWhenTheClocksAgree) {

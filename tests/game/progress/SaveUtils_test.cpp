@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/FabricConverterBase.h"
+#include "game/progress/Int32Converter.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/SaveFolder.h"
 #include "game/progress/SerializationFactory.h"
@@ -106,4 +107,19 @@ TEST(SaveUtils, FabricConverterMakesByIdThenFills) {
     ASSERT_TRUE(engine::ReadJson("null", [&](engine::Archive& a) { shape = factory.Read(a); }, engine::JsonOptions::Save(),
                                  "shapes"));
     EXPECT_FALSE(shape);
+}
+
+TEST(SaveUtils, Int32ConverterReadsWithin32BitsAndNeverWrites) {
+    std::int64_t wide = 0;
+    EXPECT_TRUE(engine::ReadJson("-7", [&](engine::Archive& a) { Int32Converter::Read(a, wide); },
+                                 engine::JsonOptions::Save(), "numbers"));
+    EXPECT_EQ(wide, -7);
+    support::ErrorLog log;
+    wide = 1;
+    EXPECT_FALSE(engine::ReadJson("4294967296", [&](engine::Archive& a) { Int32Converter::Read(a, wide); },
+                                  engine::JsonOptions::Save(), "numbers"));
+    EXPECT_EQ(wide, 0);
+    std::int32_t narrow = 0;
+    EXPECT_THROW(engine::WriteJson([&](engine::Archive& a) { Int32Converter::Read(a, narrow); }, engine::JsonOptions::Save()),
+                 std::logic_error);
 }

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "game/economy/wallet/CurrencyCapacityService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
-#include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressEvents.h"
@@ -19,21 +18,39 @@
 namespace Tessarn {
 
 namespace {
-std::size_t Slot(CurrencyType type) { return std::min<std::size_t>(static_cast<std::size_t>(type), 2); }
+std::size_t Slot(CurrencyType type) {
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max(0, static_cast<int>(type))), 2);
+}
+
+/// The interface's copy of a balance; the balance has changed whatever a screen made of it.
+void Mirror(CurrencyType type, float value) {
+    try {
+        Get::ViewVars().Currencies.Set(type, value);
+    } catch (const std::exception& e) {
+        engine::Log::Error("[CurrencySystem] a listener of the {} balance failed: {}", engine::EnumName(type), e.what());
+    }
+}
 }  // namespace
 
-std::unique_ptr<Service> MakeCurrencySystem() { return std::make_unique<CurrencySystem>(); }
+float& CurrencySystem::Balance(CurrencyType type) { return _lookup[Slot(type)]; }
+
+float CurrencySystem::GetCurrency(CurrencyType type) const { return _lookup[Slot(type)]; }
 
 void CurrencySystem::Init() {
-    auto& mirror = Get::ViewVars().Currencies;
     for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members) {
         const auto type = static_cast<CurrencyType>(value);
-        _lookup[Slot(type)] = 0;
-        mirror.Set(type, 0.0f);
+        Balance(type) = 0;
+        Get::ViewVars().Currencies.Set(type, 0.0f);
     }
     Subscribe<EventProgressLoaded>(engine::Bind<&CurrencySystem::OnProgressLoaded>(this));
     Subscribe<EventLocationLoaded>(engine::Bind<&CurrencySystem::OnLocationLoaded>(this));
-    // UNBUILT: the vault cap and the gem confirmation come with the vault; no gain is capped yet.
+    // UNBUILT: the subscriptions to chest claims and the currency-panel hint request.
+}
+
+void CurrencySystem::OnProgressLoaded(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress) return;
+    SetCurrencyUntracked(CurrencyType::Hard, loaded.Progress->HardCurrency);
+    SetCurrencyUntracked(CurrencyType::Volunteer, loaded.Progress->VolunteerCurrency);
 }
 
 void CurrencySystem::OnLocationLoaded(const EventLocationLoaded&) {
@@ -44,35 +61,31 @@ void CurrencySystem::OnLocationLoaded(const EventLocationLoaded&) {
     SetCurrencyUntracked(CurrencyType::Soft, surfing->GetOrCreateLocation(*locations->CurrentLocationId())->SoftCurrency);
 }
 
-void CurrencySystem::OnProgressLoaded(const EventProgressLoaded& loaded) {
-    if (!loaded.Progress) return;
-    SetCurrencyUntracked(CurrencyType::Hard, loaded.Progress->HardCurrency);
-    SetCurrencyUntracked(CurrencyType::Volunteer, loaded.Progress->VolunteerCurrency);
-}
-
-float CurrencySystem::GetCurrency(CurrencyType type) const { return _lookup[Slot(type)]; }
-
 void CurrencySystem::ModifyCurrency(CurrencyType type, float modifier, bool) {
     const float previous = GetCurrency(type);
-    Store(type, std::max(previous + modifier, 0.0f), previous);
-    CurrencyValueChanged.Invoke(type, modifier);
+    Balance(type) = std::max(0.0f, previous + modifier);
+    Mirror(type, GetCurrency(type));
+    Publish(EventCurrencyChanged{.Type = type, .Value = GetCurrency(type), .PreviousValue = previous});
+    CurrencyValueChanged(type, modifier);
 }
 
-void CurrencySystem::SetCurrencyUntracked(CurrencyType type, float value) { Store(type, value, GetCurrency(type)); }
+float CurrencySystem::SoftCap() const {
+    auto* capacity = Get::Service<CurrencyCapacityService>();
+    return capacity ? static_cast<float>(capacity->CurrencyTotalCapacity()) : 0.0f;
+}
 
-void CurrencySystem::Store(CurrencyType type, float value, float previous) {
-    _lookup[Slot(type)] = value;
-    try {
-        Get::ViewVars().Currencies.Set(type, value);
-    } catch (const std::exception& e) {
-        // The balance has changed whatever a screen made of it.
-        engine::Log::Error("[CurrencySystem] a listener of the {} balance failed: {}", engine::EnumName(type), e.what());
-    }
-    EventCurrencyChanged changed;
-    changed.Type = type;
-    changed.Value = value;
-    changed.PreviousValue = previous;
-    Publish(changed);
+void CurrencySystem::ModifyCappedCurrency(CurrencyType type, float modifier, bool) {
+    if (type != CurrencyType::Soft || modifier < 0) return ModifyCurrency(type, modifier, false);
+    const float balance = GetCurrency(CurrencyType::Soft), cap = SoftCap();
+    if (balance >= cap) return;
+    ModifyCurrency(CurrencyType::Soft, balance + modifier > cap ? cap - balance : modifier, false);
+}
+
+void CurrencySystem::SetCurrencyUntracked(CurrencyType type, float value) {
+    const float previous = GetCurrency(type);
+    Balance(type) = value;
+    Mirror(type, value);
+    Publish(EventCurrencyChanged{.Type = type, .Value = value, .PreviousValue = previous});
 }
 
 bool CurrencySystem::IsEnoughCurrency(CurrencyType type, float price) const {
@@ -83,6 +96,16 @@ bool CurrencySystem::TryWasteCurrency(CurrencyType type, float price) {
     if (!IsEnoughCurrency(type, price)) return false;
     ModifyCurrency(type, -price, false);
     return true;
+}
+
+bool CurrencySystem::CanAddCurrency(CurrencyType type, float amount, bool canOverCap) const {
+    if (type != CurrencyType::Soft || canOverCap) return true;
+    return GetCurrency(type) + amount <= SoftCap();
+}
+
+void CurrencySystem::AskToSpendHardCurrency(std::int32_t, const std::string&, std::function<void()>,
+                                            const std::vector<std::string>&) {
+    // UNBUILT: the confirmation window.
 }
 
 }  // namespace Tessarn

@@ -14,13 +14,9 @@ public:
 };
 
 /// A helper object that publishes and subscribes on a service's behalf and remembers its tokens.
-/// `TService` is the owning service's class.
-template <class TService>
-class ServiceGenericEventDispatcher : public IServiceEventDispatcher, public engine::Lifetime {
+class ServiceEventDispatcher : public IServiceEventDispatcher, public engine::Lifetime {
 public:
-    ServiceGenericEventDispatcher(TService& service, ServiceEventBus bus) : _serviceEventBus(bus), _service(service) {}
-
-    TService& Service() const { return _service; }
+    explicit ServiceEventDispatcher(ServiceEventBus bus) : _serviceEventBus(bus) {}
 
     template <EventRecord T>
     void Publish(const T& eventItem) const { _serviceEventBus.Publish(eventItem); }
@@ -46,6 +42,17 @@ private:
     ServiceEventBus _serviceEventBus;
     std::vector<SubscriptionToken> _serviceSubscriptions;
     std::vector<SubscriptionToken> _viewSubscriptions;
+};
+
+/// The dispatcher of one service class, which it also hands back.
+template <class TService>
+class ServiceGenericEventDispatcher : public ServiceEventDispatcher {
+public:
+    ServiceGenericEventDispatcher(TService& service, ServiceEventBus bus) : ServiceEventDispatcher(bus), _service(service) {}
+
+    TService& Service() const { return _service; }
+
+private:
     TService& _service;
 };
 

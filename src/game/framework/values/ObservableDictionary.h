@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -128,6 +129,11 @@ public:
 
     std::size_t Count() const { return _entries.size(); }
     bool IsReadOnly() const { return false; }
+    /// Not offered: fails and copies nothing.
+    void CopyTo(std::span<std::pair<TKey, TValue>> array, std::size_t index) const {
+        (void)array, (void)index;
+        throw std::logic_error("ObservableDictionary::CopyTo is not implemented");
+    }
     /// Removes every entry; reports nothing.
     void Clear() { _entries.clear(); }
 

@@ -5,12 +5,18 @@
 
 #include "engine/core/Reflect.h"
 #include "game/economy/CurrencyType.h"
+#include "game/framework/collections/SerializableDictionary.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/world/buildings/BuildingTypes.h"
 
 namespace Tessarn {
 
-/// One level of a building or of an upgrade: what it needs and what it costs.
+/// The stat values that hold while a level is the current one (absolute, not increments).
+class BuildingUpgradeStatsDictionary : public SerializableDictionary<BuildingStatType, float> {};
+/// The research levels that a level stands for.
+class BuildingUpgradeResearchDictionary : public SerializableDictionary<ResearchType, int> {};
+
+/// One level of a building or of an upgrade: what it needs, what it costs and what it gives.
 struct BuildingUpgradeLevelInfo {
     std::int32_t RoomLevelRequired = 0;
     Tessarn::ResearchType ResearchTypeRequired = ResearchType::None;
@@ -18,6 +24,8 @@ struct BuildingUpgradeLevelInfo {
     std::int32_t PurchasePrice = 0;
     Tessarn::CurrencyType CurrencyType = CurrencyType::Soft;
     std::int32_t BuildingTime = 0;
+    BuildingUpgradeStatsDictionary Stats;
+    BuildingUpgradeResearchDictionary Researches;
 
     static void Describe(engine::ClassBuilder<BuildingUpgradeLevelInfo>& c) {
         c.Field<&BuildingUpgradeLevelInfo::RoomLevelRequired>("RoomLevelRequired")
@@ -25,7 +33,9 @@ struct BuildingUpgradeLevelInfo {
             .Field<&BuildingUpgradeLevelInfo::ResearchLevelRequired>("ResearchLevelRequired")
             .Field<&BuildingUpgradeLevelInfo::PurchasePrice>("PurchasePrice")
             .Field<&BuildingUpgradeLevelInfo::CurrencyType>("CurrencyType")
-            .Field<&BuildingUpgradeLevelInfo::BuildingTime>("BuildingTime");
+            .Field<&BuildingUpgradeLevelInfo::BuildingTime>("BuildingTime")
+            .Field<&BuildingUpgradeLevelInfo::Stats>("Stats")
+            .Field<&BuildingUpgradeLevelInfo::Researches>("Researches");
     }
 };
 

@@ -1,12 +1,15 @@
 #pragma once
+#include <cstddef>
+
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The buildings of the loaded location.
 class BuildingsSystem : public Service {
 public:
-    // UNBUILT
+    /// How many buildings the registry holds.
+    std::size_t GetBuildingsCount() const { return 0; }  // UNBUILT: the registry of buildings
 };
 
 }  // namespace Tessarn

@@ -1,6 +1,10 @@
 #include "game/world/locations/LocationClasses.h"
 
+#include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
+#include "game/characters/waypoints/MapWaypoint.h"
+#include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
+#include "game/world/locations/LocationSpecialPositionsContainer.h"
 #include "game/world/locations/LocationView.h"
 
 namespace Tessarn {
@@ -8,6 +12,11 @@ namespace Tessarn {
 void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<LocationView>();
     classes.Add<LocationCameraTargetsContainer>();
+    classes.Add<LocationSpecialPositionsContainer>();
+    // The walking graph and the special characters' points are authored in location scenes.
+    classes.Add<WaypointsContainer>();
+    classes.Add<MapWaypoint>();
+    classes.Add<CharacterSpecialPointsContainer>();
 }
 
 }  // namespace Tessarn

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -7,7 +8,7 @@
 namespace Tessarn {
 
 class LocationView;
-struct LocationEconomy;
+class LocationEconomy;
 struct LocationModel;
 struct LocationInfo;
 
@@ -24,6 +25,33 @@ struct EventLocationLoaded : EventBase {
 /// Published on the service bus when the loaded location is unloaded.
 struct EventLocationUnloaded : EventBase {
     std::string Id;
+};
+
+/// Asks to unlock a location (on the view bus from the windows; also taken on the service bus).
+struct EventRequestLocationPurchase : EventBase {
+    std::string LocationId;
+};
+
+/// Published on the service bus when a location has been unlocked.
+struct EventLocationPurchased : EventBase {
+    std::string LocationId;
+};
+
+/// The player travelled; published after the destination has loaded, in the same frame.
+struct EventLocationTravel : EventBase {
+    std::string FromLocationId;
+    std::string ToLocationId;
+};
+
+/// Published on the service bus when the stars of a location change.
+struct EventLocationStarsChanged : EventBase {
+    std::string LocationId;
+    std::int32_t StarsAmount = 0;
+};
+
+/// Published on the service bus when every quest of a location is done.
+struct EventLocationCompleted : EventBase {
+    std::string LocationId;
 };
 
 }  // namespace Tessarn

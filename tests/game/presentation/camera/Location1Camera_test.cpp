@@ -20,7 +20,7 @@
 #include "game/presentation/camera/GameCameraTarget.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/input/WorldPointer.h"
-#include "game/world/locations/LocationCameraTargetsContainer.h"
+#include "game/world/locations/LocationClasses.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationView.h"
 #include "platform/Platform.h"
@@ -33,14 +33,15 @@ using engine::GameObject;
 std::unique_ptr<Tessarn::Service> MakeInput() { return std::make_unique<Tessarn::InputService>(); }
 const Tessarn::ServiceRegistration kServices[] = {{"InputService", {}, &MakeInput}};
 
-// The camera template over the first location, the location's markers turned into the view the
-// loader gives the camera: the two must agree on where the camera starts and how far it pans.
+// The camera template over the first location as the loader gives it to the camera: the two must
+// agree on where the camera starts and how far it pans.
 class Location1Camera : public ::testing::Test {
 protected:
     Location1Camera() {
         engine::Physics::Install(app);
         engine::SceneRenderer::RegisterClasses(app);
         Tessarn::RegisterCameraClasses(app.Classes());
+        Tessarn::RegisterLocationClasses(app.Classes());
         pointer = &Tessarn::WorldPointer::Of(app);
         pointer->SetScreenSize({540.0f, 960.0f});
         auto& templates = engine::InstallTemplates(app);
@@ -56,18 +57,11 @@ protected:
     }
 
     void Load() {
-        auto& view = location->AddComponent<Tessarn::LocationView>();
-        const engine::Transform& box = location->Find("Bounds/Box")->GetTransform();
-        view.Bounds.Center = box.LocalPosition();
-        view.Bounds.Size = box.LocalScale();
-        auto& container = location->AddComponent<Tessarn::LocationCameraTargetsContainer>();
-        auto& enter = location->Find("CameraTargets/Enter_Point")->AddComponent<Tessarn::GameCameraTarget>();
-        enter.OrthoSize = 14.0f;
-        container.Targets().Add("Enter_Point", engine::Ref<Tessarn::GameCameraTarget>(&enter));
-        view.CameraTargetsContainer = engine::Ref<Tessarn::LocationCameraTargetsContainer>(&container);
+        auto* view = location->GetComponent<Tessarn::LocationView>();
+        ASSERT_TRUE(view);
         Tessarn::EventLocationLoaded loaded;
         loaded.Id = "Location1";
-        loaded.View = engine::Ref<Tessarn::LocationView>(&view);
+        loaded.View = engine::Ref<Tessarn::LocationView>(view);
         Tessarn::EventBuses::Current().Service.Publish(loaded);
     }
     void Frames(int count) {

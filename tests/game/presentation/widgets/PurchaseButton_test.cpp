@@ -16,7 +16,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
@@ -32,7 +31,11 @@ namespace {
 
 using namespace Tessarn;
 
-const ServiceRegistration kWallet[] = {{"CurrencySystem", {.Priority = 200}, &MakeCurrencySystem}};
+template <class T>
+std::unique_ptr<Service> Make() {
+    return std::make_unique<T>();
+}
+const ServiceRegistration kWallet[] = {{"CurrencySystem", {.Priority = 200}, &Make<CurrencySystem>}};
 
 const engine::Color kCream = engine::Color::FromHex(0xFFFFFF);
 

@@ -76,7 +76,7 @@ protected:
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
-            templates.Instantiate("Locations/Location1", scene);
+            templates.Instantiate("Locations/Location1Scenery", scene);
             GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<RectTransform>();

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Multicast.h"
+#include "game/framework/services/Service.h"
+#include "game/progress/ProgressEnums.h"
+
+namespace Tessarn {
+
+/// The length of the offline-income window: the default offline time plus the pets' card bonus.
+class OfflineIncomeTimingService : public Service {
+public:
+    std::int32_t DefaultOfflineTimeSeconds() const { return _defaultOfflineTimeSeconds; }
+    float GetPetBonus(LocationType locationType) const {
+        (void)locationType;
+        return 0;  // UNBUILT
+    }
+    float FullOfflineSeconds(LocationType locationType) const {
+        return static_cast<float>(DefaultOfflineTimeSeconds()) + GetPetBonus(locationType);
+    }
+    float OfflineSecondsWithoutBonus(LocationType) const { return static_cast<float>(DefaultOfflineTimeSeconds()); }
+
+    /// Raised when the default offline time changes.
+    engine::Multicast<> OnExtraTimeChanged;
+
+private:
+    std::int32_t _defaultOfflineTimeSeconds = 0;  // UNBUILT: read from the configuration.
+};
+
+}  // namespace Tessarn

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene3d/SceneRenderer.h"
+#include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
+#include "game/characters/waypoints/WaypointsContainer.h"
+#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/services/ServiceLocator.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/presentation/camera/CameraClasses.h"
+#include "game/presentation/camera/GameCameraTarget.h"
+#include "game/presentation/lighting/LightingClasses.h"
+#include "game/progress/ProgressModel.h"
+#include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/locations/LocationClasses.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationView.h"
+#include "game/world/locations/LocationsCacheSystem.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/ErrorLog.h"
+#include "support/LocationServices.h"
+
+using namespace Tessarn;
+
+namespace {
+
+// The shipped location list and the first location, loaded for a new player the way the game
+// starts: what later features look up in its scene is there and agrees with its markers.
+class Location1Data : public ::testing::Test {
+protected:
+    Location1Data() {
+        auto scenery = [](engine::Application& world) {
+            engine::Physics::Install(world);
+            engine::SceneRenderer::RegisterClasses(world);
+            RegisterCameraClasses(world.Classes());
+            RegisterLightingClasses(world.Classes());
+            engine::InstallTemplates(world);
+            engine::LoadPalette(world.Get<engine::Resources>());
+        };
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, support::kLocationLoadServices, scenery);
+        loader = Get::Service<LocationLoadService>();
+    }
+
+    LocationView* LoadForANewPlayer() {
+        if (!loader) return nullptr;
+        loader->LoadActiveLocation(progress, "Location1");
+        return loader->CurrentLocationView();
+    }
+    glm::vec3 PositionOf(const std::string& path) const {
+        engine::GameObject* object = loader->CurrentLocationView()->Owner().Find(path);
+        return object ? object->GetTransform().Position() : glm::vec3(1e9f);
+    }
+
+    support::ErrorLog log;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    LocationLoadService* loader = nullptr;
+    PlayerProgressData progress;
+};
+
+TEST_F(Location1Data, TheListHasTheFirstLocationAndOneComingSoonWithTheirTexts) {
+    auto* cache = Get::Service<LocationsCacheSystem>();
+    ASSERT_TRUE(cache);
+    const auto& locations = cache->CachedLocations();
+    ASSERT_GE(locations.size(), 3u);
+    EXPECT_EQ(locations[0]->Id, "Location1");
+    EXPECT_TRUE(locations[0]->HasViewTemplate());
+    int comingSoon = 0;
+    for (const auto& info : locations) comingSoon += info->HasViewTemplate() ? 0 : 1;
+    EXPECT_GE(comingSoon, 1);
+
+    // The location windows show "<id>.Name" and "<id>.Description" of the sheet Locations.
+    std::ifstream in(std::string(SHELTER_ASSETS_DIR) + "/Localization/EN_Locations.json");
+    nlohmann::json sheet = nlohmann::json::parse(in);
+    std::set<std::string> keys;
+    for (const auto& entry : sheet["Data"]) keys.insert(entry["key"].get<std::string>());
+    for (const auto& info : locations)
+        for (const char* part : {".Name", ".Description"}) EXPECT_TRUE(keys.contains(info->Id + part)) << info->Id;
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(Location1Data, LoadsWithItsCameraTargetsPositionsAndSpawnPoints) {
+    LocationView* view = LoadForANewPlayer();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+    EXPECT_EQ(progress.ActiveLocation, "Location1");
+
+    GameCameraTarget* enter = view->GetCameraTarget("Enter_Point");
+    ASSERT_TRUE(enter);
+    EXPECT_FLOAT_EQ(enter->OrthoSize, 14.0f);
+    EXPECT_TRUE(view->GetCameraTarget("Reception_1"));
+    EXPECT_FALSE(view->GetCameraTarget("Nowhere"));
+    // The pan limits are the ones the scenery's marker was measured for.
+    const engine::Transform& box = view->Owner().Find("Bounds/Box")->GetTransform();
+    EXPECT_EQ(view->Bounds.Center, box.LocalPosition());
+    EXPECT_FLOAT_EQ(view->Bounds.Size.x, box.LocalScale().x);
+    EXPECT_FLOAT_EQ(view->Bounds.Size.z, box.LocalScale().z);
+
+    for (const char* id : {"PeriodicChest", "PiggyBank"}) EXPECT_TRUE(view->GetSpecialPositionTransform(id)) << id;
+    EXPECT_FALSE(view->GetSpecialPositionTransform("Nowhere"));
+
+    const SpawPointData& pets = view->GetSpawnPosition(CharacterType::Pet, false);
+    EXPECT_EQ(pets.SpawnPosition->GetTransform().Position(), PositionOf("SpawnPoints/Pet_Spawn"));
+    EXPECT_EQ(pets.ExitPosition->GetTransform().Position(), PositionOf("SpawnPoints/Pet_Exit"));
+    try {
+        view->GetSpawnPosition(CharacterType::Pet, true);
+        ADD_FAILURE() << "no spawn data for pets by vehicle";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "There is no spawn data for this type of Actor actorType:Pet canMount:True");
+    }
+    for (const auto* point : {&view->AdopterCharacterSpawnPoint, &view->AdoptingPetPoint,
+                              &view->EmployeeCharacterSpawnPoint, &view->RichGuyCharacterSpawnPoint,
+                              &view->RichGuyCharacterTargetPoint, &view->AnimalServiceTruckSpawnPoint,
+                              &view->AnimalServiceTruckTargetPoint, &view->AnimalServiceTruckExitPoint,
+                              &view->AnimalServiceCharacterTargetPoint, &view->AnimalServicePetSpawnPoint})
+        EXPECT_TRUE(point->IsAlive());
+}
+
+TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
+    LocationView* view = LoadForANewPlayer();
+    ASSERT_TRUE(view);
+    WaypointsContainer* graph = view->Waypoints.TryGet();
+    ASSERT_TRUE(graph);
+    const auto& nodes = graph->Waypoints();
+    ASSERT_GT(nodes.size(), 60u);
+
+    // Every link runs both ways, and from the gate every node is reached.
+    std::set<const MapWaypoint*> reached{nodes.front().TryGet()};
+    std::vector<const MapWaypoint*> open{nodes.front().TryGet()};
+    while (!open.empty()) {
+        const MapWaypoint* node = open.back();
+        open.pop_back();
+        for (const auto& next : node->Neighbors) {
+            ASSERT_TRUE(next.IsAlive());
+            EXPECT_NE(std::find(next->Neighbors.begin(), next->Neighbors.end(), engine::Ref<MapWaypoint>(
+                          const_cast<MapWaypoint*>(node))), next->Neighbors.end());
+            if (reached.insert(next.TryGet()).second) open.push_back(next.TryGet());
+        }
+    }
+    EXPECT_EQ(reached.size(), nodes.size());
+
+    // A walk ends on the nearest node, so every point where a character appears or goes is one.
+    auto onANode = [&](glm::vec3 point) {
+        MapWaypoint* nearest = graph->FindClosestWaypoint(point, {}, MapWaypointType::Undefined);
+        return nearest && glm::distance(nearest->Position(), point) < 0.05f;
+    };
+    for (engine::GameObject* point : view->Owner().Find("SpawnPoints")->Children())
+        EXPECT_TRUE(onANode(point->GetTransform().Position())) << point->Name();
+
+    // The nine paid offers each have their own points, on the graph.
+    for (const char* offer : {"AdsOff", "SafeExpander_1", "SafeExpander_2", "SafeExpander_3", "IncomeBooster_1",
+                              "IncomeBooster_2", "IncomeBooster_3", "ExtraConstruction", "ExtraResearch"}) {
+        SCOPED_TRACE(offer);
+        CharacterSpecialPointsContainer* points = view->GetCharacterSpecialPoints(std::string("PaidOffer_") + offer);
+        ASSERT_TRUE(points);
+        EXPECT_EQ(points->SpawnPoints.size(), 1u);
+        EXPECT_EQ(points->WalkablePoints.size(), 3u);
+        for (const auto& node : points->WalkablePoints) EXPECT_TRUE(node.IsAlive());
+    }
+    EXPECT_FALSE(view->GetCharacterSpecialPoints("PaidOffer_None"));
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+}  // namespace
