@@ -149,6 +149,8 @@ TEST_F(PurchaseButton, AFreePriceIsTheLocalizedTextUntilTheNextNumber) {
     EXPECT_EQ(Get::LocalizationUtils().BindingCount(), 1u);
     buy->Set(CurrencyType::Soft, 40, 0);
     EXPECT_EQ(price->Text, "<sprite=1> 40");
+    EXPECT_EQ(price->Sprites[1], "Icons/coin");
+    EXPECT_EQ(price->Sprites[3], "Icons/gem");
     EXPECT_EQ(Get::LocalizationUtils().BindingCount(), 0u) << "a number unbinds the label";
 }
 

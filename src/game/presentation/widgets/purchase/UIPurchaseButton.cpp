@@ -70,7 +70,12 @@ std::string UIPurchaseButton::PriceText(CurrencyType type, float cost, MidpointR
 engine::Image* UIPurchaseButton::Image() const { return _image.TryGet(); }
 engine::Button* UIPurchaseButton::Button() const { return _button.TryGet(); }
 
-void UIPurchaseButton::Awake() { _currencySystem = Get::Service<CurrencySystem>(); }
+void UIPurchaseButton::Awake() {
+    _currencySystem = Get::Service<CurrencySystem>();
+    // The inline icons of prices: 1 the coin, 3 the gem.
+    if (auto* label = _priceText.Text.TryGet(); label && label->Sprites.empty())
+        label->Sprites = {"Icons/coin", "Icons/coin", "Icons/gem", "Icons/gem"};
+}
 
 void UIPurchaseButton::OnEnable() {
     // Enabling does not refresh: the owner sets the price when it shows the button.
