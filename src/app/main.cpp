@@ -10,7 +10,9 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 namespace {
-constexpr double kFrameSeconds = 1.0 / 60;  // our own limiter: vsync is off
+// Our own limiter paces the frames (the window's vsync is off): at the clock's target frame rate,
+// or at this one until a target is set.
+constexpr int kDefaultFrameRate = 60;
 
 std::string DefaultAssetsRoot(const char* argv0) {
     std::string self = argv0;
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
             double now = device.Time->MonotonicSeconds();
             engine.Frame(now - last, true);
             last = now;
-            device.Time->SleepUntil(last + kFrameSeconds);
+            int rate = engine.App().Clock().TargetFrameRate;
+            device.Time->SleepUntil(last + 1.0 / (rate > 0 ? rate : kDefaultFrameRate));
         }
         device.Data->Flush();
     } catch (const std::exception& e) {

@@ -63,7 +63,7 @@ void BM_FanOutToEveryService(benchmark::State& state) {
     auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
     engine::Application app{simulated.Device};
     // A player who has answered the consent prompt: the services start at once.
-    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 1);
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::GDPR_Key, 1);
     auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
     locator.Init(Tessarn::GameServices());
     if (!locator.IsInited()) state.SkipWithError("the services did not start");

@@ -1,6 +1,5 @@
-// Opening the confirmation and the settings window (the largest template) over an empty interface:
-// the first time, when its template is read and instanced, and again once it is kept. Targets: 5 ms
-// and 1 ms.
+// Opening the confirmation window, the HUD and the settings window over an empty interface: the
+// first time, when the template is read and instanced, and again once it is kept. Targets: 5 ms and 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,9 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
-#include "game/presentation/audio/AudioClasses.h"
-#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/framework/GameClasses.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/Platform.h"
@@ -38,8 +36,7 @@ struct Game {
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
-        Tessarn::RegisterLocalizationClasses(app->Classes());
-        Tessarn::RegisterAudioClasses(app->Classes());
+        Tessarn::RegisterGameClasses(app->Classes());
         engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
@@ -51,45 +48,46 @@ struct Game {
         });
         app->Scenes().Load("Core");
     }
-    void Open(PopupType type) {
+    void Open() {
         ConfirmWindowArgs args;
         args.Title = "Leave the shelter?";
-        PopupManager::Instance()->ShowPopup(type, type == PopupType::ConfirmWindow ? PopupArgs(args) : PopupArgs{});
+        PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
     }
+    void OpenHud() { PopupManager::Instance()->ShowPopup(PopupType::IngameHud); }
+    void OpenSettings() { PopupManager::Instance()->ShowPopup(PopupType::SettingsWindow); }
     platform::Platform device;
     std::unique_ptr<engine::Application> app;
 };
 
-void BM_OpenWindowFirstTime(benchmark::State& state) {
+using Opener = void (Game::*)();
+
+void BM_OpenFirstTime(benchmark::State& state, Opener open) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
         // The template file is read once per process; a fresh game still parses and instances it.
         state.ResumeTiming();
-        game->Open(static_cast<PopupType>(state.range(0)));
+        ((*game).*open)();
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenWindowFirstTime)
-    ->Arg(static_cast<int>(PopupType::ConfirmWindow))
-    ->Arg(static_cast<int>(PopupType::SettingsWindow))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, ConfirmWindow, &Game::Open)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, IngameHud, &Game::OpenHud)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, SettingsWindow, &Game::OpenSettings)->Unit(benchmark::kMillisecond);
 
-void BM_OpenWindowAgain(benchmark::State& state) {
-    const auto type = static_cast<PopupType>(state.range(0));
+void BM_OpenAgain(benchmark::State& state, Opener open, PopupType type) {
     Game game;
-    game.Open(type);
+    (game.*open)();
     for (auto _ : state) {
         PopupManager::Instance()->HidePopupByType(type);
-        game.Open(type);
+        (game.*open)();
     }
 }
-BENCHMARK(BM_OpenWindowAgain)
-    ->Arg(static_cast<int>(PopupType::ConfirmWindow))
-    ->Arg(static_cast<int>(PopupType::SettingsWindow))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, ConfirmWindow, &Game::Open, PopupType::ConfirmWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, IngameHud, &Game::OpenHud, PopupType::IngameHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, SettingsWindow, &Game::OpenSettings, PopupType::SettingsWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@ struct Time {
     float FixedDeltaTime = 0.02f;
     /// Longest frame step that is simulated; a longer gap (a breakpoint, a stall) is cut to this.
     float MaxDeltaTime = 0.25f;
+    /// Frames per second the main loop's limiter aims at; 0 or less leaves the loop's default.
+    int TargetFrameRate = 0;
     std::int64_t FrameCount = 0;
 };
 

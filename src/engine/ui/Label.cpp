@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/PictureCache.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -99,6 +101,21 @@ void Label::Draw(UiDrawContext& context) {
         if (context.MotionScale == glm::vec2(1.0f)) at.X = std::round(at.X), at.Y = std::round(at.Y);
         context.Out.Image(picture, at, ToVec(c));
     }
+}
+
+std::string Label::LinkAt(glm::vec2 pixel) const {
+    const auto* rect = Owner().GetComponent<RectTransform>();
+    if (!rect) return {};
+    const glm::vec2 inBox = pixel - glm::vec2(rect->ScreenRect().X, rect->ScreenRect().Y);
+    for (const TextPiece& piece : _laid.Pieces) {
+        if (piece.Link.empty()) continue;
+        // A little slack above and below: a finger is larger than a line of text.
+        const float slack = piece.Size.y * 0.25f;
+        if (inBox.x >= piece.Position.x && inBox.x <= piece.Position.x + piece.Size.x &&
+            inBox.y >= piece.Position.y - slack && inBox.y <= piece.Position.y + piece.Size.y + slack)
+            return piece.Link;
+    }
+    return {};
 }
 
 void Icon::Describe(ClassBuilder<Icon>& c) {

@@ -31,6 +31,9 @@ public:
     glm::vec2 PreferredSize(UiSystem& ui, float pixelScale, float width) override;
     /// The text as laid out for the last drawn box (pixels from the box's top left).
     const TextLayoutResult& Laid() const { return _laid; }
+    /// The id of the <link=ID> under a screen pixel of the text as last drawn; empty when the
+    /// pixel is on no link.
+    std::string LinkAt(glm::vec2 pixel) const;
 
 private:
     TextLayoutRequest Request(float pixelScale) const;

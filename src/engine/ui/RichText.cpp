@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace engine {
@@ -9,10 +10,11 @@ struct Style {
     std::optional<Color> Tint;
     std::optional<float> Size;
     bool Bold = false;
+    std::string Link;
     bool operator==(const Style&) const = default;
 };
 
-enum class TagKind { Color, Size, Bold };
+enum class TagKind { Color, Size, Bold, Link };
 struct Open {
     TagKind Kind;
     Style Before;
@@ -23,6 +25,13 @@ std::optional<float> ParseNumber(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !(v > 0) || v > 1000) return std::nullopt;
     return v;
+}
+
+bool IsLinkId(std::string_view s) {
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
 }
 
 std::optional<int> ParseIndex(std::string_view s) {
@@ -42,7 +51,7 @@ public:
             Runs.back().Text += s;
             return;
         }
-        Runs.push_back(TextRun{std::string(s), _style.Tint, _style.Size, _style.Bold, -1});
+        Runs.push_back(TextRun{std::string(s), _style.Tint, _style.Size, _style.Bold, -1, _style.Link});
     }
 
     /// Applies a tag (the text between < and >); false when it is not one.
@@ -51,6 +60,7 @@ public:
         if (tag == "/b") return Pop(TagKind::Bold);
         if (tag == "/color") return Pop(TagKind::Color);
         if (tag == "/size") return Pop(TagKind::Size);
+        if (tag == "/link") return Pop(TagKind::Link);
         auto eq = tag.find('=');
         if (eq == std::string_view::npos) return false;
         std::string_view name = tag.substr(0, eq), value = tag.substr(eq + 1);
@@ -68,17 +78,25 @@ public:
             _style.Size = *n;
             return true;
         }
+        if (name == "link") {
+            if (!IsLinkId(value)) return false;
+            Push(TagKind::Link);
+            _style.Link = std::string(value);
+            return true;
+        }
         if (name == "sprite") {
             auto n = ParseIndex(value);
             if (!n) return false;
-            Runs.push_back(TextRun{"", _style.Tint, _style.Size, _style.Bold, *n});
+            Runs.push_back(TextRun{"", _style.Tint, _style.Size, _style.Bold, *n, _style.Link});
             return true;
         }
         return false;
     }
 
 private:
-    bool SameStyle(const TextRun& r) const { return r.Tint == _style.Tint && r.Size == _style.Size && r.Bold == _style.Bold; }
+    bool SameStyle(const TextRun& r) const {
+        return r.Tint == _style.Tint && r.Size == _style.Size && r.Bold == _style.Bold && r.Link == _style.Link;
+    }
     void Push(TagKind kind) { _open.push_back(Open{kind, _style}); }
     bool Pop(TagKind kind) {
         // Closing the innermost open tag of this kind also closes what was opened inside it.

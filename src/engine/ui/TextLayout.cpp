@@ -177,7 +177,8 @@ TextLayoutResult Arrange(FontLibrary& fonts, const TextLayoutRequest& r, int bas
             TextPiece* last = result.Pieces.empty() ? nullptr : &result.Pieces.back();
             bool sprite = run && run->Sprite >= 0;
             bool sameLineRun = last && last->Sprite < 0 && !sprite && last->PixelSize == size &&
-                               last->Tint == (run ? run->Tint : std::nullopt) && last->Position.y == y + ascent - fonts.Ascent(size);
+                               last->Tint == (run ? run->Tint : std::nullopt) &&
+                               last->Link == (run ? run->Link : std::string()) && last->Position.y == y + ascent - fonts.Ascent(size);
             if (sameLineRun && !t.Space && !last->Text.empty()) {
                 last->Text += t.Text;
                 last->Size.x = x + t.Width - last->Position.x;
@@ -190,6 +191,7 @@ TextLayoutResult Arrange(FontLibrary& fonts, const TextLayoutRequest& r, int bas
                 p.PixelSize = size;
                 p.Tint = run ? run->Tint : std::nullopt;
                 p.Sprite = sprite ? run->Sprite : -1;
+                if (run) p.Link = run->Link;
                 float a = fonts.Ascent(size);
                 p.Position = {x, y + ascent - a + (sprite ? a * 0.1f : 0.0f)};
                 p.Size = {t.Width, sprite ? a * 1.05f : fonts.LineHeight(size)};

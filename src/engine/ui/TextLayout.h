@@ -22,6 +22,8 @@ struct TextPiece {
     int PixelSize = 0;
     std::optional<Color> Tint;
     int Sprite = -1;
+    /// The id of the link the piece belongs to; empty outside links.
+    std::string Link;
     glm::vec2 Position{0};
     glm::vec2 Size{0};
 };

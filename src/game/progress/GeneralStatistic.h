@@ -61,7 +61,8 @@ struct GeneralStatistic {
     std::int32_t RewardedVideoCounter = 0;
     TextMap<std::int32_t> QuestAdditionalCountData;
     bool IsGamePopupIDFARequestSuccess = false;
-    bool IsAdvertiseTrackingEnabled = true;
+    // No tracking on the desktop: off unless a device reports it on.
+    bool IsAdvertiseTrackingEnabled = false;
     NullableText IDFA = std::string("00000000-0000-0000-0000-000000000000");
     float SpendCounter = 0;
     std::int32_t ConversionEvent = 0;

@@ -25,6 +25,7 @@ TEST(RichText, ReadsColourSizeBoldAndSpritesAndKeepsWhatIsNotATag) {
         {"<b>x</b>", {{"x", std::nullopt, std::nullopt, true}}},
         {"<sprite=2> 120", {{"", std::nullopt, std::nullopt, false, 2}, {" 120"}}},
         {"<color=#FF0000><size=40>a</color>b", {{"a", red, 40.0f}, {"b"}}},  // closing the outer closes the inner
+        {"our <link=terms>policy</link>.", {{"our "}, {"policy", std::nullopt, std::nullopt, false, -1, "terms"}, {"."}}},
         // Malformed or unknown: shown as written.
         {"1 < 2 > 0", {{"1 < 2 > 0"}}},
         {"<color=#ZZZ>x", {{"<color=#ZZZ>x"}}},
@@ -34,6 +35,8 @@ TEST(RichText, ReadsColourSizeBoldAndSpritesAndKeepsWhatIsNotATag) {
         {"<<b>x", {{"<", std::nullopt, std::nullopt, false}, {"x", std::nullopt, std::nullopt, true}}},
         {"open <color=#FF0000", {{"open <color=#FF0000"}}},
         {"<>", {{"<>"}}},
+        {"<link=a b>x</link>", {{"<link=a b>x</link>"}}},
+        {"<link=>x", {{"<link=>x"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::ParseRichText(c.text), c.runs) << c.text;
 }
@@ -97,6 +100,22 @@ TEST_F(Text, RichTextColoursAPieceAndShowsAnInlineIcon) {
     const auto& icon = list.Commands()[2];
     EXPECT_EQ(icon.Picture->Width, icon.Picture->Height);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Text, ATapFindsTheLinkUnderItOnlyOnTheLinkedWords) {
+    auto& label = MakeLabel("Read our <link=terms>privacy policy</link> first", {900, 100});
+    ui->BuildDrawList();
+    const engine::RectF& box = label.Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+    const glm::vec2 origin{box.X, box.Y};
+    std::string linked;
+    for (const auto& piece : label.Laid().Pieces)
+        if (!piece.Link.empty()) linked += piece.Text;
+    EXPECT_EQ(linked, "privacy policy");
+    for (const auto& piece : label.Laid().Pieces) {
+        const glm::vec2 centre = origin + piece.Position + piece.Size * 0.5f;
+        EXPECT_EQ(label.LinkAt(centre), piece.Link) << piece.Text;
+    }
+    EXPECT_EQ(label.LinkAt(origin + glm::vec2(900, 300)), "");
 }
 
 TEST_F(Text, MissingOrBrokenFilesLogOnceAndFallBack) {

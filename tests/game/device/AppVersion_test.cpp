@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "game/analytics/consent/GDPRService.h"
-#include "game/device/version/AppVersionService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
+#include "game/progress/AppVersion.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/ProgressStorageService.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -15,18 +16,42 @@ namespace {
 
 using Tessarn::Get;
 
-TEST(AppVersionTest, TheCheckHandsThePreviousVersionOnAndStampsTheRunningOne) {
-    auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
-    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 1);
-    engine::Application app{simulated.Device};
-    app.Install(std::make_unique<Tessarn::ServiceLocator>()).Init(Tessarn::GameServices());
-    auto progress = Get::Service<Tessarn::ProgressStorageService>()->ProgressData();
-    ASSERT_TRUE(progress);
-    progress->LastAppVersion = "0.1.5";
+/// One run of the game on a device that keeps its data between runs.
+struct GameRun {
+    explicit GameRun(platform::Platform& device) : app(device) {
+        app.Install(std::make_unique<Tessarn::ServiceLocator>()).Init(Tessarn::GameServices());
+    }
+    ~GameRun() { Tessarn::ServiceLocator::Current()->OnApplicationQuit(); }
+    std::string SessionVersion() const {
+        return Get::Service<Tessarn::GameStatisticService>()->SessionStatistic().LastAppVersion;
+    }
+    std::string SavedVersion() const {
+        return Get::Service<Tessarn::ProgressStorageService>()->ProgressData()->LastAppVersion.value_or("");
+    }
+    engine::Application app;
+};
 
-    Get::Service<Tessarn::AppVersionService>()->StampVersion();
-    EXPECT_EQ(Get::Service<Tessarn::GameStatisticService>()->SessionStatistic().LastAppVersion, "0.1.5");
-    EXPECT_EQ(progress->LastAppVersion, "1.0.0");
+TEST(AppVersion, EachRunSeesTheVersionOfTheRunBeforeIt) {
+    auto simulated = platform::simulated::MakeSimulatedPlatform({.AssetsRoot = SHELTER_ASSETS_DIR, .WithGraphics = false});
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::GDPR_Key, 1);
+    const std::string running(Tessarn::kApplicationVersion);
+    {
+        // A new progress is made with the running version, so nothing takes it for an old one.
+        GameRun newPlayer(simulated.Device);
+        EXPECT_EQ(newPlayer.SessionVersion(), running);
+        EXPECT_EQ(newPlayer.SavedVersion(), running);
+        // As an older version would have left the progress.
+        Get::Service<Tessarn::ProgressStorageService>()->ProgressData()->LastAppVersion = "0.9.1";
+        Get::Service<Tessarn::ProgressStorageService>()->ForceSaveProgress();
+    }
+    {
+        GameRun update(simulated.Device);
+        EXPECT_EQ(update.SessionVersion(), "0.9.1");
+        EXPECT_EQ(update.SavedVersion(), running);
+    }
+    GameRun again(simulated.Device);
+    EXPECT_EQ(again.SessionVersion(), running);
+    EXPECT_EQ(again.SavedVersion(), running);
 }
 
 }  // namespace

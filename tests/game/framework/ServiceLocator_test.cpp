@@ -273,21 +273,18 @@ TEST(GameServicesTest, AllServicesAreMadeInTheListedStartOrder) {
     for (const Service* s : locator.Services()) classes.insert(std::type_index(typeid(*s)));
     EXPECT_EQ(classes.size(), 124u);
 
-    // A new player: the consent prompt holds the start until the first answer.
+    // A new player: the consent prompt holds the start until it is accepted.
     EXPECT_FALSE(locator.IsInited());
     auto* consent = Tessarn::Get::Service<Tessarn::GDPRService>();
     ASSERT_NE(consent, nullptr);
-    consent->NoThanks();
+    consent->Accept();
     EXPECT_TRUE(locator.IsInited());
     EXPECT_EQ(locator.LockInteger().Value(), 0);
-    consent->Accept();
-    EXPECT_EQ(locator.LockInteger().Value(), 0);
-    EXPECT_TRUE(consent->IsAccepted());
 }
 
-TEST(GameServicesTest, AnAnsweredConsentStartsAtOnce) {
+TEST(GameServicesTest, AGivenConsentStartsAtOnce) {
     auto simulated = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
-    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::kConsentKey, 0);
+    simulated.Device.Prefs->SetInt(Tessarn::GDPRService::GDPR_Key, 1);
     engine::Application app{simulated.Device};
     auto& locator = app.Install(std::make_unique<Tessarn::ServiceLocator>());
     locator.Init(Tessarn::GameServices());

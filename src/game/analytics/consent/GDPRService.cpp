@@ -1,45 +1,67 @@
 #include "game/analytics/consent/GDPRService.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "game/analytics/consent/IDFACallService.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/services/Get.h"
 #include "platform/Platform.h"
 
 namespace Tessarn {
 
 namespace {
-constexpr int kNotAnswered = -1;
-
 platform::Preferences* Prefs() {
-    auto& device = engine::Application::Current().Device();
-    return device.Prefs.get();
+    return engine::Application::Exists() ? engine::Application::Current().Device().Prefs.get() : nullptr;
 }
 }  // namespace
 
-bool GDPRService::IsAnswered() const {
+bool GDPRService::HasConsent() {
     auto* prefs = Prefs();
-    return prefs && prefs->GetInt(kConsentKey, kNotAnswered) != kNotAnswered;
-}
-
-bool GDPRService::IsAccepted() const {
-    auto* prefs = Prefs();
-    return prefs && prefs->GetInt(kConsentKey, kNotAnswered) == 1;
+    if (!prefs) return false;
+    if (prefs->GetInt(GDPR_KeyOLD, 0) == 1 && prefs->GetInt(GDPR_Key, 0) != 1) prefs->SetInt(GDPR_Key, 1);
+    return prefs->GetInt(GDPR_Key, 0) == 1;
 }
 
 void GDPRService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
-    if (IsAnswered()) {
-        // UNBUILT: enables analytics with the stored answer
+    _idfaCallService = Get::Service<IDFACallService>();
+    if (const auto* settings = Get::Settings()) URL_Terms_Of_Service = settings->Gameplay.PrivacyPolicyUrl;
+    if (HasConsent()) {
+        EnableAnalytics();
         return;
     }
-    _lockInteger = &lockInteger;
+    _locker = &lockInteger;
     lockInteger = lockInteger.Value() + 1;
+    _actionsDictionary[kTermsLink] = engine::Bind<&GDPRService::OpenTermsOfService>(this);
+    DisableAnalytics();
 }
 
-void GDPRService::Answer(bool accepted) {
-    if (auto* prefs = Prefs()) prefs->SetInt(kConsentKey, accepted ? 1 : 0);
-    // Only the first answer releases the start; the counter is not lowered twice.
-    EventVariable<int>* lock = _lockInteger;
-    _lockInteger = nullptr;
+void GDPRService::Accept() {
+    if (auto* prefs = Prefs()) prefs->SetInt(GDPR_Key, 1);
+    // Only the first acceptance releases the start; the counter is never lowered twice.
+    EventVariable<int>* lock = _locker;
+    _locker = nullptr;
     if (lock) *lock = lock->Value() - 1;
+    EnableAnalytics();
+    if (_idfaCallService) _idfaCallService->GameRequestResult(true);
+}
+
+void GDPRService::PointClick(const engine::Label& text, glm::vec2 pointer) {
+    auto found = _actionsDictionary.find(text.LinkAt(pointer));
+    if (found == _actionsDictionary.end() || !found->second.IsAlive()) return;
+    found->second();
+}
+
+void GDPRService::OpenTermsOfService() {
+    if (URL_Terms_Of_Service.empty()) return;
+    if (!platform::IsWebAddress(URL_Terms_Of_Service)) {
+        engine::Log::Warning("SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an http or https address; not opened",
+                             URL_Terms_Of_Service);
+        return;
+    }
+    if (!engine::Application::Exists()) return;
+    if (auto* device = engine::Application::Current().Device().System.get()) device->OpenUrl(URL_Terms_Of_Service);
 }
 
 }  // namespace Tessarn

@@ -1,27 +1,59 @@
 #pragma once
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Delegate.h"
 #include "game/framework/services/Service.h"
+
+namespace engine {
+class Label;
+}
 
 namespace Tessarn {
 
-/// The privacy-consent answer. While the player has not answered, the start of the services is
-/// held: PreInit raises the start-up lock and the first answer lowers it again.
+class IDFACallService;
+
+/// The privacy consent of the device. While the player has not accepted the prompt, the start of
+/// the services is held: PreInit raises the start-up lock and accepting lowers it again.
 class GDPRService : public Service {
 public:
-    /// The preference that keeps the answer: 1 accepted, 0 declined, absent when not asked yet.
-    static constexpr const char* kConsentKey = "GDPRConsent";
+    /// The preference that keeps the consent: 1 once accepted, anything else means missing.
+    static constexpr const char* GDPR_Key = "GDPRandAD_Accept";
+    /// The same consent as earlier versions kept it; read and copied, never written.
+    static constexpr const char* GDPR_KeyOLD = "GDPR_Accept";
+    /// The link id of the privacy-policy page in the prompt's body text.
+    static constexpr const char* kTermsLink = "terms";
+
+    /// The privacy-policy address, from the gameplay settings. Empty leaves the link inert; only
+    /// an http or https address opens.
+    std::string URL_Terms_Of_Service;
 
     void PreInit(EventVariable<int>& lockInteger) override;
 
-    void Accept() { Answer(true); }
-    void NoThanks() { Answer(false); }
+    /// Stores the consent, lowers the lock once, enables analytics and tells the tracking companion.
+    void Accept();
+    /// The social-network outlet reads the flag when its SDK finishes starting.
+    void EnableAnalytics() { _isAnalyticsEnabled = true; }
+    void DisableAnalytics() { _isAnalyticsEnabled = false; }
+    /// Runs the action of the link of `text` under the pointer; a link without an action, or no
+    /// link, does nothing.
+    void PointClick(const engine::Label& text, glm::vec2 pointer);
 
-    bool IsAnswered() const;
-    bool IsAccepted() const;
+    bool IsAnalyticsEnabled() const { return _isAnalyticsEnabled; }
+
+    /// Copies the old consent key to the new one; true when consent exists. The consent window
+    /// reads it when it wakes, before the services start.
+    static bool HasConsent();
 
 private:
-    void Answer(bool accepted);
+    void OpenTermsOfService();
 
-    EventVariable<int>* _lockInteger = nullptr;
+    EventVariable<int>* _locker = nullptr;
+    std::map<std::string, engine::Delegate<void()>> _actionsDictionary;
+    bool _isAnalyticsEnabled = false;
+    IDFACallService* _idfaCallService = nullptr;
 };
 
 }  // namespace Tessarn

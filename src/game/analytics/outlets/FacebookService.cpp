@@ -4,9 +4,6 @@
 
 namespace Tessarn {
 
-void FacebookService::LoginToFacebook() {
-    // UNBUILT: the social network's login comes with its platform interface; until then nobody logs in.
-    engine::Log::Info("[Facebook] login is not available on this device");
-}
+void FacebookService::LoginToFacebook() { engine::Log::Info("[FacebookService] no social network on this device; not logged in"); }
 
 }  // namespace Tessarn

@@ -4,18 +4,17 @@
 
 namespace Tessarn {
 
-/// The social-network outlet: login for the settings window and the automatic event logging.
+/// The social-network outlet. The desktop has no social network: nothing is sent, the player is
+/// never logged in, and a login asks for nothing.
 class FacebookService : public Service {
 public:
-    /// Raised after a login or a logout.
+    /// Raised after a successful login and after a logout.
     engine::Multicast<> LoginStatusChanged;
 
-    bool IsLoggedIn() const { return _isLoggedIn; }
-    /// Asks the social network to log in with the public profile and the e-mail address.
+    /// Asks the social network to log the player in with the read permissions "public_profile"
+    /// and "email".
     void LoginToFacebook();
-
-private:
-    bool _isLoggedIn = false;
+    bool IsLoggedIn() const { return false; }
 };
 
 }  // namespace Tessarn

@@ -3,10 +3,13 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// Fixes the frame rate: 60 frames per second with vertical synchronisation off (our windows never
+/// wait for the vertical blank; the main loop's limiter paces the frames).
 class FrameRateSettingsService : public Service {
 public:
-    // UNBUILT
+    static constexpr int kTargetFrameRate = 60;
+
+    void Init() override;
 };
 
 }  // namespace Tessarn

@@ -4,13 +4,15 @@
 
 namespace Tessarn {
 
-/// The rating prompt and the community-chat invitation.
+/// The rating prompt and the invitation to the game's community chat. The prompt's triggers come
+/// with the rating window; the invitation already opens for the settings window.
 class AppRatingService : public Service {
 public:
-    /// Raised when the player follows the community-chat invitation; its listeners grant the social reward.
+    /// Raised before the invitation opens when the opening earns the social reward.
     engine::Multicast<> DiscordJoined;
 
-    /// With `triggerReward`, raises DiscordJoined; then opens the community-chat invitation.
+    /// Opens the community-chat invitation (a setting; empty or not an http or https address opens
+    /// nothing), after raising DiscordJoined when `triggerReward` is set.
     void JoinDiscord(bool triggerReward);
 };
 

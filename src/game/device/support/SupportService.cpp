@@ -1,11 +1,14 @@
 #include "game/device/support/SupportService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 
 namespace Tessarn {
 
-// UNBUILT: the support desk comes with its platform interface; until then its screens do not open.
-void SupportService::ShowConversation() { engine::Log::Info("[Support] the support desk is not available on this device"); }
-void SupportService::ShowFAQ() { engine::Log::Info("[Support] the support desk is not available on this device"); }
+void SupportService::ShowConversation() { engine::Log::Info("[SupportService] no support desk on this device"); }
+
+void SupportService::ShowFAQ() { engine::Log::Info("[SupportService] no support desk on this device"); }
+
+void RegisterSupportClasses(engine::ClassRegistry& classes) { classes.Add<SupportService>(); }
 
 }  // namespace Tessarn

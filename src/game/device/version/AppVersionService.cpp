@@ -1,5 +1,6 @@
 #include "game/device/version/AppVersionService.h"
 
+#include "engine/core/Log.h"
 #include "game/framework/services/Get.h"
 #include "game/progress/AppVersion.h"
 #include "game/progress/GameStatisticService.h"
@@ -9,22 +10,29 @@ namespace Tessarn {
 
 void AppVersionService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
-    _statistics = Get::Service<GameStatisticService>();
-    _storage = Get::Service<ProgressStorageService>();
+    _gameStatisticService = Get::Service<GameStatisticService>();
+    _progressStorageService = Get::Service<ProgressStorageService>();
 }
 
-engine::Routine AppVersionService::CheckVersion() {
-    StampVersion();
-    // UNBUILT: the reward for a new version ("NextVersionReward") and the update prompt
-    co_await engine::NextFrame();
+void AppVersionService::Init() { StartRoutine(WaitAndStampVersion()); }
+
+engine::Routine AppVersionService::CheckVersion() { co_await engine::NextFrame(); }
+
+engine::Routine AppVersionService::WaitAndStampVersion() {
+    if (!_gameStatisticService || !_progressStorageService) co_return;
+    while (!StampVersion()) co_await engine::NextFrame();
 }
 
-void AppVersionService::StampVersion() {
-    auto progress = _storage ? _storage->ProgressData() : engine::Shared<PlayerProgressData>();
-    if (!progress || !_statistics) return;
-    _statistics->SessionStatistic().LastAppVersion = progress->LastAppVersion.value_or(std::string());
+bool AppVersionService::StampVersion() {
+    if (!_progressStorageService || !_gameStatisticService) return false;
+    const auto& progress = _progressStorageService->ProgressData();
+    if (!progress) return false;
+    _gameStatisticService->SessionStatistic().LastAppVersion = progress->LastAppVersion.value_or(std::string());
     progress->LastAppVersion = std::string(kApplicationVersion);
-    _storage->SaveProgress(false);
+    _progressStorageService->SaveProgress(false);
+    if (progress->LastAppVersion.value_or(std::string()).empty())
+        engine::Log::Info("ProgressData.LastAppVersion is null or empty!");
+    return true;
 }
 
 }  // namespace Tessarn

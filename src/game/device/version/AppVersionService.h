@@ -7,21 +7,25 @@ namespace Tessarn {
 class GameStatisticService;
 class ProgressStorageService;
 
-/// The app-version check of every start: hands the version that last ran with the progress to the
-/// migrations (the session statistics' LastAppVersion), then stamps the progress with the running
-/// version and asks for an interval write.
+/// The app-version bookkeeping of every start: once the progress is loaded, hands the version that
+/// last ran with it to the migrations (the session statistics' LastAppVersion), then stamps the
+/// progress with the running version and asks for a write.
 class AppVersionService : public Service {
 public:
     void PreInit(EventVariable<int>& lockInteger) override;
+    /// Starts the version check.
+    void Init() override;
 
-    /// The check as a routine that ends after one frame; the boot waits for its end.
+    /// The boot's version step: a routine that ends after one frame.
     engine::Routine CheckVersion();
-    /// The check's effect on the statistics and the progress.
-    void StampVersion();
+    /// The check's effect on the statistics and the progress; false while no progress is loaded.
+    bool StampVersion();
 
 private:
-    GameStatisticService* _statistics = nullptr;
-    ProgressStorageService* _storage = nullptr;
+    engine::Routine WaitAndStampVersion();
+
+    GameStatisticService* _gameStatisticService = nullptr;
+    ProgressStorageService* _progressStorageService = nullptr;
 };
 
 }  // namespace Tessarn

@@ -6,22 +6,28 @@
 namespace Tessarn {
 
 namespace {
-constexpr const char* kPreference = "Vibration";
-
 platform::Preferences* Prefs() {
     return engine::Application::Exists() ? engine::Application::Current().Device().Prefs.get() : nullptr;
 }
+
+// The haptic tick of a device with a motor; the desktop has none.
+void HapticFeedbackCall() {}
 }  // namespace
 
+// The preferences keep their values in memory, so the switch is read from them every time rather
+// than cached beside them.
 bool VibrationManager::IsVibrationEnable() {
     auto* prefs = Prefs();
-    return !prefs || prefs->GetInt(kPreference, 1) == 1;
+    return !prefs || prefs->GetInt(VibrationKey, 1) == 1;
 }
 
 void VibrationManager::SetVibrationState(bool state) {
-    if (auto* prefs = Prefs()) prefs->SetInt(kPreference, state ? 1 : 0);
+    if (auto* prefs = Prefs()) prefs->SetInt(VibrationKey, state ? 1 : 0);
 }
 
-void VibrationManager::HapticVibrate() {}
+void VibrationManager::HapticVibrate() {
+    if (!IsVibrationEnable()) return;
+    HapticFeedbackCall();
+}
 
 }  // namespace Tessarn

@@ -6,8 +6,11 @@ namespace Tessarn {
 /// desktop has no motor: a haptic tick does nothing there.
 class VibrationManager {
 public:
+    static constexpr const char* VibrationKey = "Vibration";
+
     static bool IsVibrationEnable();
     static void SetVibrationState(bool state);
+    /// One short tick when vibration is on.
     static void HapticVibrate();
 };
 

@@ -28,4 +28,9 @@ struct EventRequestShowHintOnCurrencyPanel : EventBase {
     Tessarn::CurrencyType CurrencyType = Tessarn::CurrencyType::Soft;
 };
 
+/// View-bus request from a tapped HUD counter: offer a way to get more of the currency.
+struct EventRequestShowPurchaseCurrency : EventBase {
+    Tessarn::CurrencyType CurrencyType = Tessarn::CurrencyType::Soft;
+};
+
 }  // namespace Tessarn

@@ -46,6 +46,10 @@ struct GameplaySettings {
     std::int32_t PeriodicRewardIntervalSeconds = 200;
     float PeriodicRewardMult = 1;
     std::int32_t MaxLocationStars = 5;
+    /// The privacy-policy page the consent prompt links to; empty leaves the link inert.
+    std::string PrivacyPolicyUrl;
+    /// The invitation to the game's community chat; empty opens nothing.
+    std::string CommunityChatUrl;
 
     static void Describe(engine::ClassBuilder<GameplaySettings>& c) {
         c.Field<&GameplaySettings::AiSettings>("AiSettings")
@@ -59,7 +63,9 @@ struct GameplaySettings {
             .Field<&GameplaySettings::GuestLivingDaysMinMax>("GuestLivingDaysMinMax")
             .Field<&GameplaySettings::PeriodicRewardIntervalSeconds>("PeriodicRewardIntervalSeconds")
             .Field<&GameplaySettings::PeriodicRewardMult>("PeriodicRewardMult")
-            .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars");
+            .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars")
+            .Field<&GameplaySettings::PrivacyPolicyUrl>("PrivacyPolicyUrl")
+            .Field<&GameplaySettings::CommunityChatUrl>("CommunityChatUrl");
     }
 };
 

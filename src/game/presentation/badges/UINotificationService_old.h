@@ -1,12 +1,36 @@
 #pragma once
+#include <tsl/ordered_map.h>
+
+#include <string>
+
 #include "game/framework/services/Service.h"
+#include "game/presentation/badges/UINotificationType.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class GameStatisticService;
+class RegularLocationItemViewOrigin;
+struct EventLocationPurchased;
+
+/// The older notification dots: named flags in the shared view state that their owners set and
+/// the dots follow. It sets the next-location flag itself.
 class UINotificationService_old : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+    /// Stores the flag when a dot has registered its type and the value differs; others are dropped.
+    static void SetNotificationStatus(UINotificationType type, bool value);
+    void SetUINotificationViewedState(UINotificationType type, bool value);
+    bool GetViewedState(UINotificationType type) const;
+
+    /// Stays empty: every location reads false.
+    tsl::ordered_map<std::string, bool> LandmarkLocationNotification;
+
+private:
+    void Evaluate();
+    void OnLocationPurchased(const EventLocationPurchased&) { Evaluate(); }
+
+    GameStatisticService* _gameStatisticService = nullptr;
 };
 
 }  // namespace Tessarn

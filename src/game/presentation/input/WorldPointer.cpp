@@ -38,6 +38,8 @@ void WorldPointer::Handle(const platform::InputEvent& event) {
                 Release(e.Id, {e.X, e.Y});
             } else if constexpr (std::is_same_v<E, platform::Pinch>) {
                 _zoomAxis += e.Amount * kZoomAxisPerNotch;
+            } else if constexpr (std::is_same_v<E, platform::KeyUp>) {
+                if (e.Code == platform::Key::Back) _backWentUp = true;
             }
         },
         event);
@@ -88,7 +90,7 @@ glm::vec2 WorldPointer::ScreenSize() const {
 }
 
 void WorldPointer::EndFrame() {
-    _wentDown = _wentUp = false;
+    _wentDown = _wentUp = _backWentUp = false;
     _zoomAxis = 0.0f;
     for (Touch& t : _touches) t.Delta = {0.0f, 0.0f};
 }

@@ -51,6 +51,8 @@ public:
     glm::vec2 UpPosition() const { return _upPosition; }
     /// The zoom axis of this frame: positive zooms in.
     float ZoomAxis() const { return _zoomAxis; }
+    /// The device back key was released in this frame (its press goes to the interface).
+    bool BackWentUp() const { return _backWentUp; }
 
     /// The size of the drawable the positions refer to: the window's, or the one set here when
     /// there is no window (tests, a device without a screen).
@@ -76,6 +78,7 @@ private:
     glm::vec2 _downPosition{0.0f};
     glm::vec2 _upPosition{0.0f};
     float _zoomAxis = 0.0f;
+    bool _backWentUp = false;
     glm::vec2 _screenSize{540.0f, 960.0f};
 };
 

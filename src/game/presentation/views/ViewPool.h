@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/presentation/views/ViewGenerator.h"
 
@@ -19,6 +20,9 @@ public:
     ViewPool(engine::Transform* container, std::string templatePath)
         : _container(container ? engine::Ref<engine::GameObject>(&container->Owner()) : engine::Ref<engine::GameObject>()),
           _templatePath(std::move(templatePath)) {}
+    /// The same for a container named by its scene object (none lists the views at the root).
+    ViewPool(const engine::Ref<engine::GameObject>& container, std::string templatePath)
+        : _container(container), _templatePath(std::move(templatePath)) {}
 
     /// A view of the template under the container; none when the template is missing.
     T* GetView(bool isActiveDefault) {

@@ -1,6 +1,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
 #include "game/presentation/transitions/TweenSetAnimation.h"
@@ -86,6 +87,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<CanvasSafeArea>();
     classes.Add<Utils::SafeAreaResizer>();
     classes.Add<SafeFillWidget>();
+    RegisterHudClasses(classes);
 }
 
 }  // namespace Tessarn

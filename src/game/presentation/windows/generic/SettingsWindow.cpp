@@ -125,9 +125,13 @@ void SettingsWindow::OnFacebookLogin() {
     if (_facebookService) _facebookService->LoginToFacebook();
 }
 
-void SettingsWindow::OnSupport() { SupportService::ShowConversation(); }
+void SettingsWindow::OnSupport() {
+    if (auto* desk = SupportService::Instance()) desk->ShowConversation();
+}
 
-void SettingsWindow::OnFaq() { SupportService::ShowFAQ(); }
+void SettingsWindow::OnFaq() {
+    if (auto* desk = SupportService::Instance()) desk->ShowFAQ();
+}
 
 void SettingsWindow::DebugShowFBAnalyticsWindow() {
     // UNBUILT: the ad mediation's debugger comes with the video ads' platform interface.

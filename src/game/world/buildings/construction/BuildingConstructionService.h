@@ -1,12 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/construction/ConstructionWindowArgs.h"
 
 namespace Tessarn {
 
 /// A game service of a feature still to be built; the locator already makes and ticks it.
 class BuildingConstructionService : public Service {
 public:
-    // UNBUILT
+    /// One entry per taken construction slot, in slot order.
+    std::vector<ConstructionWindowArgs> AllConstructionsArgs() const { return {}; }  // UNBUILT: no slots yet
 };
 
 }  // namespace Tessarn

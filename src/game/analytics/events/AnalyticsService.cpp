@@ -1,0 +1,67 @@
+#include "game/analytics/events/AnalyticsService.h"
+
+#include "engine/core/Ref.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/utils/NumberConversion.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/progress/GameStatisticService.h"
+
+namespace Tessarn {
+
+void AnalyticsService::Init() { _gameStatisticService = Get::Service<GameStatisticService>(); }
+
+void AnalyticsService::OnApplicationPause(bool isPaused) { CheckAnalyticsSession(!isPaused, false); }
+
+void AnalyticsService::OnApplicationQuit() { CheckAnalyticsSession(false, false); }
+
+void AnalyticsService::SwitchSession(bool isPauseState, bool isLaunch) { CheckAnalyticsSession(!isPauseState, isLaunch); }
+
+void AnalyticsService::CheckAnalyticsSession(bool starting, bool isLaunch) {
+    auto* statistics = _gameStatisticService.TryGet();
+    if (!statistics) return;
+    if (!starting) StoreSessionEnd();
+
+    auto& general = statistics->GeneralStatistic();
+    const engine::Shared<SessionEvent> stored = general.SessionEvent;
+    if (!stored) {
+        if (!starting) return statistics->Save();
+        return StartSession();
+    }
+    const double away = (DateTimeUtils::GetCurrentDateTime() - stored->EventTime).TotalSeconds();
+    if (away <= kSessionGapSeconds && !isLaunch) return statistics->Save();
+
+    // UNBUILT: the session-end analytics event of `stored`
+    ++general.SessionCount;
+    general.SessionEvent = {};
+    general.TotalPlayedTime += stored->SessionDuration;
+    general.SessionStartTime = DateTimeUtils::GetCurrentDateTime();
+    StartSession();
+}
+
+void AnalyticsService::StoreSessionEnd() {
+    auto& statistics = *_gameStatisticService;
+    const DateTime now = DateTimeUtils::GetCurrentDateTime();
+    auto end = engine::MakeShared<SessionEvent>();
+    end->EventTime = now;
+    end->SessionDuration = (now - statistics.GeneralStatistic().SessionStartTime).TotalSeconds();
+    end->SessionEarnings = Utils::SaturatingToInt32(SoftBalance() - statistics.SessionStatistic().StartCurrencySoft);
+    statistics.GeneralStatistic().SessionEvent = end;
+    statistics.Save();
+}
+
+void AnalyticsService::StartSession() {
+    auto& statistics = *_gameStatisticService;
+    // UNBUILT: the session-start analytics event and the attribution's retention days
+    statistics.GeneralStatistic().SessionStartTime = DateTimeUtils::GetCurrentDateTime();
+    statistics.SessionStatistic().StartCurrencySoft = SoftBalance();
+    statistics.Save();
+}
+
+float AnalyticsService::SoftBalance() {
+    float balance = 0;
+    Get::ViewVars().Currencies.TryGetValue(CurrencyType::Soft, balance);
+    return balance;
+}
+
+}  // namespace Tessarn

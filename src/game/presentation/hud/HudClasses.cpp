@@ -1,0 +1,42 @@
+#include "game/presentation/hud/HudClasses.h"
+
+#include "engine/core/Reflect.h"
+#include "game/economy/widgets/CurrencyWidget.h"
+#include "game/economy/widgets/HudCurrencyPanel.h"
+#include "game/presentation/badges/BadgeNotification.h"
+#include "game/presentation/badges/UINotificationBar.h"
+#include "game/presentation/hud/DailyBalanceWidget.h"
+#include "game/presentation/hud/EcoNotificationsGroupWidget.h"
+#include "game/presentation/hud/GameTimeWidget.h"
+#include "game/presentation/hud/HudProgressWidgetsGroup.h"
+#include "game/presentation/hud/InfoLineWidget.h"
+#include "game/presentation/hud/IngameHud.h"
+#include "game/presentation/hud/MajorNotificationsGroupWidget.h"
+#include "game/progression/passes/PiggyBankButtonWidget.h"
+#include "game/progression/quests/QuestHudWidgetContainer.h"
+#include "game/world/buildings/construction/ConstructInProgressHudWidget.h"
+#include "game/world/buildings/research/ResearchInProgressHudWidget.h"
+
+namespace Tessarn {
+
+void RegisterHudClasses(engine::ClassRegistry& classes) {
+    classes.Add<PopupSystem::IngameHud>();
+    classes.Add<HudCurrencyPanel>();
+    classes.Add<CurrencyWidget>();
+    classes.Add<GameTimeWidget>();
+    classes.Add<DailyBalanceWidget>();
+    classes.Add<InfoLineWidget>();
+    classes.Add<EcoNotificationsGroupWidget>();
+    classes.Add<MajorNotificationsGroupWidget>();
+    classes.Add<HudProgressWidgetsGroup>();
+    classes.Add<ResearchInProgressHudWidget>();
+    classes.Add<ConstructInProgressHudWidget>();
+    classes.Add<PiggyBankButtonWidget>();
+    classes.Add<QuestHudWidgetContainer>();
+    classes.Add<BadgeNotification>();
+    classes.Add<UINotificationBar>();
+    classes.Add<UINotificationAnimationHelper>();
+    classes.Add<ManagementButtonVfxActivator>();
+}
+
+}  // namespace Tessarn
