@@ -9,6 +9,8 @@ namespace app {
 
 struct StartOptions {
     std::string TimeHost;
+    /// Puts the developer menu's button and bars on screen.
+    bool DeveloperTools = false;
 };
 
 /// Starts what the program shows: the engine's showcase until the game's boot exists.

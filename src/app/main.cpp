@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     CLI::App cli{"Tessarn Shelter"};
     platform::desktop::Options options;
     app::StartOptions start;
+#ifdef SHELTER_DEV_MENU
+    start.DeveloperTools = true;
+#endif
     std::string size = "540x960";
     cli.add_option("--data-dir", options.DataDir, "folder for saves and preferences");
     cli.add_option("--assets", options.AssetsRoot, "folder of the built assets");

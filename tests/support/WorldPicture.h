@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "engine/tween/TweenClasses.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiDrawListRenderer.h"
@@ -46,6 +47,10 @@ namespace support {
 class WorldPicture : public ::testing::TestWithParam<platform::Size> {
 protected:
     virtual std::span<const Tessarn::ServiceRegistration> Services() const { return {}; }
+    /// Adds what a picture shows over the location and the window manager.
+    virtual void Furnish(engine::TemplateLibrary&, engine::Scene&) {}
+    /// Runs once the classes are known, before the scenes load.
+    virtual void Prepare() {}
 
     void SetUp() override {
         using namespace engine;
@@ -66,21 +71,24 @@ protected:
         ui->SetScreen({static_cast<float>(GetParam().Width), static_cast<float>(GetParam().Height)});
         RegisterUiClasses(app->Classes());
         RegisterAnimationClasses(app->Classes());
+        RegisterTweenClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         Tessarn::RegisterGameClasses(app->Classes());
         Tessarn::RegisterAudioClasses(app->Classes());
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
+        Prepare();
         if (!Services().empty()) {
             app->Scenes().Register("Gameplay", 0, [](Scene&) {});
             app->Scenes().Load("Gameplay");
             Tessarn::ServiceLocator::Start("Gameplay", Services());
         }
-        app->Scenes().Register("Core", 1, [&templates](Scene& scene) {
+        app->Scenes().Register("Core", 1, [this, &templates](Scene& scene) {
             templates.Instantiate("Locations/Location1Scenery", scene);
             GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
             auto& manager = scene.CreateObject("PopupManager").AddComponent<Tessarn::PopupSystem::PopupManager>();
             manager._canvas = canvas->Find("Safe")->GetComponent<RectTransform>();
+            Furnish(templates, scene);
         });
         app->Scenes().Load("Core");
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/framework/GameClasses.h"
+#include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "platform/Platform.h"
@@ -88,6 +89,30 @@ void BM_OpenAgain(benchmark::State& state, Opener open, PopupType type) {
 BENCHMARK_CAPTURE(BM_OpenAgain, ConfirmWindow, &Game::Open, PopupType::ConfirmWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenAgain, IngameHud, &Game::OpenHud, PopupType::IngameHud)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenAgain, SettingsWindow, &Game::OpenSettings, PopupType::SettingsWindow)->Unit(benchmark::kMicrosecond);
+
+// The largest window of the game: the developer menu with its two dozen controls.
+void BM_OpenDeveloperMenuFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        state.ResumeTiming();
+        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDeveloperMenuFirstTime)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDeveloperMenuAgain(benchmark::State& state) {
+    Game game;
+    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    for (auto _ : state) {
+        PopupManager::Instance()->HidePopupByType(PopupType::DebugMenu);
+        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    }
+}
+BENCHMARK(BM_OpenDeveloperMenuAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -134,7 +134,7 @@ public:
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
-        app::StartGame(*_engine, app::StartOptions{kTimeHost});
+        app::StartGame(*_engine, app::StartOptions{.TimeHost = kTimeHost, .DeveloperTools = true});
     }
 
     void AnswerTimeService() {

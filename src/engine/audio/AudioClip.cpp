@@ -9,7 +9,8 @@
 namespace engine {
 
 Shared<AudioClip> AudioClip::Load(const std::string& path, AudioDevice& device) {
-    auto wav = ReadWav(path);
+    // A long clip plays from its file, and a silent device plays nothing: neither needs the samples read.
+    auto wav = ReadWav(path, device.IsOpen() ? kStreamSeconds : 0.0);
     if (!wav) return {};
     return MakeShared<AudioClip>(path, *wav, device);
 }

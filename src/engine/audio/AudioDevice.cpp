@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include "engine/core/Log.h"
 
@@ -17,7 +18,9 @@ AudioDevice::AudioDevice(Mode mode) {
         Log::Info("Audio: no sound device; running silent");
         return;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // No effects are used: voices without auxiliary sends are smaller.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);

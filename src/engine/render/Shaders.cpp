@@ -37,7 +37,6 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uShadowStrength;
 uniform vec3 uViewDirection;
-uniform float uHighlight;
 uniform vec4 _Color;
 uniform vec4 _Emission;
 uniform float _Glow;
@@ -72,8 +71,10 @@ void main() {
     float sunlit = facing > 0.0 ? Sunlit() : 0.0;
     light += uSunColor * facing * mix(1.0 - uShadowStrength, 1.0, sunlit);
     vec3 color = albedo.rgb * light + emission;
+#if defined(HIGHLIGHT)
     float rim = 1.0 - max(dot(n, -uViewDirection), 0.0);
-    color += uHighlight * (vec3(1.0, 0.93, 0.55) * (0.12 + 0.6 * rim * rim));
+    color += vec3(1.0, 0.93, 0.55) * (0.12 + 0.6 * rim * rim);
+#endif
     fragColor = vec4(color, 1.0);
 #endif
 #endif
@@ -114,8 +115,11 @@ void main() {
 }
 )";
 
-// Every interface quad is a rounded rectangle by signed distance, optionally textured: mode 0 fills,
-// mode 1 multiplies a premultiplied texture by the tint. aRect holds the half size and the softness.
+// Every interface quad is a rounded rectangle by signed distance (SHAPES) or a premultiplied
+// texture multiplied by the tint (TEXTURES). Each batch holds one kind and is drawn with the
+// program built for it: the software driver runs both sides of a branch, so one program for both
+// would pay for a texture lookup on every shape pixel and the distance on every texture pixel.
+// aHalfSize holds the half size and the softness.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -162,10 +166,9 @@ float RoundedBox(vec2 p, vec2 halfSize, vec4 radii) {
 
 void main() {
     // x, y: half size; z: edge softness in pixels (1 for crisp, the blur for shadows); w: mode.
-    if (vHalfSize.w > 0.5) {
-        fragColor = texture(uTexture, vUv) * vFill;
-        return;
-    }
+#if defined(TEXTURES)
+    fragColor = texture(uTexture, vUv) * vFill;
+#else
     float d = RoundedBox(vLocal, vHalfSize.xy, vRadii);
     float soft = vHalfSize.z;
     float coverage = clamp(0.5 - d / soft, 0.0, 1.0);
@@ -177,6 +180,7 @@ void main() {
         color = mix(vOutline, vFill, inner);
     }
     fragColor = vec4(color.rgb, 1.0) * color.a * coverage;
+#endif
 }
 )";
 

@@ -25,7 +25,9 @@ struct UiVertex {
     glm::vec4 Outline;
 };
 
-constexpr std::size_t kMaxQuads = 16384;  // 16-bit indices
+// A batch with more quads is drawn in several calls. An interface draws some hundreds a frame, and
+// the driver keeps a copy of the whole stream buffer (16-bit indices allow 16384 at most).
+constexpr std::size_t kMaxQuads = 2048;
 
 struct Clip {
     int X, Y, Width, Height;
@@ -36,10 +38,12 @@ struct Clip {
 struct UiRenderer::State {
     Renderer* Owner = nullptr;
     bool Available = false;
-    gl::Program Program;
-    GLint TargetSizeLocation = -1;
+    gl::Program ShapeProgram;
+    gl::Program TextureProgram;
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
     std::vector<UiVertex> Vertices;
+    // A batch is all shapes or all quads of one texture.
+    bool BatchTextured = false;
     GLuint BatchTexture = 0;
     std::vector<Clip> Clips;
     platform::Size Target{0, 0};
@@ -55,8 +59,10 @@ struct UiRenderer::State {
 
     void Init() {
         const std::string header = shaders::Header();
-        Program = gl::Program("interface", header + shaders::kUiVertex, header + shaders::kUiFragment);
-        TargetSizeLocation = Program.Location("uTargetSize");
+        ShapeProgram = gl::Program("interface shapes", header + shaders::kUiVertex,
+                                   header + "#define SHAPES\n" + shaders::kUiFragment);
+        TextureProgram = gl::Program("interface textures", header + shaders::kUiVertex,
+                                     header + "#define TEXTURES\n" + shaders::kUiFragment);
         glGenVertexArrays(1, &Vao);
         glGenBuffers(1, &Vbo);
         glGenBuffers(1, &Ibo);
@@ -95,8 +101,9 @@ struct UiRenderer::State {
         glBindVertexArray(Vao);
         glBindBuffer(GL_ARRAY_BUFFER, Vbo);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Vertices.size() * sizeof(UiVertex)), Vertices.data());
+        glUseProgram(BatchTextured ? TextureProgram.Id() : ShapeProgram.Id());
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, BatchTexture);
+        glBindTexture(GL_TEXTURE_2D, BatchTextured ? BatchTexture : 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         Stats.DrawCalls += 1;
         Vertices.clear();
@@ -125,9 +132,11 @@ struct UiRenderer::State {
     void Quad(const UiRect& rect, float pad, GLuint texture, const glm::vec4& halfSize, const glm::vec4& radii,
               const glm::vec4& fill, const glm::vec4& outline, const UvRect& uv, float outlineWidth) {
         if (!InFrame || rect.Width <= 0.0f || rect.Height <= 0.0f || ClippedAway(rect)) return;
-        if (texture != BatchTexture && halfSize.w > 0.5f) {
+        const bool textured = halfSize.w > 0.5f;
+        if (textured != BatchTextured || (textured && texture != BatchTexture)) {
             Flush();
-            BatchTexture = texture;
+            BatchTextured = textured;
+            if (textured) BatchTexture = texture;
         }
         if (Vertices.size() >= kMaxQuads * 4) Flush();
         const glm::vec2 center(rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f);
@@ -157,7 +166,7 @@ struct UiRenderer::State {
         const glm::vec4 r(std::clamp(radii.TopLeft, 0.0f, limit), std::clamp(radii.TopRight, 0.0f, limit),
                           std::clamp(radii.BottomRight, 0.0f, limit), std::clamp(radii.BottomLeft, 0.0f, limit));
         const glm::vec4 halfSize(rect.Width * 0.5f, rect.Height * 0.5f, std::max(softness, 1.0f), 0.0f);
-        Quad(rect, softness + 1.0f, BatchTexture, halfSize, r, fill, outline, {}, outlineWidth);
+        Quad(rect, softness + 1.0f, 0, halfSize, r, fill, outline, {}, outlineWidth);
     }
 };
 
@@ -176,6 +185,7 @@ void UiRenderer::Begin(platform::Size target) {
     s.Stats = UiStats();
     s.Clips.clear();
     s.Vertices.clear();
+    s.BatchTextured = false;
     s.BatchTexture = 0;
     if (!s.Available) return;
     s.Owner->BindPresentTarget();
@@ -185,9 +195,11 @@ void UiRenderer::Begin(platform::Size target) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(s.Program.Id());
-    glUniform2f(s.TargetSizeLocation, static_cast<float>(target.Width), static_cast<float>(target.Height));
-    glUniform1i(s.Program.Location("uTexture"), 0);
+    for (const gl::Program* program : {&s.ShapeProgram, &s.TextureProgram}) {
+        glUseProgram(program->Id());
+        glUniform2f(program->Location("uTargetSize"), static_cast<float>(target.Width), static_cast<float>(target.Height));
+        glUniform1i(program->Location("uTexture"), 0);
+    }
 }
 
 void UiRenderer::DrawRoundedRect(const UiRect& rect, const RoundedRectStyle& style) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -45,6 +46,9 @@ public:
     void Focus(InputField* field);
     InputField* Focused() const { return _focus.TryGet(); }
     bool PointerCaptured(int id) const { return _pointers.count(id) != 0; }
+    /// Presses of the primary pointer (the first finger or the mouse) so far, on the interface or
+    /// not: a change between two frames means a press anywhere.
+    std::uint64_t PrimaryPresses() const { return _primaryPresses; }
 
 private:
     struct Press {
@@ -60,6 +64,7 @@ private:
     bool IsOver(glm::vec2 p, Component* handler);
     UiSystem& _ui;
     std::map<int, Press> _pointers;
+    std::uint64_t _primaryPresses = 0;
     Ref<InputField> _focus;
 };
 

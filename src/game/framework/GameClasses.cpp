@@ -2,7 +2,9 @@
 
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
+#include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/localization/LocalizedText.h"
+#include "game/progression/tutorial/TutorialClasses.h"
 
 namespace Tessarn {
 
@@ -10,6 +12,8 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterPoolClasses(registry);
     RegisterUtilsClasses(registry);
     RegisterLocalizationClasses(registry);
+    RegisterTutorialClasses(registry);
+    RegisterDebugClasses(registry);
 }
 
 }  // namespace Tessarn

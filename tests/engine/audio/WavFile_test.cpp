@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,13 @@ struct WavBytes {
         return b;
     }
 };
+
+/// Writes bytes to a file of their own in the temporary folder and gives its path.
+std::string WriteFile(const std::string& name, const Bytes& bytes) {
+    const auto path = std::filesystem::temp_directory_path() / ("wavfile_test_" + name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
 
 struct LogCapture {
     std::vector<std::string> Lines;
@@ -120,12 +129,42 @@ TEST(WavFile, RefusesDamagedOrForeignFilesWithOneLineNamingTheFileAndTheProblem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        LogCapture log;
-        EXPECT_FALSE(engine::ParseWav(c.Data, c.Name));
-        ASSERT_EQ(log.Lines.size(), 1u);
-        EXPECT_NE(log.Lines[0].find(c.Name), std::string::npos) << log.Lines[0];
-        EXPECT_NE(log.Lines[0].find(c.Problem), std::string::npos) << log.Lines[0];
+        // From memory, and from a file read in pieces (with and without its samples).
+        const std::string path = WriteFile(c.Name, c.Data);
+        for (int way = 0; way < 3; ++way) {
+            LogCapture log;
+            const bool read = way == 0   ? engine::ParseWav(c.Data, c.Name).has_value()
+                              : way == 1 ? engine::ReadWav(path).has_value()
+                                         : engine::ReadWav(path, 0.0).has_value();
+            EXPECT_FALSE(read) << "way " << way;
+            ASSERT_EQ(log.Lines.size(), 1u);
+            EXPECT_NE(log.Lines[0].find(c.Name), std::string::npos) << log.Lines[0];
+            EXPECT_NE(log.Lines[0].find(c.Problem), std::string::npos) << log.Lines[0];
+        }
+        std::filesystem::remove(path);
     }
+}
+
+TEST(WavFile, LeavesTheSamplesOfALongClipInItsFile) {
+    WavBytes clip;
+    clip.Channels = 2;
+    clip.ListChunk = true;
+    clip.Rate = 1000;
+    clip.Samples.assign(4000, 7);  // two seconds
+    const std::string path = WriteFile("long.wav", clip.Build());
+
+    auto whole = engine::ReadWav(path, 2.0);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Samples, clip.Samples);
+
+    auto shape = engine::ReadWav(path, 1.5);
+    ASSERT_TRUE(shape);
+    EXPECT_TRUE(shape->Samples.empty());
+    EXPECT_EQ(shape->Frames(), 2000u);
+    EXPECT_DOUBLE_EQ(shape->Seconds(), 2.0);
+    EXPECT_EQ(shape->DataOffset, whole->DataOffset);
+    EXPECT_EQ(shape->DataOffset, 12u + 24u + 12u + 8u);  // RIFF, format, the padded list, data's header
+    std::filesystem::remove(path);
 }
 
 TEST(WavFile, AMissingFileIsOneLineAndNone) {

@@ -138,12 +138,18 @@ TEST_F(RendererTest, NightRaisesEmissionThroughNamedValues) {
     EXPECT_GT(night.G, 180);
 }
 
-TEST_F(RendererTest, HighlightBrightensTheSelectedObject) {
+TEST_F(RendererTest, HighlightBrightensTheSelectedObjectAlone) {
     const Pixel plain = Seen(Frame({{&box, &red, Place(0.0f, 1.0f, 0.0f)}}), {0.0f, 1.0f, 0.0f});
     DrawItem selected{&box, &red, Place(0.0f, 1.0f, 0.0f)};
     selected.Highlight = true;
-    const Pixel bright = Seen(Frame({selected}), {0.0f, 1.0f, 0.0f});
+    // Its neighbour of the same material, drawn in the same frame, keeps its plain look.
+    const auto pixels = Frame({selected, {&box, &red, Place(2.0f, 1.0f, 0.0f)}});
+    const Pixel bright = Seen(pixels, {0.0f, 1.0f, 0.0f});
     EXPECT_GT(bright.G, plain.G + 15);
+    const Pixel neighbour = Seen(pixels, {2.0f, 1.0f, 0.0f});
+    const Pixel neighbourAlone = Seen(Frame({{&box, &red, Place(2.0f, 1.0f, 0.0f)}}), {2.0f, 1.0f, 0.0f});
+    EXPECT_GT(neighbour.R, neighbour.G + 50);  // the red box itself, not the background
+    EXPECT_NEAR(neighbour.G, neighbourAlone.G, 2);
 }
 
 TEST_F(RendererTest, DrawsParticlesInOneCall) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "game/economy/CurrencyEvents.h"
+#include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"

@@ -8,6 +8,8 @@ class AdsService : public Service {
 public:
     /// Once per run, after Init.
     void OnStart() override {}  // UNBUILT: creates the ads controller when there is none yet
+    /// Makes the ad controller again; `donated` is the ad-free option of an owned manager.
+    void CreateAdsController(bool donated) { (void)donated; }  // UNBUILT
 };
 
 }  // namespace Tessarn

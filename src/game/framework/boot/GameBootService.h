@@ -7,6 +7,8 @@ namespace Tessarn {
 class GameBootService : public Service {
 public:
     // UNBUILT
+    /// Announces the current saved progress on the service bus (the boot, and again after a reset).
+    void PublishProgressLoaded();
 };
 
 }  // namespace Tessarn

@@ -10,6 +10,10 @@ class BuildingsSystem : public Service {
 public:
     /// How many buildings the registry holds.
     std::size_t GetBuildingsCount() const { return 0; }  // UNBUILT: the registry of buildings
+    // UNBUILT: the developer menu's shortcuts over every building of the location.
+    void FullyUpgradeAllBuildings() {}
+    void BuyAllBuildings() {}
+    void HireAllEmployees() {}
 };
 
 }  // namespace Tessarn

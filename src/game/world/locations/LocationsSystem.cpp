@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/economy/CurrencyEvents.h"
+#include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"

@@ -1,19 +1,30 @@
+#include <string>
 #include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "game/presentation/debug/DebugTools.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
+#include "game/progression/tutorial/TutorialDialogueWindow.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "support/WorldPicture.h"
 
 namespace {
 
+using namespace engine;
 using Tessarn::PopupSystem::ConfirmWindowArgs;
 using Tessarn::PopupSystem::PopupArgs;
 using Tessarn::PopupSystem::PopupManager;
 using Tessarn::PopupSystem::PopupType;
 
-// The windows over the first location, as the player sees them on a small and a large phone: each
-// builds without a logged error and is written beside the build as a picture.
+// The confirmation window over the first location, as the player sees it on a small and a large
+// phone: it builds without a logged error and is written beside the build as a picture. The
+// developer tools are placed as the driver places them.
 class WindowPicture : public support::WorldPicture {
 protected:
+    void Prepare() override { Tessarn::InstallDebugTools(*app); }
     void Picture(PopupType type, const PopupArgs& args, const std::string& name) {
         PopupManager::Instance()->ShowPopup(type, args);
         for (int i = 0; i < 40; ++i) Draw();
@@ -29,9 +40,14 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     args.Description = "The pets will be waiting for you when you come back.";
     args.YesButtonText = "Leave";
     args.NoButtonText = "Stay";
-    Picture(PopupType::ConfirmWindow, PopupArgs(args), "confirm");
+    PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
+    Save("windows_confirm");
 }
 
+// The windows of no single feature: settings, speed-up, the purchase wait and the loading screen.
 TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
     for (auto [type, name] : {std::pair{PopupType::SettingsWindow, "settings"}, std::pair{PopupType::SpeedUpWindow, "speedup"},
                               std::pair{PopupType::GenericLoadingPopup, "purchasing"}}) {
@@ -40,6 +56,41 @@ TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
         for (int i = 0; i < 30; ++i) Draw();
     }
     Picture(PopupType::LoadingScreenWindow, PopupArgs{}, "loading");
+}
+
+// The developer tools' button over the world, then the developer menu open.
+TEST_P(WindowPicture, TheDeveloperMenuOverTheWorld) {
+    for (int i = 0; i < 5; ++i) Draw();
+    Save("devtools");
+    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::DebugMenu));
+    Save("devmenu");
+
+    // Its list scrolled to the end.
+    auto* menu = dynamic_cast<Component*>(&PopupManager::Instance()->GetPopupByType(PopupType::DebugMenu));
+    menu->Owner().Find("Panel/Card/Body/List")->GetComponent<ScrollView>()->SetNormalizedPosition({0, 0});
+    for (int i = 0; i < 5; ++i) Draw();
+    Save("devmenu_end");
+}
+
+// A tutorial line with its pointer at a point of the screen.
+TEST_P(WindowPicture, TheTutorialDialogueWithItsPointer) {
+    // The part pointed at: a spot of the interface right of the middle.
+    auto& object = app->Scenes().Active()->CreateObject("Target");
+    object.GetTransform().SetParent(&PopupManager::Instance()->_canvas->Owner().GetTransform());
+    object.AddComponent<RectTransform>().AnchoredPosition = {220, 200};
+    auto& element = object.AddComponent<Tessarn::TutorialElement>();
+    Tessarn::PopupSystem::TutorialDialogueWindowArgs args;
+    args.DialogueData.DialogueKey = "Tutor_Welcome";
+    args.DialogueData.Speech.MentorType = Tessarn::MentorType::Manager;
+    args.PointerData = Tessarn::TutorialPointerData{.TutorElement = engine::Ref<Tessarn::TutorialElement>(&element)};
+    PopupManager::Instance()->ShowPopup(PopupType::TutorialWindow);
+    PopupManager::Instance()->GetPopupByType<Tessarn::PopupSystem::TutorialDialogueWindow>(PopupType::TutorialWindow)->Set(args);
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Save("tutorial_dialogue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture, support::PhoneSizes(), support::PhoneName);

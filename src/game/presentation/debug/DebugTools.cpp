@@ -1,0 +1,64 @@
+#include "game/presentation/debug/DebugTools.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "game/presentation/debug/DebugLanguageBar.h"
+#include "game/presentation/debug/DebugLogViewer.h"
+#include "game/presentation/debug/DebugMenu.h"
+#include "game/presentation/debug/DebugVideoBar.h"
+#include "game/presentation/debug/DebugWorldWidget.h"
+#include "game/presentation/windows/PopupManager.h"
+
+namespace Tessarn {
+
+void DebugMenuButton::Open() {
+    if (auto* manager = PopupSystem::PopupManager::Instance()) manager->ShowPopup(PopupSystem::PopupType::DebugMenu);
+}
+
+void ObjectsArrayRenamer::Describe(engine::ClassBuilder<ObjectsArrayRenamer>& c) {
+    c.Field<&ObjectsArrayRenamer::_objects>("_objects")
+        .Field<&ObjectsArrayRenamer::_namePrefix>("_namePrefix")
+        .Field<&ObjectsArrayRenamer::_namePostfix>("_namePostfix")
+        .Field<&ObjectsArrayRenamer::_startIndex>("_startIndex")
+        .Operation<&ObjectsArrayRenamer::RenameObjects>("RenameObjects")
+        .Operation<&ObjectsArrayRenamer::SortChildren>("SortChildren");
+}
+
+void ObjectsArrayRenamer::RenameObjects() {
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (auto* o = _objects[i].TryGet()) o->SetName(fmt::format("{}{}", _namePrefix, _startIndex + static_cast<int>(i)));
+}
+
+void ObjectsArrayRenamer::SortChildren() {
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (auto* o = _objects[i].TryGet()) o->GetTransform().SetSiblingIndex(static_cast<int>(i));
+}
+
+void RegisterDebugClasses(engine::ClassRegistry& classes) {
+    classes.Add<PopupSystem::DebugMenu>();
+    classes.Add<DebugMenuButton>();
+    classes.Add<DebugLanguageBar>();
+    classes.Add<DebugVideoBar>();
+    classes.Add<DebugWorldWidget>();
+    classes.Add<DebugWorldWidgetsContainer>();
+    classes.Add<DebugEventPublisher>();
+    classes.Add<ObjectsArrayRenamer>();
+    classes.Add<DebugLogViewer>();
+}
+
+void InstallDebugTools(engine::Application& app) {
+    app.Scenes().SceneLoaded.Add(engine::Delegate<void(engine::Scene&)>::Unowned([&app](engine::Scene& scene) {
+        if (scene.BuildIndex() != 1) return;
+        auto& templates = app.Get<engine::TemplateLibrary>();
+        templates.Instantiate("UI/DeveloperTools", scene);
+        templates.Instantiate("UI/Debug/LogViewer", scene);
+    }));
+}
+
+}  // namespace Tessarn

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Application;
+class ClassRegistry;
+}  // namespace engine
+
+namespace Tessarn {
+
+/// The developer corner button that opens the developer menu.
+class DebugMenuButton : public engine::Component {
+    ENGINE_CLASS(DebugMenuButton, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<DebugMenuButton>& c) { c.Operation<&DebugMenuButton::Open>("Open"); }
+    void Open();
+};
+
+/// A scene component without behaviour, kept for templates that carry it.
+class DebugEventPublisher : public engine::Component {
+    ENGINE_CLASS(DebugEventPublisher, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<DebugEventPublisher>&) {}
+};
+
+/// Names and orders a list of scene objects: "{prefix}{index}" from a start index.
+class ObjectsArrayRenamer : public engine::Component {
+    ENGINE_CLASS(ObjectsArrayRenamer, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<ObjectsArrayRenamer>& c);
+
+    void RenameObjects();
+    void SortChildren();
+
+    std::vector<engine::Ref<engine::GameObject>> _objects;
+    std::string _namePrefix;
+    std::string _namePostfix;
+    int _startIndex = 0;
+};
+
+/// The developer menu's classes, for templates.
+void RegisterDebugClasses(engine::ClassRegistry& classes);
+
+/// Puts the developer tools (the menu's button and the developer bars) on their own canvas in the
+/// "Core" scene whenever it loads. Builds with the developer menu call it at start.
+void InstallDebugTools(engine::Application& app);
+
+}  // namespace Tessarn
