@@ -27,6 +27,7 @@
 #include "engine/ui/UiDrawListRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/framework/GameClasses.h"
+#include "game/presentation/audio/AudioClasses.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -73,6 +74,7 @@ protected:
         RegisterTweenClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
         Tessarn::RegisterGameClasses(app->Classes());
+        Tessarn::RegisterAudioClasses(app->Classes());
         auto& templates = InstallTemplates(*app);
         LoadPalette(app->Get<Resources>());
         Prepare();

@@ -1,5 +1,6 @@
-// Opening the confirmation window over an empty interface: the first time, when its template is
-// read and instanced, and again once it is kept. Targets: 5 ms and 1 ms.
+// Opening the confirmation window, the HUD, the settings window and the developer menu over an empty
+// interface: the first time, when the template is read and instanced, and again once it is kept.
+// Targets: 5 ms and 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -55,6 +56,9 @@ struct Game {
         PopupManager::Instance()->ShowPopup(PopupType::ConfirmWindow, PopupArgs(args));
     }
     void OpenHud() { PopupManager::Instance()->ShowPopup(PopupType::IngameHud); }
+    void OpenSettings() { PopupManager::Instance()->ShowPopup(PopupType::SettingsWindow); }
+    // The largest window of the game: the developer menu with its two dozen controls.
+    void OpenDeveloperMenu() { PopupManager::Instance()->ShowPopup(PopupType::DebugMenu); }
     platform::Platform device;
     std::unique_ptr<engine::Application> app;
 };
@@ -75,6 +79,8 @@ void BM_OpenFirstTime(benchmark::State& state, Opener open) {
 }
 BENCHMARK_CAPTURE(BM_OpenFirstTime, ConfirmWindow, &Game::Open)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenFirstTime, IngameHud, &Game::OpenHud)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, SettingsWindow, &Game::OpenSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFirstTime, DebugMenu, &Game::OpenDeveloperMenu)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAgain(benchmark::State& state, Opener open, PopupType type) {
     Game game;
@@ -86,30 +92,9 @@ void BM_OpenAgain(benchmark::State& state, Opener open, PopupType type) {
 }
 BENCHMARK_CAPTURE(BM_OpenAgain, ConfirmWindow, &Game::Open, PopupType::ConfirmWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenAgain, IngameHud, &Game::OpenHud, PopupType::IngameHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, SettingsWindow, &Game::OpenSettings, PopupType::SettingsWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenAgain, DebugMenu, &Game::OpenDeveloperMenu, PopupType::DebugMenu)->Unit(benchmark::kMicrosecond);
 
-// The largest window of the game: the developer menu with its two dozen controls.
-void BM_OpenDeveloperMenuFirstTime(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<Game>();
-        state.ResumeTiming();
-        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenDeveloperMenuFirstTime)->Unit(benchmark::kMillisecond);
-
-void BM_OpenDeveloperMenuAgain(benchmark::State& state) {
-    Game game;
-    PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
-    for (auto _ : state) {
-        PopupManager::Instance()->HidePopupByType(PopupType::DebugMenu);
-        PopupManager::Instance()->ShowPopup(PopupType::DebugMenu);
-    }
-}
-BENCHMARK(BM_OpenDeveloperMenuAgain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -30,6 +30,7 @@ bool UiInput::IsOver(glm::vec2 p, Component* handler) {
 bool UiInput::PointerDown(int id, float x, float y) {
     if (_pointers.empty()) ++_primaryPresses;
     glm::vec2 p{x, y};
+    AnyPointerDown.Invoke(id, p);
     auto hits = _ui.Raycast(p);
     if (hits.empty()) {
         // A tap on the world ends text entry.

@@ -37,6 +37,8 @@ public:
     bool BackPressed();
     /// Listened to by whatever is in front (an open window closes itself).
     Multicast<> Back;
+    /// Every press, wherever it lands and whoever takes it (a tooltip closes on the next one).
+    Multicast<int, glm::vec2> AnyPointerDown;
 
     /// Pixels a press may move and still be a tap; beyond it, the nearest drag handler takes it.
     float DragThreshold = 14.0f;

@@ -67,6 +67,8 @@ protected:
         Tessarn::RegisterConsentClasses(app->Classes());
         auto& templates = engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
+        // A test that starts twice listens once: the first listener must not outlive the test.
+        engine::Log::RemoveListener(errorListener);
         errorListener = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });

@@ -1,16 +1,34 @@
 #include "game/economy/wallet/CurrencySystem.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 #include "game/economy/wallet/CurrencyCapacityService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressSurfingService.h"
+#include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
 namespace {
 std::size_t Slot(CurrencyType type) {
     return std::min<std::size_t>(static_cast<std::size_t>(std::max(0, static_cast<int>(type))), 2);
+}
+
+/// The interface's copy of a balance; the balance has changed whatever a screen made of it.
+void Mirror(CurrencyType type, float value) {
+    try {
+        Get::ViewVars().Currencies.Set(type, value);
+    } catch (const std::exception& e) {
+        engine::Log::Error("[CurrencySystem] a listener of the {} balance failed: {}", engine::EnumName(type), e.what());
+    }
 }
 }  // namespace
 
@@ -19,14 +37,34 @@ float& CurrencySystem::Balance(CurrencyType type) { return _lookup[Slot(type)]; 
 float CurrencySystem::GetCurrency(CurrencyType type) const { return _lookup[Slot(type)]; }
 
 void CurrencySystem::Init() {
-    // UNBUILT: the zeroed mirror and the subscriptions to the loading of balances, chest claims and
-    // the currency-panel hint request.
+    for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members) {
+        const auto type = static_cast<CurrencyType>(value);
+        Balance(type) = 0;
+        Get::ViewVars().Currencies.Set(type, 0.0f);
+    }
+    Subscribe<EventProgressLoaded>(engine::Bind<&CurrencySystem::OnProgressLoaded>(this));
+    Subscribe<EventLocationLoaded>(engine::Bind<&CurrencySystem::OnLocationLoaded>(this));
+    // UNBUILT: the subscriptions to chest claims and the currency-panel hint request.
+}
+
+void CurrencySystem::OnProgressLoaded(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress) return;
+    SetCurrencyUntracked(CurrencyType::Hard, loaded.Progress->HardCurrency);
+    SetCurrencyUntracked(CurrencyType::Volunteer, loaded.Progress->VolunteerCurrency);
+}
+
+void CurrencySystem::OnLocationLoaded(const EventLocationLoaded&) {
+    // The coins are the loaded location's own; those of the location left behind are in its record.
+    auto* locations = Get::Service<LocationLoadService>();
+    auto* surfing = Get::Service<ProgressSurfingService>();
+    if (!locations || !surfing || !locations->CurrentLocationId()) return;
+    SetCurrencyUntracked(CurrencyType::Soft, surfing->GetOrCreateLocation(*locations->CurrentLocationId())->SoftCurrency);
 }
 
 void CurrencySystem::ModifyCurrency(CurrencyType type, float modifier, bool) {
     const float previous = GetCurrency(type);
     Balance(type) = std::max(0.0f, previous + modifier);
-    // UNBUILT: the interface mirror.
+    Mirror(type, GetCurrency(type));
     Publish(EventCurrencyChanged{.Type = type, .Value = GetCurrency(type), .PreviousValue = previous});
     CurrencyValueChanged(type, modifier);
 }
@@ -46,6 +84,7 @@ void CurrencySystem::ModifyCappedCurrency(CurrencyType type, float modifier, boo
 void CurrencySystem::SetCurrencyUntracked(CurrencyType type, float value) {
     const float previous = GetCurrency(type);
     Balance(type) = value;
+    Mirror(type, value);
     Publish(EventCurrencyChanged{.Type = type, .Value = value, .PreviousValue = previous});
 }
 

@@ -10,6 +10,9 @@
 
 namespace Tessarn {
 
+struct EventLocationLoaded;
+struct EventProgressLoaded;
+
 /// The wallet: one balance per currency. Every gain and spend goes through it; each change is
 /// published as EventCurrencyChanged, from which the progress writer stores it.
 class CurrencySystem : public Service {
@@ -36,6 +39,8 @@ public:
     engine::Multicast<CurrencyType, float> CurrencyValueChanged;
 
 private:
+    void OnProgressLoaded(const EventProgressLoaded& loaded);
+    void OnLocationLoaded(const EventLocationLoaded& loaded);
     float& Balance(CurrencyType type);
     float SoftCap() const;
 

@@ -9,7 +9,6 @@
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceTicker.h"
-#include "game/presentation/windows/generic/SplashScreen.h"
 
 namespace Tessarn {
 
@@ -38,7 +37,6 @@ private:
 void RegisterBootClasses(engine::ClassRegistry& classes) {
     classes.Add<ServiceTicker>();
     classes.Add<RoutineHelper>();
-    classes.Add<SplashScreen>();
 }
 
 void LaunchGame(engine::Application& app, std::span<const ServiceRegistration> services) {

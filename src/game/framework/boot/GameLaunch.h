@@ -10,7 +10,7 @@ class ClassRegistry;
 
 namespace Tessarn {
 
-/// The scene components of the start-up: the service ticker, the routine host, the splash screen.
+/// The scene components of the start-up: the service ticker and the routine host.
 void RegisterBootClasses(engine::ClassRegistry& classes);
 
 /// Loads the first scene, "Gameplay"; once it has loaded, and before its objects' first frame,

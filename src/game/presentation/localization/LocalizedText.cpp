@@ -1,5 +1,6 @@
 #include "game/presentation/localization/LocalizedText.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 
 namespace Tessarn {
@@ -9,6 +10,8 @@ void LocalizedText::Describe(engine::ClassBuilder<LocalizedText>& c) {
 }
 
 void LocalizedText::Awake() {
+    // Left out, the label is the one on the same object.
+    if (!Text) Text = Owner().GetComponent<engine::Label>();
     Lang::Current().AddLocalizable(*this);
     _registered = true;
 }

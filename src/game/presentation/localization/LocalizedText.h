@@ -19,6 +19,7 @@ class LocalizedText : public engine::Component, public ILocalizable {
 public:
     static void Describe(engine::ClassBuilder<LocalizedText>& c);
 
+    /// The label on the same object when left out.
     engine::Ref<engine::Label> Text;
     std::string Key;
     ESheet Sheet = ESheet::Interface;

@@ -3,10 +3,15 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventRequestShowTooltip;
+
+/// Opens the tooltip window next to the widget that asks.
 class TooltipService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnShowTooltip(const EventRequestShowTooltip& request);
 };
 
 }  // namespace Tessarn

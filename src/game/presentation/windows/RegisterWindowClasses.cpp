@@ -20,6 +20,24 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/UIShowPopupButtonRequester.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
+#include "game/presentation/windows/generic/BaseScrollWindow.h"
+#include "game/presentation/windows/generic/LoadingCircleAnimation.h"
+#include "game/presentation/windows/generic/LoadingScreenWindow.h"
+#include "game/presentation/windows/generic/SettingsWindow.h"
+#include "game/presentation/windows/generic/SpeedUpWindow.h"
+#include "game/presentation/windows/generic/SplashScreen.h"
+#include "game/presentation/windows/generic/TooltipWindow.h"
+#include "game/presentation/widgets/TooltipWidget.h"
+#include "game/presentation/widgets/ExtendedButton.h"
+#include "game/presentation/widgets/PointerDownFeedback.h"
+#include "game/presentation/widgets/PointerPressRelay.h"
+#include "game/presentation/widgets/ProgressWidget.h"
+#include "game/presentation/widgets/ToggleableImageWidget.h"
+#include "game/presentation/widgets/UiCarouselView.h"
+#include "game/presentation/widgets/purchase/UIPurchaseButton.h"
+#include "game/presentation/screen/SafeArea.h"
+#include "game/presentation/screen/SafeFillWidget.h"
+#include "game/presentation/screen/ScreenAutoScaler.h"
 
 namespace Tessarn {
 
@@ -45,6 +63,31 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<SharedRectVerticalGroup>();
     classes.Add<ButtonPumpOnClick>();
     classes.Add<UIElementCaller>();
+    // The generic windows and their widgets.
+    classes.Add<PopupSystem::SettingsWindow>();
+    classes.Add<PopupSystem::SpeedUpWindow>();
+    classes.Add<PopupSystem::BaseScrollWindow>();
+    classes.Add<PopupSystem::LoadingScreenWindow>();
+    classes.Add<PopupSystem::OperationLoadingPopup>();
+    classes.Add<PopupSystem::TooltipWindow>();
+    classes.Add<LoadingCircleAnimation>();
+    classes.Add<SplashScreen>();
+    classes.Add<TooltipWidget>();
+    classes.Add<ExtendedButton>();
+    classes.Add<PointerDownFeedback>();
+    classes.Add<PointerPressRelay>();
+    classes.Add<ProgressWidget>();
+    classes.Add<ToggleableImageWidget>();
+    classes.Add<UiCarouselView>();
+    classes.Add<UiCarouselObjectView>();
+    classes.Add<UiCarouselPoint>();
+    classes.Add<UIPurchaseButton>();
+    classes.Add<ExtendedUIPurchaseButton>();
+    classes.Add<UIResourcesText>();
+    classes.Add<UI::ScreenAutoScaler>();
+    classes.Add<CanvasSafeArea>();
+    classes.Add<Utils::SafeAreaResizer>();
+    classes.Add<SafeFillWidget>();
     RegisterHudClasses(classes);
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();

@@ -107,6 +107,8 @@ protected:
     /// A plain window template "Popups/<type>", to see the HUD open it.
     void WriteWindow(Tessarn::PopupSystem::PopupType type, const std::string& extraComponents = "") {
         const std::string name = engine::EnumName(type);
+        // The real window's link goes first: writing through it would overwrite the game's template.
+        std::filesystem::remove(std::filesystem::path(assets.Root()) / "Popups" / (name + ".json"));
         assets.Write("Popups/" + name + ".json", R"({"name": ")" + name + R"(", "components": {"RectTransform": {}, )" +
                                                      extraComponents + R"(
             "ProbeWindow": {"Kind": ")" + name + R"(", "_panel": "Panel"}}, "children": [{"name": "Panel", "components": {"RectTransform": {}}}]})");

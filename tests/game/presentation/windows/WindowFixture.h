@@ -33,6 +33,7 @@
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "platform/Platform.h"
+#include "platform/simulated/SimulatedPlatform.h"
 #include "support/AssetFolder.h"
 
 namespace windows_test {
@@ -186,7 +187,9 @@ protected:
     }
 
     support::AssetFolder assets;
-    platform::Platform device;
+    /// A simulated device without graphics: a clock, a data folder and preferences for the services.
+    platform::simulated::Simulated sim = platform::simulated::MakeSimulatedPlatform({.WithGraphics = false});
+    platform::Platform& device = sim.Device;
     std::unique_ptr<engine::Application> app;
     std::vector<std::string> errors;
     std::vector<std::string> sounds;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,13 @@ using Tessarn::PopupSystem::PopupType;
 class WindowPicture : public support::WorldPicture {
 protected:
     void Prepare() override { Tessarn::InstallDebugTools(*app); }
+    void Picture(PopupType type, const PopupArgs& args, const std::string& name) {
+        PopupManager::Instance()->ShowPopup(type, args);
+        for (int i = 0; i < 40; ++i) Draw();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(type));
+        Save("windows_" + name);
+    }
 };
 
 TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
@@ -37,6 +45,17 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
     Save("windows_confirm");
+}
+
+// The windows of no single feature: settings, speed-up, the purchase wait and the loading screen.
+TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
+    for (auto [type, name] : {std::pair{PopupType::SettingsWindow, "settings"}, std::pair{PopupType::SpeedUpWindow, "speedup"},
+                              std::pair{PopupType::GenericLoadingPopup, "purchasing"}}) {
+        Picture(type, PopupArgs{}, name);
+        PopupManager::Instance()->HidePopupByType(type);
+        for (int i = 0; i < 30; ++i) Draw();
+    }
+    Picture(PopupType::LoadingScreenWindow, PopupArgs{}, "loading");
 }
 
 // The developer tools' button over the world, then the developer menu open.

@@ -3,7 +3,7 @@
 
 namespace Tessarn {
 
-/// The picture shown while the game starts; the boot destroys it once the first location has loaded.
+/// The picture of the first scene; the boot destroys it once the first location has loaded.
 class SplashScreen : public SceneSingleton<SplashScreen> {
     ENGINE_CLASS(SplashScreen, SceneSingleton<SplashScreen>)
 public:

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiInput.h"
+#include "game/analytics/outlets/FacebookService.h"
+#include "game/framework/time/GameSpeedService.h"
+#include "game/presentation/audio/AudioClasses.h"
+#include "game/presentation/audio/AudioService.h"
+#include "game/presentation/localization/LocalizedText.h"
+#include "game/presentation/widgets/TooltipEvents.h"
+#include "game/presentation/widgets/TooltipService.h"
+#include "game/presentation/widgets/TooltipWidget.h"
+#include "game/presentation/windows/generic/BaseScrollWindow.h"
+#include "game/presentation/windows/generic/LoadingScreenWindow.h"
+#include "game/presentation/windows/generic/SettingsWindow.h"
+#include "game/presentation/windows/generic/SpeedUpWindow.h"
+#include "game/presentation/windows/generic/TooltipWindow.h"
+#include "game/progress/GameStatisticService.h"
+#include "game/progress/ProgressEvents.h"
+
+namespace windows_test {
+namespace {
+
+using namespace Tessarn;
+using PopupSystem::SettingsWindow;
+
+const ServiceRegistration kGenericWindowServices[] = {
+    {"GameStatisticService", {}, &Make<GameStatisticService>},
+    {"AudioService", {}, &Make<AudioService>},
+    {"FacebookService", {}, &Make<FacebookService>},
+    {"GameSpeedService", {}, &Make<GameSpeedService>},
+    {"TooltipService", {}, &Make<TooltipService>},
+    {"InputService", {}, &Make<InputService>},
+};
+
+/// The generic windows as the game's templates build them, with the services they reach.
+class GenericWindows : public WindowFixture {
+protected:
+    GenericWindows() : WindowFixture(SHELTER_ASSETS_DIR) {
+        app->Install(std::make_unique<engine::Audio>(engine::Audio::Settings{.Sources = 2, .Silent = true}));
+        RegisterAudioClasses(app->Classes());
+        RegisterLocalizationClasses(app->Classes());
+        auto& locator = app->Install(std::make_unique<ServiceLocator>());
+        locator.Init(kGenericWindowServices);
+        locator.OnStart();
+        EventBuses::Current().Service.Publish(EventProgressLoaded{});
+    }
+    template <class T>
+    T& Open(PopupType type, const PopupArgs& args = {}) {
+        Manager().ShowPopup(type, args);
+        Frames(30);
+        return *Manager().GetPopupByType<T>(type);
+    }
+    engine::UiInput& Pointer() { return app->Get<engine::UiSystem>().Input(); }
+    glm::vec2 CentreOf(engine::GameObject& object) {
+        app->Get<engine::UiSystem>().Refresh();
+        const auto& r = object.GetComponent<engine::RectTransform>()->ScreenRect();
+        return {r.X + r.Width / 2, r.Y + r.Height / 2};
+    }
+    void Tap(engine::GameObject& object) {
+        const glm::vec2 at = CentreOf(object);
+        Pointer().PointerDown(0, at.x, at.y);
+        Pointer().PointerUp(0, at.x, at.y);
+        Frames(1);
+    }
+    static std::string TextOf(engine::GameObject& root, const char* path) {
+        return root.Find(path)->GetComponent<engine::Label>()->Text;
+    }
+};
+
+TEST_F(GenericWindows, SettingsShowTheirTextsFromTheSheetsAndTheMusicSwitchMutesTheSavedMusic) {
+    auto& settings = Open<SettingsWindow>(PopupType::SettingsWindow);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    engine::GameObject& root = settings.Owner();
+    EXPECT_EQ(TextOf(root, "Panel/Card/TitleBand/Title"), "Settings");
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Switches/Music/Label"), "Music");
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Version"), "Version 1.0.0");
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Language/Picker/Caption"), "English");
+    EXPECT_FALSE(root.Find("Panel/Card/Body/Debug")->ActiveSelf());
+
+    auto* music = root.Find("Panel/Card/Body/Switches/Music/Switch")->GetComponent<engine::Toggle>();
+    EXPECT_TRUE(music->IsOn);
+    Tap(music->Owner());
+    auto* audio = Get::Service<AudioService>();
+    EXPECT_FALSE(music->IsOn);
+    EXPECT_TRUE(audio->GetMute(AudioGroup::Music));
+    EXPECT_TRUE(Get::Service<GameStatisticService>()->GeneralStatistic().MusicMute);
+    EXPECT_FALSE(audio->GetMute(AudioGroup::Sfx));
+
+    // Shown again, the switch says what the saved mute says.
+    Manager().HidePopupByType(PopupType::SettingsWindow);
+    Frames(30);
+    audio->ToggleMute(AudioGroup::Music, false, true);
+    Open<SettingsWindow>(PopupType::SettingsWindow);
+    EXPECT_TRUE(music->IsOn);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GenericWindows, SettingsListenToTheLanguageAndTheLoginOnlyWhileShown) {
+    auto& settings = Open<SettingsWindow>(PopupType::SettingsWindow);
+    auto* dropdown = settings.Owner().Find("Panel/Card/Body/Language/Picker")->GetComponent<engine::Dropdown>();
+    EXPECT_EQ(dropdown->Options, std::vector<std::string>{"English"});
+    EXPECT_EQ(dropdown->Value, 0);
+    auto& facebook = *Get::Service<FacebookService>();
+    // Shown twice while open, it still relabels once per notice and not at all once hidden.
+    Manager().ShowPopup(PopupType::SettingsWindow);
+    EXPECT_EQ(dropdown->OnValueChanged.Count(), 1u);
+    EXPECT_EQ(facebook.LoginStatusChanged.Count(), 1u);
+    Manager().HidePopupByType(PopupType::SettingsWindow);
+    EXPECT_EQ(dropdown->OnValueChanged.Count(), 0u);
+    EXPECT_EQ(facebook.LoginStatusChanged.Count(), 0u);
+}
+
+TEST_F(GenericWindows, HoldingTheSpeedUpButtonTriplesTheGameSpeedUntilReleasedOrClosed) {
+    auto& window = Open<PopupSystem::SpeedUpWindow>(PopupType::SpeedUpWindow);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    auto& speed = *Get::Service<GameSpeedService>();
+    engine::GameObject& hold = *window.Owner().Find("Panel/Card/Body/Hold/Button");
+    const glm::vec2 at = CentreOf(hold);
+
+    Pointer().PointerDown(0, at.x, at.y);
+    EXPECT_EQ(speed.TimeFactor(), 3.0f);
+    Pointer().PointerUp(0, at.x, at.y);
+    EXPECT_EQ(speed.TimeFactor(), 1.0f);
+
+    Pointer().PointerDown(0, at.x, at.y);
+    EXPECT_EQ(speed.TimeFactor(), 3.0f);
+    Manager().HidePopupByType(PopupType::SpeedUpWindow);
+    EXPECT_EQ(speed.TimeFactor(), 1.0f) << "the game never stays fast once the window goes";
+    Pointer().PointerUp(0, at.x, at.y);
+    EXPECT_EQ(speed.TimeFactor(), 1.0f);
+}
+
+TEST_F(GenericWindows, TheLoadingScreenAnnouncesItselfAndSpinsWhileShown) {
+    int announced = 0;
+    auto token = ViewEventBus::Subscribe<EventLoadingScreenShowed>(
+        engine::Delegate<void(const EventLoadingScreenShowed&)>::Unowned([&](const EventLoadingScreenShowed&) { ++announced; }));
+    auto& window = Open<PopupSystem::LoadingScreenWindow>(PopupType::LoadingScreenWindow);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(TextOf(window.Owner(), "Panel/Message"), "Loading your shelter…");
+    auto& spinner = window.Owner().Find("Panel/Spinner")->GetTransform();
+    const float before = spinner.LocalEulerAngles().z;
+    Frames(10);
+    EXPECT_NE(spinner.LocalEulerAngles().z, before);
+    Manager().HidePopupByType(PopupType::LoadingScreenWindow);
+    Frames(30);
+    const float stopped = spinner.LocalEulerAngles().z;
+    Frames(10);
+    EXPECT_EQ(spinner.LocalEulerAngles().z, stopped);
+    ViewEventBus::Unsubscribe(token);
+}
+
+/// A tooltip source whose text can change while it shows.
+class Hint : public ITooltipContainer {
+public:
+    std::string GetTooltipMessage(bool& needUpdate) override {
+        needUpdate = Live;
+        return Text;
+    }
+    std::string Text = "Cats nap sixteen hours a day";
+    bool Live = false;
+};
+
+TEST_F(GenericWindows, ATooltipOpensBesideItsWidgetFollowsItAndClosesOnTheNextPress) {
+    auto& widgetObject = app->Scenes().Active()->CreateObject("Info", &Manager()._canvas->Owner());
+    auto& widgetRect = widgetObject.AddComponent<engine::RectTransform>();
+    widgetRect.SizeDelta = {96, 96};
+    widgetRect.AnchoredPosition = {-200, 300};
+    auto& button = widgetObject.AddComponent<engine::Button>();
+    widgetObject.AddComponent<engine::Image>();
+    auto& widget = widgetObject.AddComponent<TooltipWidget>();
+
+    button.Click();
+    EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TooltipWindow)) << "no source, no tooltip";
+
+    Hint hint;
+    hint.Live = true;
+    widget.RegisterContainer(&hint);
+    button.Click();
+    Frames(2);
+    ASSERT_TRUE(Manager().IsPopupShowed(PopupType::TooltipWindow));
+    auto* window = Manager().GetPopupByType<PopupSystem::TooltipWindow>(PopupType::TooltipWindow);
+    engine::GameObject& bubble = *window->Owner().Find("Panel/Bubble");
+    EXPECT_EQ(TextOf(window->Owner(), "Panel/Bubble/Message"), hint.Text);
+    const glm::vec2 holder = CentreOf(widgetObject);
+    auto& bubbleRect = *bubble.GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(bubbleRect.ScreenRect().X + bubbleRect.ScreenRect().Width / 2, holder.x, 1.0f);
+
+    hint.Text = "Cats nap fifteen hours a day";
+    widgetRect.AnchoredPosition = {-100, 300};
+    Frames(2);
+    EXPECT_EQ(TextOf(window->Owner(), "Panel/Bubble/Message"), hint.Text);
+    EXPECT_NEAR(bubbleRect.ScreenRect().X + bubbleRect.ScreenRect().Width / 2, CentreOf(widgetObject).x, 1.0f);
+
+    Pointer().PointerDown(0, 10, 10);
+    Frames(1);
+    EXPECT_FALSE(window->IsShowed());
+    Pointer().PointerUp(0, 10, 10);
+    Frames(30);
+
+    // A widget that goes while its tooltip shows takes the tooltip with it.
+    button.Click();
+    Frames(2);
+    ASSERT_TRUE(window->IsShowed());
+    widgetObject.Destroy();
+    Frames(30);
+    EXPECT_FALSE(window->IsShowed());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+/// A scroll window made from a small template, as the card preview will be.
+class ScrollWindow : public WindowFixture {
+protected:
+    ScrollWindow() {
+        assets.Write("Popups/SpecialCardPreviewWindow.json", R"({"name": "SpecialCardPreviewWindow", "components": {
+            "RectTransform": {}, "BaseScrollWindow": {"Type": "SpecialCardPreviewWindow", "_panel": "Panel",
+              "_closeButton": "Panel/Close", "_animatedRectTransform": "Panel/Sheet"}},
+          "children": [{"name": "Panel", "components": {"RectTransform": {}}, "children": [
+            {"name": "Sheet", "components": {"RectTransform": {"size": {"x": 900, "y": 100}}}},
+            {"name": "Close", "components": {"RectTransform": {}, "Button": {}}}]}]})");
+    }
+    float Height() { return Sheet()->SizeDelta.y; }
+    engine::RectTransform* Sheet() {
+        return Manager().GetPopupByType(PopupType::SpecialCardPreviewWindow).Root().Find("Panel/Sheet")->GetComponent<engine::RectTransform>();
+    }
+};
+
+TEST_F(ScrollWindow, UnrollsAfterShowingAndRollsUpBeforeItLeavesTheHistory) {
+    Manager().ShowPopup(PopupType::SpecialCardPreviewWindow);
+    EXPECT_EQ(Height(), 150);
+    Frames(40);
+    EXPECT_NEAR(Height(), 930, 0.01);
+
+    // The back key closes it as the close button does: visible for its half second, then gone.
+    Manager().OnBackButtonPress();
+    Frames(15);
+    auto& window = Manager().GetPopupByType(PopupType::SpecialCardPreviewWindow);
+    EXPECT_TRUE(window.IsShowed());
+    EXPECT_EQ(Manager().History().size(), 1u);
+    Frames(20);
+    EXPECT_FALSE(window.IsShowed());
+    EXPECT_TRUE(Manager().History().empty());
+    EXPECT_NEAR(Height(), 150, 0.01);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace windows_test
