@@ -111,6 +111,8 @@ void AudioService::ToggleMute(AudioGroup group, bool mute, bool save) {
     if (group == AudioGroup::Sfx) statistic.SfxMute = mute;
     if (group == AudioGroup::UI) statistic.UiMute = mute;
     if (group == AudioGroup::Music) statistic.MusicMute = mute;
+    // Written at once: nothing else writes the device statistics before the game is closed.
+    _gameStatisticService->Save();
 }
 
 bool AudioService::GetMute(AudioGroup group) const {

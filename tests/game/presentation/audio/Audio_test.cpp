@@ -165,6 +165,10 @@ TEST_F(AudioTest, TheSoundSwitchMutesEveryEffectGroupAndRecordsEffectsAndInterfa
     widget.ToggleMusic(true);
     EXPECT_FALSE(statistic->MusicMute);
     EXPECT_EQ(Db("MusicVolume"), -6);
+    // Each switch reaches the statistics file at once, so closing the game keeps it.
+    sim.Device.Data->Flush();
+    const std::string saved = sim.Device.Data->Read("generalStatistic.bin").value_or("");
+    EXPECT_NE(saved.find("\"SfxMute\": true"), std::string::npos) << saved.substr(0, 400);
 
     // After a restart ambient and merge sounds follow the effects switch again.
     audio->ToggleMute(AudioGroup::Ambient, false, true);
