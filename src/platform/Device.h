@@ -3,7 +3,13 @@
 
 namespace platform {
 
-/// What else the device offers: its language, opening addresses, quitting.
+/// How a share sheet ended: the result's name and the target the player chose, if any.
+struct ShareResult {
+    std::string Result;
+    std::string Target;
+};
+
+/// What else the device offers: its language, opening addresses, sharing, quitting.
 class Device {
 public:
     virtual ~Device() = default;
@@ -13,6 +19,12 @@ public:
     virtual std::string CultureCode() const = 0;
     /// Opens an http or https address in the browser; anything else is refused with false.
     virtual bool OpenUrl(const std::string& url) = 0;
+    /// Offers a subject and a text to the system's share sheet. A device without one (the desktop)
+    /// answers "Unavailable" with no target.
+    virtual ShareResult Share(const std::string& subject, const std::string& text) {
+        (void)subject, (void)text;
+        return {"Unavailable", {}};
+    }
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 };

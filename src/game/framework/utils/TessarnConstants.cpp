@@ -8,6 +8,7 @@
 namespace Tessarn::Utils {
 
 std::string TessarnConstants::DiscordServerUrl;
+std::string TessarnConstants::StorePageUrl;
 
 std::string TessarnConstants::QuestModelPath() {
     const std::string folder = engine::Application::Current().Device().Data->Path();

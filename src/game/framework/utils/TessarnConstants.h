@@ -19,6 +19,8 @@ struct TessarnConstants {
     static std::string QuestModelPath();
     /// The community-chat invite address; a setting, none is built in.
     static std::string DiscordServerUrl;
+    /// The game's store page, shared by the settings window; a setting, none is built in.
+    static std::string StorePageUrl;
 
 private:
     static constexpr std::string_view _questModelFileName = "questData.data";

@@ -4,13 +4,28 @@
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationItems.h"
 
 namespace Tessarn {
 
 void UINotificationService_old::Init() {
     _gameStatisticService = Get::Service<GameStatisticService>();
+    Get::ViewVars().AllLocations.AddListener(engine::Bind<&UINotificationService_old::OnLocationsChanged>(this),
+                                             true);
     Subscribe<EventLocationPurchased>(engine::Bind<&UINotificationService_old::OnLocationPurchased>(this));
-    // UNBUILT: also follows the location list and each location's state once the list exists.
+    Evaluate();
+}
+
+UINotificationService_old::~UINotificationService_old() { DisposeAll(_locationStateSubs); }
+
+void UINotificationService_old::OnLocationsChanged(const LocationList& locations) {
+    // The list may be replaced or refilled: follow exactly the states of the items it now holds.
+    DisposeAll(_locationStateSubs);
+    if (locations)
+        for (const auto& location : *locations)
+            if (auto* item = location.TryGet())
+                item->LocationItemState.AddListener(
+                    &_locationStateSubs, engine::Bind<&UINotificationService_old::OnLocationStateChanged>(this), true);
     Evaluate();
 }
 
@@ -38,8 +53,15 @@ bool UINotificationService_old::GetViewedState(UINotificationType type) const {
 }
 
 void UINotificationService_old::Evaluate() {
-    // UNBUILT: true when some location of the list is available for purchase.
-    SetNotificationStatus(UINotificationType::NextLocationAvailable, false);
+    bool available = false;
+    if (const auto& locations = Get::ViewVars().AllLocations.Value())
+        for (const auto& location : *locations)
+            if (const auto* item = location.TryGet();
+                item && item->LocationItemState.Value() == LocationState::AvailableForPurchase) {
+                available = true;
+                break;
+            }
+    SetNotificationStatus(UINotificationType::NextLocationAvailable, available);
 }
 
 }  // namespace Tessarn

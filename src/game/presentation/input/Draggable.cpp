@@ -9,6 +9,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/input/DragHolder.h"
+#include "game/presentation/windows/PopupManager.h"
 
 namespace Tessarn {
 
@@ -77,11 +78,14 @@ void Draggable::SetParent(DragHolder& holder) {
 void Draggable::OnDestroy() { Destroyed.Invoke(*this); }
 
 void Draggable::MoveToScreenCanvas() {
-    // UNBUILT: the window manager's screen canvas once the window framework lands; until then the
-    // outermost canvas above the item, which draws it over its siblings the same way.
+    // The window manager's screen canvas; without one (a lone widget scene) the outermost canvas
+    // above the item, which draws it over its siblings the same way.
     engine::GameObject* top = nullptr;
-    for (engine::GameObject* o = Owner().Parent(); o; o = o->Parent())
-        if (o->GetComponent<engine::Canvas>()) top = o;
+    if (auto* manager = PopupSystem::PopupManager::Instance())
+        if (engine::RectTransform* screen = manager->ScreenCanvas.TryGet()) top = &screen->Owner();
+    if (!top)
+        for (engine::GameObject* o = Owner().Parent(); o; o = o->Parent())
+            if (o->GetComponent<engine::Canvas>()) top = o;
     if (!top) return;
     Owner().SetParent(top);
     Owner().GetTransform().SetSiblingIndex(static_cast<int>(top->Children().size()) - 1);

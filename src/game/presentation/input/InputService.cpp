@@ -9,17 +9,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/UiSystem.h"
+#include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/staff/VolunteerCharactersSystem.h"
+#include "game/framework/services/Get.h"
+#include "game/presentation/audio/AudioHandler.h"
+#include "game/presentation/audio/AudioSceneSpawner.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/presentation/input/IClickableView.h"
 #include "game/presentation/input/WorldPointer.h"
+#include "game/presentation/windows/PopupManager.h"
 
 namespace Tessarn {
 
 namespace {
-// Window types of the window framework during which the world takes no taps.
-constexpr int kPiggyBankWindow = 70;
-constexpr int kPrestigeWindow = 71;
-
 IClickableView* ClickableOn(const engine::GameObject& object) {
     for (const auto& component : object.Components())
         if (auto* clickable = dynamic_cast<IClickableView*>(component.get()); clickable && !component->IsDestroyed())
@@ -30,8 +32,9 @@ IClickableView* ClickableOn(const engine::GameObject& object) {
 
 void InputService::Init() {
     _pointer = &WorldPointer::Of(engine::Application::Current());
-    _lockPopupTypes = {kPiggyBankWindow, kPrestigeWindow};
-    // UNBUILT: the pet and volunteer registries are fetched here once the characters exist.
+    _lockPopupTypes = {PopupSystem::PopupType::PiggyBankWindow, PopupSystem::PopupType::PrestigeWindow};
+    _pets = Get::Service<PetCharactersSystem>();
+    _volunteers = Get::Service<VolunteerCharactersSystem>();
 }
 
 void InputService::LockInput(const void* blocker) { _inputBlockers.insert(blocker); }
@@ -99,12 +102,14 @@ void InputService::ProcessHit(const engine::RaycastHit& hit, glm::vec2) {
 }
 
 bool InputService::IsLockingWindowShowing() const {
-    // UNBUILT: asks the window manager whether a window of a type in _lockPopupTypes is showing.
-    return false;
+    const auto* manager = PopupSystem::PopupManager::Instance();
+    if (!manager) return false;
+    return std::any_of(_lockPopupTypes.begin(), _lockPopupTypes.end(),
+                       [manager](PopupSystem::PopupType type) { return manager->IsPopupShowed(type); });
 }
 
 void InputService::PlayMissClick() {
-    // UNBUILT: AudioHandler.PlayMissClick once the audio handler is built.
+    if (auto* audio = AudioHandler::Instance()) audio->PlayMissClick();
 }
 
 }  // namespace Tessarn

@@ -6,10 +6,13 @@
 
 #include "engine/physics/Collider.h"
 #include "game/framework/services/Service.h"
+#include "game/presentation/windows/PopupType.h"
 
 namespace Tessarn {
 
 class IClickableView;
+class PetCharactersSystem;
+class VolunteerCharactersSystem;
 class WorldPointer;
 
 /// Decides what a tap on the world means: tells a tap from a drag, leaves taps on the interface to
@@ -53,7 +56,9 @@ private:
     std::unordered_set<const void*> _inputBlockers;
     float _inputAudioBlockTimeLeft = 0.0f;
     /// Window types during which world taps are ignored altogether (the piggy bank, prestige).
-    std::vector<int> _lockPopupTypes;
+    std::vector<PopupSystem::PopupType> _lockPopupTypes;
+    PetCharactersSystem* _pets = nullptr;
+    VolunteerCharactersSystem* _volunteers = nullptr;
     std::vector<const IClickableView*> _allowedClickableViews;
 };
 

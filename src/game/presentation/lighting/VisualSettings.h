@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include <string>
+
 #include "engine/core/Reflect.h"
 
 namespace Tessarn {
@@ -9,12 +11,17 @@ namespace Tessarn {
 struct VisualSettings {
     /// x: the exterior night value in full day, y: the value at full night.
     glm::vec2 NightIntensityRange{0.0f, 1.0f};
-    // UNBUILT: the ghost material of an upgrade not yet bought and the material of a broken
-    // use-place come with the building views. Every lit material of this engine reads the global
-    // night value, so there is no list of exterior materials to write one by one.
+    /// Material asset of an upgrade shown before it is bought; the building views read it.
+    std::string BuildingUpgradeGhostMaterial;
+    /// Material asset of a dirty or broken use-place.
+    std::string BrokenUpgradeMaterial;
+    // Every lit material of this engine reads the global night value, so there is no list of
+    // exterior materials to write one by one.
 
     static void Describe(engine::ClassBuilder<VisualSettings>& c) {
-        c.Field<&VisualSettings::NightIntensityRange>("NightIntensityRange");
+        c.Field<&VisualSettings::NightIntensityRange>("NightIntensityRange")
+            .Field<&VisualSettings::BuildingUpgradeGhostMaterial>("BuildingUpgradeGhostMaterial")
+            .Field<&VisualSettings::BrokenUpgradeMaterial>("BrokenUpgradeMaterial");
     }
 };
 

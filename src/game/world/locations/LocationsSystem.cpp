@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "game/economy/offline/OfflineIncomeTimingService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
@@ -25,6 +26,7 @@ void LocationsSystem::Init() {
     Service::Init();
     _loadService = Get::Service<LocationLoadService>();
     _cache = Get::Service<LocationsCacheSystem>();
+    _timing = Get::Service<OfflineIncomeTimingService>();
     Subscribe<EventLocationLoaded>(engine::Bind<&LocationsSystem::HandleLocationLoaded>(this));
     Subscribe<EventProgressLoaded>(engine::Bind<&LocationsSystem::HandleProgressLoaded>(this));
     Subscribe<EventLocationLoaded>(engine::Bind<&LocationsSystem::HandleLocationVisited>(this));
@@ -33,7 +35,7 @@ void LocationsSystem::Init() {
     Subscribe<EventAllLocationQuestsDone>(engine::Bind<&LocationsSystem::HandleAllLocationQuestsDone>(this));
     Subscribe<EventLocationStarsChanged>(engine::Bind<&LocationsSystem::HandleLocationStarsChanged>(this));
     Subscribe<EventCurrencyChanged>(engine::Bind<&LocationsSystem::HandleCurrencyChanged>(this));
-    // UNBUILT: the offline-income timing's extra-time notification refreshes every income end time.
+    if (_timing) _timing->OnExtraTimeChanged.Add(engine::Bind<&LocationsSystem::RefreshLocationsIncomeEndTime>(this));
     Subscribe<EventNewProgressCreated>(engine::Bind<&LocationsSystem::HandleNewProgressCreated>(this));
     StartRoutine(IncomeRoutine(engine::Ref<LocationsSystem>(this)));
 }
@@ -61,8 +63,7 @@ void LocationsSystem::RefreshLocationsViewList() {
 }
 
 std::int32_t LocationsSystem::IncomeWindowSeconds(LocationType type) const {
-    (void)type;
-    return 0;  // UNBUILT: the offline-income timing's full offline seconds of the location type
+    return _timing ? static_cast<std::int32_t>(_timing->FullOfflineSeconds(type)) : 0;
 }
 
 void LocationsSystem::RefreshCurrentLocationIncomeEndTime() {

@@ -13,6 +13,7 @@ namespace Tessarn {
 
 class LocationLoadService;
 class LocationsCacheSystem;
+class OfflineIncomeTimingService;
 struct EventAllLocationQuestsDone;
 struct EventCurrencyChanged;
 struct EventLocationLoaded;
@@ -64,6 +65,7 @@ private:
 
     LocationLoadService* _loadService = nullptr;
     LocationsCacheSystem* _cache = nullptr;
+    OfflineIncomeTimingService* _timing = nullptr;
     tsl::ordered_map<std::string, std::unique_ptr<GlobalLocationItem>> _items;
 };
 

@@ -8,6 +8,7 @@
 #include "game/presentation/badges/UINotificationService_old.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/world/buildings/BuildingEvents.h"
+#include "game/world/locations/LocationItems.h"
 #include "game/presentation/hud/HudFixture.h"
 
 namespace hud_test {
@@ -118,6 +119,37 @@ TEST_F(Badges, DotsFollowTheirFlagsAndAFlagNoDotShowsIsDropped) {
     EXPECT_FALSE(on("Either"));
     Tessarn::UINotificationService_old::SetNotificationStatus(UINotificationType::NewDailyGems, false);
     EXPECT_FALSE(scene.Find("Daily/Mark")->ActiveSelf());
+}
+
+TEST_F(Badges, TheNextLocationDotFollowsTheListedLocationsStates) {
+    assets.Write("Tests/NextDot.json", R"({"children": [
+        {"name": "Map", "components": {"UINotificationBar": {"_types": ["NextLocationAvailable"], "_useAnimation": false}}}]})");
+    auto& scene = *app->Scenes().Active();
+    ASSERT_TRUE(templates->BuildScene("Tests/NextDot", scene));
+    Frames(1);
+    const auto on = [&] { return scene.Find("Map")->GetComponent<Tessarn::UINotificationBar>()->IsOn(); };
+    using Tessarn::LocationState;
+    using Origin = Tessarn::RegularLocationItemViewOrigin;
+    using List = std::vector<engine::Shared<Origin>>;
+    auto& shown = Tessarn::Get::ViewVars().AllLocations;
+
+    auto first = engine::MakeShared<Origin>(nullptr);
+    auto second = engine::MakeShared<Origin>(nullptr);
+    shown.SetValue(engine::MakeShared<List>(List{first, second}));
+    EXPECT_FALSE(on()) << "every location locked";
+    second->LocationItemState.SetValue(LocationState::AvailableForPurchase);
+    EXPECT_TRUE(on()) << "a state change inside the list is followed";
+    second->LocationItemState.SetValue(LocationState::Current);
+    EXPECT_FALSE(on());
+
+    // A new list: its items are followed, the old ones no longer count.
+    auto next = engine::MakeShared<Origin>(nullptr);
+    shown.SetValue(engine::MakeShared<List>(List{next}));
+    first->LocationItemState.SetValue(LocationState::AvailableForPurchase);
+    EXPECT_FALSE(on());
+    next->LocationItemState.SetValue(LocationState::AvailableForPurchase);
+    EXPECT_TRUE(on());
+    EXPECT_EQ(first->LocationItemState.ListenerCount(), 0u) << "the old list's items are let go";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/presentation/badges/NotificationService.h"
+#include "game/presentation/badges/UINotificationService_old.h"
 #include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -55,6 +56,7 @@ inline const Tessarn::ServiceRegistration kHudServices[] = {
     {"InputService", {}, &Make<Tessarn::InputService>},
     {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
     {"NotificationService", {}, &Make<Tessarn::NotificationService>},
+    {"UINotificationService_old", {}, &Make<Tessarn::UINotificationService_old>},
 };
 
 /// The real assets (linked into a temporary folder, so a test may add templates of its own), the

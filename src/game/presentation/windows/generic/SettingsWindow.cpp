@@ -2,20 +2,25 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "game/ads/video/AdsService.h"
 #include "game/analytics/outlets/FacebookService.h"
 #include "game/device/rating/AppRatingService.h"
 #include "game/device/support/SupportService.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/utils/TessarnConstants.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/AppVersion.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
 
 namespace Tessarn::PopupSystem {
 
@@ -109,8 +114,10 @@ void SettingsWindow::MapButtonClickCallbacks() {
 }
 
 void SettingsWindow::OnShare() {
-    // UNBUILT: the share sheet comes with the platform's sharing interface.
-    engine::Log::Info("Share result: {}, selected app: {}", "Unavailable", "");
+    platform::ShareResult result{"Unavailable", {}};
+    if (auto* device = engine::Application::Current().Device().System.get())
+        result = device->Share(Lang::Get("Share_Message", ESheet::Interface), Utils::TessarnConstants::StorePageUrl);
+    engine::Log::Info("Share result: {}, selected app: {}", result.Result, result.Target);
 }
 
 void SettingsWindow::OnDiscord() {
@@ -134,7 +141,7 @@ void SettingsWindow::OnFaq() {
 }
 
 void SettingsWindow::DebugShowFBAnalyticsWindow() {
-    // UNBUILT: the ad mediation's debugger comes with the video ads' platform interface.
+    if (auto* ads = Get::Service<AdsService>()) ads->ShowMediationDebugger();
     if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::FBAnalyticsWindow);
 }
 
