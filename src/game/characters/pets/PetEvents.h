@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "game/characters/pets/PetCharacterView.h"
 #include "game/framework/events/EventBase.h"
 
 namespace Tessarn {
@@ -14,6 +15,11 @@ struct EventGuestCharacterCheckin : EventBase {
 /// A pet was checked out (service bus).
 struct EventGuestCharacterCheckout : EventBase {
     engine::Shared<PetModel> Pet;
+};
+
+/// A pet was tapped in the world: its window is asked for (view bus).
+struct EventRequestShowPetWindow : EventBase {
+    engine::Ref<PetCharacterView> Pet;
 };
 
 }  // namespace Tessarn

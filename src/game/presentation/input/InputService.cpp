@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/UiSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/pets/PetEvents.h"
 #include "game/characters/staff/VolunteerCharactersSystem.h"
+#include "game/characters/staff/VolunteerEvents.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/audio/AudioHandler.h"
 #include "game/presentation/audio/AudioSceneSpawner.h"
@@ -18,6 +21,9 @@
 #include "game/presentation/input/IClickableView.h"
 #include "game/presentation/input/WorldPointer.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/views/BuildingHitboxes.h"
 
 namespace Tessarn {
 
@@ -35,6 +41,7 @@ void InputService::Init() {
     _lockPopupTypes = {PopupSystem::PopupType::PiggyBankWindow, PopupSystem::PopupType::PrestigeWindow};
     _pets = Get::Service<PetCharactersSystem>();
     _volunteers = Get::Service<VolunteerCharactersSystem>();
+    _buildings = Get::Service<BuildingsSystem>();
 }
 
 void InputService::LockInput(const void* blocker) { _inputBlockers.insert(blocker); }
@@ -91,14 +98,105 @@ bool InputService::TryPointerCastAt(glm::vec2 screenPoint, engine::RaycastHit& h
     return true;
 }
 
-void InputService::ProcessHit(const engine::RaycastHit& hit, glm::vec2) {
+void InputService::ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoint) {
     if (IsLockingWindowShowing()) return;
-    // UNBUILT: while input is not locked, the pet and volunteer under the pointer are picked first
-    // (ready for adoption, ready for an upgrade, then any), and the signs and building hitboxes of
-    // the shelter come next, also while locked; both arrive with the characters and buildings.
-    IClickableView* clickable = ClickableOn(hit.Hit->Owner());
+    if (!IsInputLocked() && TryPickCharacter(screenPoint)) return;
+    engine::GameObject& object = hit.Hit->Owner();
+    if (TryBuildingHitboxes(object)) return;
+    IClickableView* clickable = ClickableOn(object);
     if (!clickable) return;
     if (!IsInputLocked() || IsAllowedWhileLocked(*clickable)) clickable->ProcessClick();
+}
+
+std::optional<InputService::CharacterPick> InputService::PickCharacter(std::span<const CharacterCandidate> pets,
+                                                                       std::span<const CharacterCandidate> volunteers,
+                                                                       glm::vec2 pointer) {
+    auto first = [pointer](std::span<const CharacterCandidate> list, bool preferredOnly) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if ((!preferredOnly || list[i].Preferred) && glm::distance(list[i].ScreenPoint, pointer) < kCharacterPickPixels)
+                return i;
+        return std::nullopt;
+    };
+    if (auto i = first(pets, true)) return CharacterPick{true, *i};
+    if (auto i = first(volunteers, true)) return CharacterPick{false, *i};
+    if (auto i = first(pets, false)) return CharacterPick{true, *i};
+    if (auto i = first(volunteers, false)) return CharacterPick{false, *i};
+    return std::nullopt;
+}
+
+bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
+    GameCamera* gameCamera = GameCamera::Instance();
+    engine::CameraComponent* camera = gameCamera ? gameCamera->Camera.TryGet() : nullptr;
+    if (!camera || !_pointer) return false;
+    const engine::Camera view = camera->View();
+    const glm::vec2 screen = _pointer->ScreenSize();
+    auto onScreen = [&](engine::Component* character, float height) {
+        return glm::vec2(view.WorldToScreen(character->GetTransform().Position() + glm::vec3(0.0f, height, 0.0f), screen));
+    };
+
+    // Views that are gone are left out; the indices below refer to the live ones.
+    std::vector<PetCharacterView*> petViews;
+    std::vector<CharacterCandidate> pets;
+    if (_pets)
+        for (const auto& pet : _pets->GetPetViews())
+            if (auto* petView = pet.View.TryGet()) {
+                petViews.push_back(petView);
+                pets.push_back({onScreen(petView, kPetPickHeight), pet.IsReadyForAdoption});
+            }
+    std::vector<VolunteerCharacterView*> volunteerViews;
+    std::vector<CharacterCandidate> volunteers;
+    if (_volunteers)
+        for (const auto& volunteer : _volunteers->GetSpawnedVolunteerViews())
+            if (auto* volunteerView = volunteer.View.TryGet()) {
+                volunteerViews.push_back(volunteerView);
+                volunteers.push_back({onScreen(volunteerView, kVolunteerPickHeight), volunteer.IsReadyForUpgrade});
+            }
+
+    auto pick = PickCharacter(pets, volunteers, screenPoint);
+    if (!pick) return false;
+    if (pick->IsPet)
+        PublishOnView(EventRequestShowPetWindow{.Pet = petViews[pick->Index]});
+    else
+        PublishOnView(EventRequestVolunteerViewClicked{.Volunteer = volunteerViews[pick->Index]});
+    return true;
+}
+
+namespace {
+void LogMissingView(std::string_view kind, const engine::Component& hitbox) {
+    const engine::Transform* parent = hitbox.GetTransform().Parent();
+    const glm::vec3 at = hitbox.GetTransform().Position();
+    engine::Log::Error("No view for {}. Parent: {}, Pos: ({:.2f}, {:.2f}, {:.2f})", kind,
+                       parent ? parent->Owner().Name() : std::string(), at.x, at.y, at.z);
+}
+}  // namespace
+
+bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject) {
+    if (auto* sign = hitObject.GetComponent<BuildingUnconstructedBuildingHitbox>(); sign && !sign->IsDestroyed()) {
+        if (auto* view = sign->View.TryGet()) {
+            EventRequestShowHintOnBuildingUpgrade request{.BuildingId = view->BuildingId,
+                                                          .HintElementType = HintClickElementType::BuyBuilding};
+            if (_buildings)
+                if (auto building = _buildings->GetBuilding(view->BuildingId)) request.HintElementPostfix = building->EconomyId;
+            PublishOnView(request);
+            return true;
+        }
+        LogMissingView("BuildingUnconstructedBuildingHitbox", *sign);
+    }
+    if (auto* sign = hitObject.GetComponent<NoVolunteerSignHitbox>(); sign && !sign->IsDestroyed()) {
+        if (auto* view = sign->View.TryGet()) {
+            PublishOnView(EventBuildingViewEmployeeSelection{.View = view});
+            return true;
+        }
+        LogMissingView("BuildingEmployeeSignHitbox", *sign);
+    }
+    if (auto* hitbox = hitObject.GetComponent<BuildingViewHitbox>(); hitbox && !hitbox->IsDestroyed()) {
+        if (auto* view = hitbox->View.TryGet())
+            PublishOnView(EventBuildingViewSelection{.View = view});
+        else
+            LogMissingView("building hitbox", *hitbox);
+        return true;
+    }
+    return false;
 }
 
 bool InputService::IsLockingWindowShowing() const {

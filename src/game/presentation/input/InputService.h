@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -8,15 +11,21 @@
 #include "game/framework/services/Service.h"
 #include "game/presentation/windows/PopupType.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Tessarn {
 
 class IClickableView;
+class BuildingsSystem;
 class PetCharactersSystem;
 class VolunteerCharactersSystem;
 class WorldPointer;
 
 /// Decides what a tap on the world means: tells a tap from a drag, leaves taps on the interface to
-/// it, casts a ray from the game camera and hands the first collider hit to its clickable view.
+/// it, casts a ray from the game camera, tries the pets and volunteers near the pointer, then the
+/// building signs and hitboxes and last the clickable view of the first collider hit.
 /// It also holds the input lock: while any blocker is registered, clickable objects are ignored
 /// and the camera stands still.
 class InputService : public Service {
@@ -25,6 +34,28 @@ public:
     static constexpr float kTapMaxPixels = 15.0f;
     /// Quiet time of the miss-click sound after a lock ends.
     static constexpr float kMissClickQuietSeconds = 0.1f;
+    /// A character is under the pointer when this close to it on the screen.
+    static constexpr float kCharacterPickPixels = 75.0f;
+    /// Heights above a character's feet that are measured against the pointer.
+    static constexpr float kPetPickHeight = 0.375f;
+    static constexpr float kVolunteerPickHeight = 0.75f;
+
+    /// A character near the tap: where it shows on the screen and whether it is to be preferred
+    /// (a pet ready for adoption, a volunteer ready for an upgrade).
+    struct CharacterCandidate {
+        glm::vec2 ScreenPoint{0.0f};
+        bool Preferred = false;
+    };
+    struct CharacterPick {
+        bool IsPet = false;
+        std::size_t Index = 0;
+    };
+    /// The character a tap at `pointer` picks: the first preferred pet, the first preferred
+    /// volunteer, the first pet, the first volunteer, among those within the pick radius; nearness
+    /// counts for nothing beyond it.
+    static std::optional<CharacterPick> PickCharacter(std::span<const CharacterCandidate> pets,
+                                                      std::span<const CharacterCandidate> volunteers,
+                                                      glm::vec2 pointer);
 
     void Init() override;
     void Update(float deltaTime, float totalTime) override;
@@ -48,6 +79,8 @@ protected:
 private:
     bool TryPointerCastAt(glm::vec2 screenPoint, engine::RaycastHit& hit) const;
     void ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoint);
+    bool TryPickCharacter(glm::vec2 screenPoint);
+    bool TryBuildingHitboxes(engine::GameObject& hitObject);
     bool IsLockingWindowShowing() const;
     bool IsAllowedWhileLocked(const IClickableView& view) const;
 
@@ -59,6 +92,7 @@ private:
     std::vector<PopupSystem::PopupType> _lockPopupTypes;
     PetCharactersSystem* _pets = nullptr;
     VolunteerCharactersSystem* _volunteers = nullptr;
+    BuildingsSystem* _buildings = nullptr;
     std::vector<const IClickableView*> _allowedClickableViews;
 };
 

@@ -1,15 +1,42 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "game/framework/events/EventBase.h"
+#include "game/progression/tutorial/TutorialElementType.h"
 #include "game/world/buildings/BuildingTypes.h"
+#include "game/world/buildings/views/BuildingView.h"
 
 namespace Tessarn {
 
 class Building;
+
+/// A building was tapped (view bus). `ForceCamera` lets the selection pass the input lock.
+struct EventBuildingViewSelection : EventBase {
+    engine::Ref<BuildingView> View;
+    bool Active = false;
+    bool ForceCamera = false;
+    std::optional<glm::vec3> TapPosition;
+};
+
+/// A building's no-volunteer sign was tapped: its volunteer panel is asked for (view bus).
+struct EventBuildingViewEmployeeSelection : EventBase {
+    engine::Ref<BuildingView> View;
+    bool ForceCamera = false;
+};
+
+/// A hint pointing at a building's upgrade, hire panel or purchase is asked for (view bus).
+struct EventRequestShowHintOnBuildingUpgrade : EventBase {
+    std::string BuildingId;
+    std::string UpgradeId;
+    bool ShowHirePanel = false;
+    HintClickElementType HintElementType = HintClickElementType::None;
+    std::string HintElementPostfix;
+};
 
 /// One upgrade of a building reached `Level` (service bus).
 struct EventBuildingUpgraded : EventBase {

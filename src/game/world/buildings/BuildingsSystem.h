@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <string>
+
+#include "engine/core/Ref.h"
 
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/Building.h"
 
 namespace Tessarn {
 
@@ -10,6 +14,8 @@ class BuildingsSystem : public Service {
 public:
     /// How many buildings the registry holds.
     std::size_t GetBuildingsCount() const { return 0; }  // UNBUILT: the registry of buildings
+    /// The building with that id, or none.
+    engine::Shared<Building> GetBuilding(const std::string&) const { return {}; }  // UNBUILT
     // UNBUILT: the developer menu's shortcuts over every building of the location.
     void FullyUpgradeAllBuildings() {}
     void BuyAllBuildings() {}

@@ -3,9 +3,12 @@
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
+#include "game/world/buildings/views/BuildingHitboxes.h"
+#include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
 #include "game/world/locations/LocationSpecialPositionsContainer.h"
 #include "game/world/locations/LocationView.h"
+#include "game/world/useplaces/InteractableObjectView.h"
 
 namespace Tessarn {
 
@@ -17,6 +20,12 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<WaypointsContainer>();
     classes.Add<MapWaypoint>();
     classes.Add<CharacterSpecialPointsContainer>();
+    // Buildings, their tap targets and use-places are placed in location scenes too.
+    classes.Add<BuildingView>();
+    classes.Add<BuildingUnconstructedBuildingHitbox>();
+    classes.Add<NoVolunteerSignHitbox>();
+    classes.Add<BuildingViewHitbox>();
+    classes.Add<InteractableObjectView>();
 }
 
 }  // namespace Tessarn

@@ -7,8 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
+#include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
 #include "game/world/locations/LocationSpecialPositionsContainer.h"
+#include "game/world/useplaces/InteractableObjectView.h"
 
 namespace Tessarn {
 
@@ -24,6 +26,8 @@ void LocationView::Describe(engine::ClassBuilder<LocationView>& c) {
         .Field<&LocationView::Bounds>("Bounds")
         .Field<&LocationView::ZoomMin>("ZoomMin")
         .Field<&LocationView::ZoomMax>("ZoomMax")
+        .Field<&LocationView::BuildingViews>("BuildingViews")
+        .Field<&LocationView::InteractableObjects>("InteractableObjects")
         .Field<&LocationView::Waypoints>("WaypointsContainer")
         .Field<&LocationView::CameraTargetsContainer>("CameraTargetsContainer")
         .Field<&LocationView::SpecialPositionsContainer>("SpecialPositionsContainer")

@@ -17,7 +17,9 @@ class GameObject;
 
 namespace Tessarn {
 
+class BuildingView;
 class GameCameraTarget;
+class InteractableObjectView;
 class LocationCameraTargetsContainer;
 class LocationSpecialPositionsContainer;
 class WaypointsContainer;
@@ -46,7 +48,7 @@ struct SpawPointData {
     static void Describe(engine::ClassBuilder<SpawPointData>& c);
 };
 
-/// The root of a location's scene: its pan limits and zoom range, its camera targets, named
+/// The root of a location's scene: its pan limits and zoom range, its buildings and use-places, its camera targets, named
 /// positions, walking graph, the points where characters appear and its own day and night times.
 class LocationView : public engine::Component {
     ENGINE_CLASS(LocationView, engine::Component)
@@ -60,7 +62,9 @@ public:
     /// The camera's smallest and largest orthographic size.
     float ZoomMin = 9.0f;
     float ZoomMax = 17.0f;
-    // UNBUILT: the building views and use-place views come with the shelter's buildings.
+    /// The location's buildings and use-places, in the order they are loaded.
+    std::vector<engine::Ref<BuildingView>> BuildingViews;
+    std::vector<engine::Ref<InteractableObjectView>> InteractableObjects;
     engine::Ref<WaypointsContainer> Waypoints;
     engine::Ref<LocationCameraTargetsContainer> CameraTargetsContainer;
     engine::Ref<LocationSpecialPositionsContainer> SpecialPositionsContainer;

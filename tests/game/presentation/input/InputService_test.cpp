@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/input/IClickableView.h"
 #include "game/presentation/input/InputService.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/views/BuildingHitboxes.h"
+#include "support/ErrorLog.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -29,6 +33,15 @@ public:
 
 std::unique_ptr<Tessarn::Service> MakeInput() { return std::make_unique<CountingInput>(); }
 const Tessarn::ServiceRegistration kServices[] = {{"InputService", {}, &MakeInput}};
+
+/// Counts the view-bus records a tap publishes.
+template <typename T>
+struct Published {
+    int Count = 0;
+    Tessarn::SubscriptionToken Token = Tessarn::ViewEventBus::Subscribe<T>(
+        engine::Delegate<void(const T&)>::Unowned([this](const T&) { ++Count; }));
+    ~Published() { Tessarn::ViewEventBus::Unsubscribe(Token); }
+};
 
 class InputServiceTest : public support::WorldFixture {
 protected:
@@ -116,6 +129,92 @@ TEST_F(InputServiceTest, ATapOnNothingPlaysTheMissClickButNotWhileLockedOrJustAf
     Seconds(0.2f);
     Tap(empty, empty);
     EXPECT_EQ(Input().MissClicks, 2);
+}
+
+TEST_F(InputServiceTest, BuildingSignsAndHitboxesTakeTheTapInOrderAlsoWhileLocked) {
+    using namespace Tessarn;
+    auto& shelter = world->CreateObject("Shelter");
+    nearChest->GetTransform().SetParent(&shelter.GetTransform(), true);
+    auto& building = world->CreateObject("Kennel").AddComponent<BuildingView>();
+    building.BuildingId = "kennel";
+    auto& object = nearChest->Owner();
+    auto& unbuilt = object.AddComponent<BuildingUnconstructedBuildingHitbox>();
+    auto& employee = object.AddComponent<NoVolunteerSignHitbox>();
+    auto& hitbox = object.AddComponent<BuildingViewHitbox>();
+
+    // Which hitboxes have their view, what the tap publishes and which errors it logs.
+    struct Case {
+        bool Unbuilt, Employee, Building;
+        int Hints, Employees, Selections;
+        std::vector<std::string> Errors;
+    };
+    const std::string parent = ". Parent: Shelter, Pos: ";
+    const Case cases[] = {
+        {true, true, true, 1, 0, 0, {}},
+        {false, true, true, 0, 1, 0, {"No view for BuildingUnconstructedBuildingHitbox" + parent}},
+        {false, false, true, 0, 0, 1,
+         {"No view for BuildingUnconstructedBuildingHitbox" + parent, "No view for BuildingEmployeeSignHitbox" + parent}},
+        {false, false, false, 0, 0, 0,
+         {"No view for BuildingUnconstructedBuildingHitbox" + parent, "No view for BuildingEmployeeSignHitbox" + parent,
+          "No view for building hitbox" + parent}},
+    };
+    int blocker = 0;
+    for (bool locked : {false, true}) {
+        if (locked) Input().LockInput(&blocker);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "locked " << locked << ", errors " << c.Errors.size());
+            unbuilt.View = c.Unbuilt ? &building : nullptr;
+            employee.View = c.Employee ? &building : nullptr;
+            hitbox.View = c.Building ? &building : nullptr;
+            Published<EventRequestShowHintOnBuildingUpgrade> hints;
+            Published<EventBuildingViewEmployeeSelection> employees;
+            Published<EventBuildingViewSelection> selections;
+            support::ErrorLog log;
+            Tap(kCentre, kCentre);
+            EXPECT_EQ(hints.Count, c.Hints);
+            EXPECT_EQ(employees.Count, c.Employees);
+            EXPECT_EQ(selections.Count, c.Selections);
+            ASSERT_EQ(log.Lines.size(), c.Errors.size());
+            for (std::size_t i = 0; i < c.Errors.size(); ++i)
+                EXPECT_EQ(log.Lines[i].rfind(c.Errors[i], 0), 0u) << log.Lines[i];
+            // A building hitbox ends the tap even without its view: the chest behind it gets nothing.
+            EXPECT_EQ(nearChest->Clicks, 0);
+        }
+    }
+    Input().UnlockInput(&blocker);
+    engine::DestroyComponent(hitbox);
+    unbuilt.View = employee.View = nullptr;
+    support::ErrorLog log;
+    Tap(kCentre, kCentre);
+    EXPECT_EQ(nearChest->Clicks, 1);  // the signs without views pass the tap on
+}
+
+TEST(InputServicePick, ReadinessOutranksKindAndNearnessCountsOnlyForTheRadius) {
+    using Tessarn::InputService;
+    using C = InputService::CharacterCandidate;
+    const glm::vec2 at{100.0f, 100.0f};
+    const C nearPet{at, false}, readyPet{at + glm::vec2(70.0f, 0.0f), true}, farReadyPet{at + glm::vec2(75.0f, 0.0f), true};
+    const C nearVolunteer{at, false}, readyVolunteer{at + glm::vec2(0.0f, 60.0f), true};
+    struct Case {
+        std::vector<C> Pets, Volunteers;
+        std::optional<std::pair<bool, std::size_t>> Picked;
+    };
+    const Case cases[] = {
+        {{nearPet, readyPet}, {readyVolunteer}, std::pair{true, std::size_t{1}}},
+        {{nearPet, farReadyPet}, {nearVolunteer, readyVolunteer}, std::pair{false, std::size_t{1}}},
+        {{farReadyPet, nearPet}, {nearVolunteer}, std::pair{true, std::size_t{1}}},
+        {{farReadyPet}, {nearVolunteer}, std::pair{false, std::size_t{0}}},
+        {{farReadyPet}, {}, std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        auto pick = InputService::PickCharacter(cases[i].Pets, cases[i].Volunteers, at);
+        ASSERT_EQ(pick.has_value(), cases[i].Picked.has_value());
+        if (pick) {
+            EXPECT_EQ(pick->IsPet, cases[i].Picked->first);
+            EXPECT_EQ(pick->Index, cases[i].Picked->second);
+        }
+    }
 }
 
 }  // namespace
