@@ -1,6 +1,9 @@
 #pragma once
+#include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationsSystem.h"
 
 namespace Tessarn {
 
@@ -9,10 +12,15 @@ class WorldMapBadgeNotifier : public BadgeNotifier {
 public:
     WorldMapBadgeNotifier(ISubscriber& hub, INotificationText& target) : BadgeNotifier(hub, target) {
         RecountOn<EventLocationLoaded>();
-        // UNBUILT: also on EventLocationCompleted
+        RecountOn<EventLocationCompleted>();
     }
     void SetValue(const EventBase*) override {
-        Target().SetExclamation(false);  // UNBUILT: location states come with the location list
+        bool completed = false;
+        const auto& current = Get::ViewVars().CurrentLocationId.Value();
+        if (auto* locations = current ? Get::Service<LocationsSystem>() : nullptr)
+            if (const GlobalLocationItem* item = locations->GetLocation(*current))
+                completed = item->LocationItemState.Value() == LocationState::CompletedAndLocked;
+        Target().SetExclamation(completed);
     }
 };
 

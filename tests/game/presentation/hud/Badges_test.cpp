@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "game/device/support/SupportService.h"
 #include "game/presentation/badges/BadgeNotification.h"
 #include "game/presentation/badges/NotificationService.h"
 #include "game/presentation/badges/UINotificationBar.h"
@@ -150,6 +151,21 @@ TEST_F(Badges, TheNextLocationDotFollowsTheListedLocationsStates) {
     next->LocationItemState.SetValue(LocationState::AvailableForPurchase);
     EXPECT_TRUE(on());
     EXPECT_EQ(first->LocationItemState.ListenerCount(), 0u) << "the old list's items are let go";
+}
+
+TEST_F(Badges, TheSupportBadgeFollowsTheDesksUnreadFlagFromRegistrationOn) {
+    auto& desk = app->Scenes().Active()->CreateObject("Support").AddComponent<Tessarn::SupportService>();
+    desk.IsReceiveUnreadMessage.SetValue(true);
+    RecordingBadge recorded;
+    auto notifier = Hub().RegisterBadgeNotification(BadgeNotificationSourceType::NewSupportMessage, recorded);
+    ASSERT_FALSE(recorded.Writes.empty());
+    EXPECT_EQ(recorded.Writes.back(), "!") << "a message already waiting shows at once";
+    desk.IsReceiveUnreadMessage.SetValue(false);
+    EXPECT_EQ(recorded.Writes.back(), "-");
+    const std::size_t writes = recorded.Writes.size();
+    notifier.reset();
+    desk.IsReceiveUnreadMessage.SetValue(true);
+    EXPECT_EQ(recorded.Writes.size(), writes) << "a destroyed notifier writes nothing";
 }
 
 }  // namespace
