@@ -11,21 +11,21 @@ namespace {
 
 // Argument kinds: t text (a name, a file, a key), n number, d duration (a number >= 0),
 // i whole number, o comparison.
-struct Spec {
+struct CommandShape {
     std::string_view Name;
     int Min;
     int Max;
     std::string_view Kinds;
 };
 
-constexpr std::array kSpecs{
-    Spec{"boot", 0, 1, "d"},
-    Spec{"wait", 1, 1, "d"},         Spec{"tap", 1, 2, "t"},      Spec{"drag", 4, 4, "nnnn"},
-    Spec{"zoom", 1, 1, "i"},         Spec{"back", 0, 0, ""},       Spec{"type", 1, 1, "t"},
-    Spec{"reveal", 1, 1, "t"},       Spec{"see", 1, 1, "t"},       Spec{"not", 1, 1, "t"},
-    Spec{"until", 1, 2, "td"},       Spec{"ui", 0, 0, ""},         Spec{"state", 0, 0, ""},
-    Spec{"expect", 3, 3, "tot"},     Spec{"expect-error", 1, 1, "t"}, Spec{"away", 1, 1, "d"},
-    Spec{"restart", 0, 1, "d"},      Spec{"shot", 1, 1, "t"},      Spec{"stats", 1, 1, "d"},
+constexpr std::array kCommands{
+    CommandShape{"boot", 0, 1, "d"},
+    CommandShape{"wait", 1, 1, "d"},         CommandShape{"tap", 1, 2, "t"},      CommandShape{"drag", 4, 4, "nnnn"},
+    CommandShape{"zoom", 1, 1, "i"},         CommandShape{"back", 0, 0, ""},       CommandShape{"type", 1, 1, "t"},
+    CommandShape{"reveal", 1, 1, "t"},       CommandShape{"see", 1, 1, "t"},       CommandShape{"not", 1, 1, "t"},
+    CommandShape{"until", 1, 2, "td"},       CommandShape{"ui", 0, 0, ""},         CommandShape{"state", 0, 0, ""},
+    CommandShape{"expect", 3, 3, "tot"},     CommandShape{"expect-error", 1, 1, "t"}, CommandShape{"away", 1, 1, "d"},
+    CommandShape{"restart", 0, 1, "d"},      CommandShape{"shot", 1, 1, "t"},      CommandShape{"stats", 1, 1, "d"},
 };
 
 constexpr std::array<std::string_view, 6> kOps{"==", "!=", "<", "<=", ">", ">="};
@@ -97,15 +97,15 @@ std::string CheckArgument(char kind, const std::string& arg, int position) {
 }
 
 std::string CheckCommand(const Command& command) {
-    const Spec* spec = nullptr;
-    for (auto& s : kSpecs)
-        if (s.Name == command.Name) spec = &s;
-    if (!spec) return fmt::format("unknown command {}", command.Name);
+    const CommandShape* shape = nullptr;
+    for (auto& s : kCommands)
+        if (s.Name == command.Name) shape = &s;
+    if (!shape) return fmt::format("unknown command {}", command.Name);
 
     int count = static_cast<int>(command.Args.size());
-    if (count < spec->Min || count > spec->Max) {
-        if (spec->Min == spec->Max) return fmt::format("{} takes {} argument(s), not {}", command.Name, spec->Min, count);
-        return fmt::format("{} takes {} to {} arguments, not {}", command.Name, spec->Min, spec->Max, count);
+    if (count < shape->Min || count > shape->Max) {
+        if (shape->Min == shape->Max) return fmt::format("{} takes {} argument(s), not {}", command.Name, shape->Min, count);
+        return fmt::format("{} takes {} to {} arguments, not {}", command.Name, shape->Min, shape->Max, count);
     }
     // tap takes a name or two coordinates.
     if (command.Name == "tap" && count == 2) {
@@ -114,7 +114,7 @@ std::string CheckCommand(const Command& command) {
         return {};
     }
     for (int i = 0; i < count; ++i)
-        if (auto e = CheckArgument(spec->Kinds[i], command.Args[i], i + 1); !e.empty()) return e;
+        if (auto e = CheckArgument(shape->Kinds[i], command.Args[i], i + 1); !e.empty()) return e;
     return {};
 }
 

@@ -15,13 +15,9 @@ namespace {
 using Tessarn::AnalyticsService;
 using Tessarn::GameStatisticService;
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 const Tessarn::ServiceRegistration kSessionServices[] = {
-    {"AnalyticsService", {.Priority = 2000}, &Make<AnalyticsService>},
-    {"GameStatisticService", {.Priority = 1100}, &Make<GameStatisticService>},
+    {"AnalyticsService", {.Priority = 2000}, &Tessarn::MakeService<AnalyticsService>},
+    {"GameStatisticService", {.Priority = 1100}, &Tessarn::MakeService<GameStatisticService>},
 };
 
 /// Runs of the game on one device, with time passing between them as the player leaves.

@@ -41,15 +41,11 @@ public:
     int Inits = 0;
 };
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 const Tessarn::ServiceRegistration kConsentServices[] = {
-    {"GameStatisticService", {.Priority = 1100}, &Make<Tessarn::GameStatisticService>},
-    {"GDPRService", {}, &Make<GDPRService>},
-    {"StartProbeService", {}, &Make<StartProbeService>},
-    {"IDFACallService", {.Priority = -1000}, &Make<Tessarn::IDFACallService>},
+    {"GameStatisticService", {.Priority = 1100}, &Tessarn::MakeService<Tessarn::GameStatisticService>},
+    {"GDPRService", {}, &Tessarn::MakeService<GDPRService>},
+    {"StartProbeService", {}, &Tessarn::MakeService<StartProbeService>},
+    {"IDFACallService", {.Priority = -1000}, &Tessarn::MakeService<Tessarn::IDFACallService>},
 };
 
 /// The first scene as a device starts it: the consent prompt wakes with the scene, then the

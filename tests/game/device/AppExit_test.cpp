@@ -40,16 +40,12 @@ using Tessarn::PopupSystem::PopupArgs;
 using Tessarn::PopupSystem::PopupManager;
 using Tessarn::PopupSystem::PopupType;
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 const Tessarn::ServiceRegistration kExitServices[] = {
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
-    {"AppExitService", {}, &Make<Tessarn::AppExitService>},
-    {"ProgressStorageService", {}, &Make<Tessarn::ProgressStorageService>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
+    {"AppExitService", {}, &Tessarn::MakeService<Tessarn::AppExitService>},
+    {"ProgressStorageService", {}, &Tessarn::MakeService<Tessarn::ProgressStorageService>},
 };
 
 /// The running game over the HUD, with the real confirmation window and the real texts.

@@ -100,22 +100,18 @@ public:
     }
 };
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 
 const Tessarn::ServiceRegistration kBootServices[] = {
-    {"GameBootService", {.Priority = 10000}, &Make<Tessarn::GameBootService>},
+    {"GameBootService", {.Priority = 10000}, &Tessarn::MakeService<Tessarn::GameBootService>},
     {"ProgressValidationService", {.Priority = 10000}, &Tessarn::MakeProgressValidationService},
     {"GameStatisticService", {.Priority = 1100}, &Tessarn::MakeGameStatisticService},
-    {"LocationsCacheSystem", {.Priority = 1000}, &Make<Tessarn::LocationsCacheSystem>},
+    {"LocationsCacheSystem", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::LocationsCacheSystem>},
     {"ProgressSurfingService", {.Priority = 1000}, &Tessarn::MakeProgressSurfingService},
-    {"AppVersionService", {}, &Make<Tessarn::AppVersionService>},
-    {"LocationLoadService", {}, &Make<Tessarn::LocationLoadService>},
+    {"AppVersionService", {}, &Tessarn::MakeService<Tessarn::AppVersionService>},
+    {"LocationLoadService", {}, &Tessarn::MakeService<Tessarn::LocationLoadService>},
     {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},
-    {"BootProbe", {}, &Make<BootProbe>},
-    {"GameSceneService", {}, &Make<Tessarn::GameSceneService>},
+    {"BootProbe", {}, &Tessarn::MakeService<BootProbe>},
+    {"GameSceneService", {}, &Tessarn::MakeService<Tessarn::GameSceneService>},
 };
 
 // The start-up on a simulated device: a first scene with the splash screen, a core scene with the

@@ -57,19 +57,15 @@ public:
 class Kennel : public Service {};
 class BigKennel final : public Kennel {};
 
-template <class T>
-std::unique_ptr<Service> Make() {
-    return std::make_unique<T>();
-}
 
 const ServiceRegistration kProbes[] = {
-    {"A", {}, &Make<Probe<0>>},
-    {"B", {.Priority = 5}, &Make<Probe<1>>},
-    {"C", {}, &Make<Probe<2>>},
-    {"D", {.Priority = -3}, &Make<Probe<3>>},
-    {"E", {.Priority = 5}, &Make<Probe<4>>},
-    {"Off", {.Enabled = false}, &Make<Kennel>},
-    {"BigKennel", {}, &Make<BigKennel>},
+    {"A", {}, &Tessarn::MakeService<Probe<0>>},
+    {"B", {.Priority = 5}, &Tessarn::MakeService<Probe<1>>},
+    {"C", {}, &Tessarn::MakeService<Probe<2>>},
+    {"D", {.Priority = -3}, &Tessarn::MakeService<Probe<3>>},
+    {"E", {.Priority = 5}, &Tessarn::MakeService<Probe<4>>},
+    {"Off", {.Enabled = false}, &Tessarn::MakeService<Kennel>},
+    {"BigKennel", {}, &Tessarn::MakeService<BigKennel>},
 };
 
 using Trace = std::vector<std::string>;

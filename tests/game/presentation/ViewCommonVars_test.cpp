@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeadlessDevice.h"
 #include "engine/core/Application.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -12,17 +13,7 @@
 namespace Tessarn {
 namespace {
 
-class ViewVars : public ::testing::Test {
-protected:
-    ViewVars() {
-        platform::simulated::Options options;
-        options.WithGraphics = false;
-        sim = platform::simulated::MakeSimulatedPlatform(options);
-        app = std::make_unique<engine::Application>(sim.Device);
-    }
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-};
+class ViewVars : public support::HeadlessDevice {};
 
 TEST_F(ViewVars, AWidgetThatListensBeforeAnyWriterSeesTheStartingValues) {
     ViewCommonVars& vars = ViewCommonVars::Current();

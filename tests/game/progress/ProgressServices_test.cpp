@@ -29,10 +29,6 @@ using namespace Tessarn;
 
 namespace {
 
-template <class T>
-std::unique_ptr<Service> Make() {
-    return std::make_unique<T>();
-}
 
 // The saved-progress services alone, started by a locator on a simulated device.
 struct ProgressServices : testing::Test {
@@ -51,7 +47,7 @@ struct ProgressServices : testing::Test {
             {"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService},
             {"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService},
             {"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService},
-            {"AdsOfferService_VipCampaign", {}, &Make<AdsOfferService_VipCampaign>},
+            {"AdsOfferService_VipCampaign", {}, &Tessarn::MakeService<AdsOfferService_VipCampaign>},
             {"ProgressStorageService", {}, &MakeProgressStorageService},
         };
         app->Install(std::make_unique<ServiceLocator>()).Init(kServices);

@@ -16,6 +16,12 @@ struct ServiceRegistration {
     std::unique_ptr<Service> (*Make)();
 };
 
+/// Makes a service of class T: the `Make` of a registration.
+template <class T>
+std::unique_ptr<Service> MakeService() {
+    return std::make_unique<T>();
+}
+
 /// Every service class of the game, in discovery order.
 std::span<const ServiceRegistration> GameServices();
 

@@ -50,8 +50,8 @@ std::string Plain(const FormatArg& arg) {
 }
 
 // Formats one argument by its specifier; false when the specifier is not understood.
-bool FormatOne(const FormatArg& arg, std::string_view spec, std::string& out) {
-    if (spec.empty()) {
+bool FormatOne(const FormatArg& arg, std::string_view pattern, std::string& out) {
+    if (pattern.empty()) {
         out = Plain(arg);
         return true;
     }
@@ -59,23 +59,23 @@ bool FormatOne(const FormatArg& arg, std::string_view spec, std::string& out) {
         out = std::get<std::string>(arg);
         return true;
     }
-    if (AllChars(spec, '0')) {
-        out = NumberText::Padded(AsWhole(arg), static_cast<int>(spec.size()));
+    if (AllChars(pattern, '0')) {
+        out = NumberText::Padded(AsWhole(arg), static_cast<int>(pattern.size()));
         return true;
     }
-    const char kind = static_cast<char>(spec.front() & ~0x20);  // upper case
+    const char kind = static_cast<char>(pattern.front() & ~0x20);  // upper case
     int precision = 0;
     switch (kind) {
         case 'N':
-            if (!Precision(spec.substr(1), 2, precision)) return false;
+            if (!Precision(pattern.substr(1), 2, precision)) return false;
             out = NumberText::Grouped(AsDouble(arg), precision, ",");
             return true;
         case 'F':
-            if (!Precision(spec.substr(1), 2, precision)) return false;
+            if (!Precision(pattern.substr(1), 2, precision)) return false;
             out = NumberText::Fixed(AsDouble(arg), precision);
             return true;
         case 'D':
-            if (!Precision(spec.substr(1), 1, precision)) return false;
+            if (!Precision(pattern.substr(1), 1, precision)) return false;
             out = NumberText::Padded(AsWhole(arg), precision);
             return true;
         default:
@@ -120,12 +120,12 @@ std::string TextFormat::Apply(std::string_view pattern, std::span<const FormatAr
         i = close + 1;
         const std::size_t colon = inner.find(':');
         const std::string_view indexText = inner.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+        const std::string_view pattern = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
         std::size_t index = 0;
         auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         std::string piece;
         if (indexText.empty() || error != std::errc() || end != indexText.data() + indexText.size() ||
-            index > kMaxIndex || index >= args.size() || !FormatOne(args[index], spec, piece)) {
+            index > kMaxIndex || index >= args.size() || !FormatOne(args[index], pattern, piece)) {
             faulty = true;
             out.append(placeholder);
             continue;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeadlessDevice.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -32,18 +33,7 @@ using namespace Tessarn::Utils;
 
 namespace {
 
-/// A seeded device without graphics, for the utilities that draw or touch scene objects.
-class Device : public testing::Test {
-protected:
-    Device() {
-        platform::simulated::Options options;
-        options.WithGraphics = false;
-        sim = platform::simulated::MakeSimulatedPlatform(options);
-        app = std::make_unique<engine::Application>(sim.Device);
-    }
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-};
+class Device : public support::HeadlessDevice {};
 
 enum class PetState { Idle = 0, Walking = 1 };
 

@@ -44,13 +44,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class T>
-std::unique_ptr<Service> Make() {
-    return std::make_unique<T>();
-}
 const ServiceRegistration kAudioServices[] = {
-    {"GameStatisticService", {}, &Make<GameStatisticService>},
-    {"AudioService", {}, &Make<AudioService>},
+    {"GameStatisticService", {}, &Tessarn::MakeService<GameStatisticService>},
+    {"AudioService", {}, &Tessarn::MakeService<AudioService>},
 };
 
 /// A mono 16-bit WAV of silence lasting `seconds`.

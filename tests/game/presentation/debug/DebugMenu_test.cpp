@@ -33,18 +33,18 @@ using Tessarn::PopupSystem::DebugMenu;
 using Tessarn::PopupSystem::PopupType;
 
 const Tessarn::ServiceRegistration kServices[] = {
-    {"GameBootService", {.Priority = 10000}, &Make<Tessarn::GameBootService>},
+    {"GameBootService", {.Priority = 10000}, &Tessarn::MakeService<Tessarn::GameBootService>},
     {"ProgressValidationService", {.Priority = 10000}, &Tessarn::MakeProgressValidationService},
-    {"GameSpeedService", {.Priority = 1100}, &Make<Tessarn::GameSpeedService>},
+    {"GameSpeedService", {.Priority = 1100}, &Tessarn::MakeService<Tessarn::GameSpeedService>},
     {"GameStatisticService", {.Priority = 1100}, &Tessarn::MakeGameStatisticService},
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
     {"ProgressSurfingService", {.Priority = 1000}, &Tessarn::MakeProgressSurfingService},
     {"ProgressWritingService", {.Priority = 1000}, &Tessarn::MakeProgressWritingService},
-    {"CurrencySystem", {.Priority = 200}, &Make<Tessarn::CurrencySystem>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
+    {"CurrencySystem", {.Priority = 200}, &Tessarn::MakeService<Tessarn::CurrencySystem>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
     {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},
-    {"TutorialSystem", {.Priority = -200}, &Make<Tessarn::TutorialSystem>},
+    {"TutorialSystem", {.Priority = -200}, &Tessarn::MakeService<Tessarn::TutorialSystem>},
 };
 
 /// Counts the deliveries of the loaded progress and what the tutorial's skip switch read then.

@@ -38,25 +38,22 @@
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "platform/Platform.h"
 #include "game/presentation/windows/WindowFixture.h"
+#include "support/WindowScene.h"
 #include "support/AssetFolder.h"
 
 namespace hud_test {
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 /// The services the HUD reads.
 inline const Tessarn::ServiceRegistration kHudServices[] = {
-    {"GameTimeService", {.Priority = 1100}, &Make<Tessarn::GameTimeService>},
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"BuildingConstructionService", {}, &Make<Tessarn::BuildingConstructionService>},
-    {"BuildingResearchService", {}, &Make<Tessarn::BuildingResearchService>},
-    {"CurrencySystem", {.Priority = 200}, &Make<Tessarn::CurrencySystem>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
-    {"NotificationService", {}, &Make<Tessarn::NotificationService>},
-    {"UINotificationService_old", {}, &Make<Tessarn::UINotificationService_old>},
+    {"GameTimeService", {.Priority = 1100}, &Tessarn::MakeService<Tessarn::GameTimeService>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"BuildingConstructionService", {}, &Tessarn::MakeService<Tessarn::BuildingConstructionService>},
+    {"BuildingResearchService", {}, &Tessarn::MakeService<Tessarn::BuildingResearchService>},
+    {"CurrencySystem", {.Priority = 200}, &Tessarn::MakeService<Tessarn::CurrencySystem>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
+    {"NotificationService", {}, &Tessarn::MakeService<Tessarn::NotificationService>},
+    {"UINotificationService_old", {}, &Tessarn::MakeService<Tessarn::UINotificationService_old>},
 };
 
 /// The real assets (linked into a temporary folder, so a test may add templates of its own), the
@@ -91,14 +88,7 @@ protected:
         app->Scenes().Register("Gameplay", 0, [](engine::Scene&) {});
         app->Scenes().Load("Gameplay");
         Tessarn::ServiceLocator::Start("Gameplay", kHudServices);
-        app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
-            auto& canvas = scene.CreateObject("Canvas");
-            canvas.AddComponent<engine::Canvas>();
-            canvas.AddComponent<engine::CanvasScaler>();
-            auto& rect = canvas.AddComponent<engine::RectTransform>();
-            auto& manager = scene.CreateObject("PopupManager").AddComponent<Tessarn::PopupSystem::PopupManager>();
-            manager._canvas = &rect;
-        });
+        support::RegisterBareWindowScene(*app);
         app->Scenes().Load("Core");
     }
     ~HudFixture() override {

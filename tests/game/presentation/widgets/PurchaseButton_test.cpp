@@ -31,11 +31,7 @@ namespace {
 
 using namespace Tessarn;
 
-template <class T>
-std::unique_ptr<Service> Make() {
-    return std::make_unique<T>();
-}
-const ServiceRegistration kWallet[] = {{"CurrencySystem", {.Priority = 200}, &Make<CurrencySystem>}};
+const ServiceRegistration kWallet[] = {{"CurrencySystem", {.Priority = 200}, &Tessarn::MakeService<CurrencySystem>}};
 
 const engine::Color kCream = engine::Color::FromHex(0xFFFFFF);
 

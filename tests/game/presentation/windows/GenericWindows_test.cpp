@@ -36,12 +36,12 @@ using namespace Tessarn;
 using PopupSystem::SettingsWindow;
 
 const ServiceRegistration kGenericWindowServices[] = {
-    {"GameStatisticService", {}, &Make<GameStatisticService>},
-    {"AudioService", {}, &Make<AudioService>},
-    {"FacebookService", {}, &Make<FacebookService>},
-    {"GameSpeedService", {}, &Make<GameSpeedService>},
-    {"TooltipService", {}, &Make<TooltipService>},
-    {"InputService", {}, &Make<InputService>},
+    {"GameStatisticService", {}, &Tessarn::MakeService<GameStatisticService>},
+    {"AudioService", {}, &Tessarn::MakeService<AudioService>},
+    {"FacebookService", {}, &Tessarn::MakeService<FacebookService>},
+    {"GameSpeedService", {}, &Tessarn::MakeService<GameSpeedService>},
+    {"TooltipService", {}, &Tessarn::MakeService<TooltipService>},
+    {"InputService", {}, &Tessarn::MakeService<InputService>},
 };
 
 /// The generic windows as the game's templates build them, with the services they reach.

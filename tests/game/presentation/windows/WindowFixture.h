@@ -44,15 +44,11 @@ using Tessarn::PopupSystem::PopupManager;
 using Tessarn::PopupSystem::PopupType;
 using Tessarn::PopupSystem::UIElementState;
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
 /// The services the window framework reaches.
 inline const Tessarn::ServiceRegistration kWindowServices[] = {
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
 };
 
 /// A window whose type and flags come from its template, recording what happens to it.

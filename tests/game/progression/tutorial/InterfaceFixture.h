@@ -29,12 +29,9 @@
 #include "game/progression/tutorial/TutorialClasses.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
-namespace interface_test {
+#include "support/WindowScene.h"
 
-template <class T>
-std::unique_ptr<Tessarn::Service> Make() {
-    return std::make_unique<T>();
-}
+namespace interface_test {
 
 /// The game's own window templates on a simulated phone, with the given services started: a
 /// "Gameplay" scene for the locator and a "Core" scene with the canvas and the window manager.
@@ -63,14 +60,7 @@ protected:
         app->Scenes().Register("Gameplay", 0, [](engine::Scene&) {});
         app->Scenes().Load("Gameplay");
         Tessarn::ServiceLocator::Start("Gameplay", services);
-        app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
-            auto& canvas = scene.CreateObject("Canvas");
-            canvas.AddComponent<engine::Canvas>();
-            canvas.AddComponent<engine::CanvasScaler>();
-            auto& rect = canvas.AddComponent<engine::RectTransform>();
-            auto& manager = scene.CreateObject("PopupManager").AddComponent<Tessarn::PopupSystem::PopupManager>();
-            manager._canvas = &rect;
-        });
+        support::RegisterBareWindowScene(*app);
         core = app->Scenes().Load("Core");
     }
     ~InterfaceFixture() override {

@@ -21,11 +21,11 @@ using Tessarn::PopupSystem::HintClickWindow;
 using Tessarn::PopupSystem::PopupType;
 
 const Tessarn::ServiceRegistration kServices[] = {
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
-    {"HintClickService", {}, &Make<Tessarn::HintClickService>},
-    {"TutorialSystem", {.Priority = -200}, &Make<Tessarn::TutorialSystem>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
+    {"HintClickService", {}, &Tessarn::MakeService<Tessarn::HintClickService>},
+    {"TutorialSystem", {.Priority = -200}, &Tessarn::MakeService<Tessarn::TutorialSystem>},
 };
 
 class TapHints : public InterfaceFixture {

@@ -24,10 +24,10 @@ using Tessarn::PopupSystem::TutorialDialogueWindow;
 using Tessarn::PopupSystem::TutorialDialogueWindowArgs;
 
 const Tessarn::ServiceRegistration kServices[] = {
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
-    {"TutorialSystem", {.Priority = -200}, &Make<Tessarn::TutorialSystem>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
+    {"TutorialSystem", {.Priority = -200}, &Tessarn::MakeService<Tessarn::TutorialSystem>},
 };
 
 struct Continues : engine::Lifetime {

@@ -23,10 +23,10 @@ using Tessarn::PopupSystem::TutorialAskClickWindow;
 using Tessarn::PopupSystem::TutorialAskClickWindowData;
 
 const Tessarn::ServiceRegistration kServices[] = {
-    {"FirebaseService", {.Priority = 1000}, &Make<Tessarn::FirebaseService>},
-    {"InputService", {}, &Make<Tessarn::InputService>},
-    {"PopupQueueService", {}, &Make<Tessarn::PopupQueueService>},
-    {"TutorialSystem", {.Priority = -200}, &Make<Tessarn::TutorialSystem>},
+    {"FirebaseService", {.Priority = 1000}, &Tessarn::MakeService<Tessarn::FirebaseService>},
+    {"InputService", {}, &Tessarn::MakeService<Tessarn::InputService>},
+    {"PopupQueueService", {}, &Tessarn::MakeService<Tessarn::PopupQueueService>},
+    {"TutorialSystem", {.Priority = -200}, &Tessarn::MakeService<Tessarn::TutorialSystem>},
 };
 
 /// Counts what a tutorial step's tap reaches, in order.
