@@ -1,6 +1,8 @@
 #include "game/framework/GameClasses.h"
 
 #include "game/analytics/consent/GDPRWindow.h"
+#include "game/analytics/debug/FBAnalyticsWindow.h"
+#include "game/analytics/outlets/FacebookLogoutWindow.h"
 #include "game/framework/boot/GameLaunch.h"
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
@@ -33,6 +35,8 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterViewClasses(registry);
     RegisterAudioClasses(registry);
     RegisterWindowClasses(registry);
+    RegisterSocialClasses(registry);
+    RegisterAnalyticsDebugClasses(registry);
 }
 
 }  // namespace Tessarn

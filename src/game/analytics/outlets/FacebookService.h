@@ -14,6 +14,8 @@ public:
     /// Asks the social network to log the player in with the read permissions "public_profile"
     /// and "email".
     void LoginToFacebook();
+    /// Logs the player out and raises LoginStatusChanged.
+    void LogoutFromFacebook();
     bool IsLoggedIn() const { return false; }
 };
 

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiInput.h"
+#include "game/analytics/debug/FBAnalyticsWindow.h"
+#include "game/analytics/outlets/FacebookLogoutWindow.h"
 #include "game/analytics/outlets/FacebookService.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/presentation/audio/AudioClasses.h"
@@ -51,6 +53,8 @@ protected:
         app->Install(std::make_unique<engine::Audio>(engine::Audio::Settings{.Sources = 2, .Silent = true}));
         RegisterAudioClasses(app->Classes());
         RegisterLocalizationClasses(app->Classes());
+        RegisterSocialClasses(app->Classes());
+        RegisterAnalyticsDebugClasses(app->Classes());
         auto& locator = app->Install(std::make_unique<ServiceLocator>());
         locator.Init(kGenericWindowServices);
         locator.OnStart();
@@ -121,6 +125,76 @@ TEST_F(GenericWindows, SettingsListenToTheLanguageAndTheLoginOnlyWhileShown) {
     Manager().HidePopupByType(PopupType::SettingsWindow);
     EXPECT_EQ(dropdown->OnValueChanged.Count(), 0u);
     EXPECT_EQ(facebook.LoginStatusChanged.Count(), 0u);
+}
+
+TEST_F(GenericWindows, TheSettingsDebugControlOpensTheAnalyticsWindowWhichPrintsThePickedEvent) {
+    auto& settings = Open<SettingsWindow>(PopupType::SettingsWindow);
+    engine::GameObject& debug = *settings.Owner().Find("Panel/Card/Body/Debug");
+    EXPECT_FALSE(debug.ActiveInHierarchy()) << "the debug panel is hidden on show";
+    debug.SetActive(true);
+    Tap(*debug.Find("AnalyticsEvents"));
+    Frames(30);
+    ASSERT_TRUE(Manager().IsPopupShowed(PopupType::FBAnalyticsWindow));
+    auto& window = *Manager().GetPopupByType<FBAnalyticsWindow>(PopupType::FBAnalyticsWindow);
+    EXPECT_EQ(TextOf(window.Owner(), "Panel/Card/TitleBand/Title"), "Analytics events");
+    EXPECT_EQ(TextOf(window.Owner(), "Panel/Card/Body/Info/Text"), "Pick an event to see what it sends.");
+    EXPECT_EQ(window.ButtonCount(), 0u) << "nothing adds events yet";
+
+    // A listed event, as a developer build would add it.
+    auto& row = app->Scenes().Active()->CreateObject("Event", window.Owner().Find("Panel/Card/Body/Events/Content"));
+    row.AddComponent<engine::RectTransform>();
+    row.AddComponent<engine::Label>();
+    auto& button = row.AddComponent<FBAnalyticsInfoButton>();
+    button.EventData.Title = "Tutorial";
+    button.EventData.Set("Module", std::string("Intro"));
+    button.EventData.Set("Step", 2);
+    button.EventData.Set("Progress", 0.25f);
+    button.EventData.Set("Revenue", 1.5e-7);
+    button.EventData.Set("Missing", std::monostate{});
+    button.EventData.Set("Step", 3);  // a value set again keeps its place
+    window.AddButton(button);
+    const engine::Ref<engine::GameObject> listed(&row);
+    button.OnButtonPressed();
+    EXPECT_EQ(TextOf(window.Owner(), "Panel/Card/Body/Info/Text"),
+              "<b>Title:</b> Tutorial\n<b>Module:</b> Intro\n<b>Step:</b> 3\n<b>Progress:</b> 0.25\n"
+              "<b>Revenue:</b> 1.5e-07\n<b>Missing:</b> \n");
+
+    // The clear button does nothing; hiding takes the listed buttons away.
+    Tap(*window.Owner().Find("Panel/Card/Body/Clear"));
+    EXPECT_EQ(window.ButtonCount(), 1u);
+    Manager().HidePopupByType(PopupType::FBAnalyticsWindow);
+    EXPECT_EQ(window.ButtonCount(), 0u);
+    EXPECT_FALSE(listed.IsAlive());
+
+    // The information bar listens for as long as it exists.
+    EXPECT_EQ(FBAnalyticsInfoButton::DataSelected().Count(), 1u);
+    window.Owner().Destroy();
+    Frames(1);
+    EXPECT_EQ(FBAnalyticsInfoButton::DataSelected().Count(), 0u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GenericWindows, TheLogoutQuestionLogsOutOnlyWhenAskedTo) {
+    auto& facebook = *Get::Service<FacebookService>();
+    int notices = 0;
+    auto counter = engine::Delegate<void()>::Unowned([&notices] { ++notices; });
+    facebook.LoginStatusChanged.Add(counter);
+
+    auto& question = Open<FacebookLogoutWindow>(PopupType::FacebookLogoutWindow);
+    EXPECT_EQ(TextOf(question.Owner(), "Panel/Card/TitleBand/Title"), "Log out");
+    EXPECT_EQ(TextOf(question.Owner(), "Panel/Card/Buttons/Logout/Label"), "Log out");
+    Tap(*question.Owner().Find("Panel/Card/Buttons/Stay"));
+    Frames(30);
+    EXPECT_FALSE(question.IsShowed());
+    EXPECT_EQ(notices, 0);
+
+    Open<FacebookLogoutWindow>(PopupType::FacebookLogoutWindow);
+    Tap(*question.Owner().Find("Panel/Card/Buttons/Logout"));
+    Frames(30);
+    EXPECT_FALSE(question.IsShowed());
+    EXPECT_EQ(notices, 1);
+    facebook.LoginStatusChanged.Remove(counter);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(GenericWindows, HoldingTheSpeedUpButtonTriplesTheGameSpeedUntilReleasedOrClosed) {

@@ -47,10 +47,12 @@ TEST_P(WindowPicture, TheConfirmationWindowOverTheWorld) {
     Save("windows_confirm");
 }
 
-// The windows of no single feature: settings, speed-up, the purchase wait and the loading screen.
+// The windows of no single feature: settings, speed-up, the purchase wait, the social logout, the
+// analytics events and the loading screen.
 TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
     for (auto [type, name] : {std::pair{PopupType::SettingsWindow, "settings"}, std::pair{PopupType::SpeedUpWindow, "speedup"},
-                              std::pair{PopupType::GenericLoadingPopup, "purchasing"}}) {
+                              std::pair{PopupType::GenericLoadingPopup, "purchasing"},
+                              std::pair{PopupType::FacebookLogoutWindow, "logout"}, std::pair{PopupType::FBAnalyticsWindow, "analytics"}}) {
         Picture(type, PopupArgs{}, name);
         PopupManager::Instance()->HidePopupByType(type);
         for (int i = 0; i < 30; ++i) Draw();
