@@ -199,9 +199,12 @@ public:
         return front.Path();
     }
 
+    /// The boot routine has ended and its loading screen has finished fading out.
     bool Booted() override {
         auto* boot = Tessarn::Get::Service<Tessarn::GameBootService>();
-        return boot && boot->IsBooted();
+        if (!boot || !boot->IsBooted()) return false;
+        auto* manager = Tessarn::PopupSystem::PopupManager::Instance();
+        return !manager || !manager->IsPopupShowed(Tessarn::PopupSystem::PopupType::LoadingScreenWindow);
     }
 
     std::string State() override {

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -130,7 +131,7 @@ struct UiRenderer::State {
     /// Adds a quad covering rect grown by pad on every side; the shape's local coordinates are
     /// relative to the rect's centre.
     void Quad(const UiRect& rect, float pad, GLuint texture, const glm::vec4& halfSize, const glm::vec4& radii,
-              const glm::vec4& fill, const glm::vec4& outline, const UvRect& uv, float outlineWidth) {
+              const glm::vec4& fill, const glm::vec4& outline, const UvRect& uv, float outlineWidth, float spin = 0.0f) {
         if (!InFrame || rect.Width <= 0.0f || rect.Height <= 0.0f || ClippedAway(rect)) return;
         const bool textured = halfSize.w > 0.5f;
         if (textured != BatchTextured || (textured && texture != BatchTexture)) {
@@ -142,10 +143,12 @@ struct UiRenderer::State {
         const glm::vec2 center(rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f);
         const glm::vec2 half(rect.Width * 0.5f + pad, rect.Height * 0.5f + pad);
         const glm::vec2 corners[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+        // Screen y points down, so a counter-clockwise turn is (x cos + y sin, -x sin + y cos).
+        const float c = spin == 0.0f ? 1.0f : std::cos(spin), s = spin == 0.0f ? 0.0f : std::sin(spin);
         for (const glm::vec2& corner : corners) {
             UiVertex vertex;
             vertex.Local = corner * half;
-            vertex.Position = center + vertex.Local;
+            vertex.Position = center + glm::vec2(vertex.Local.x * c + vertex.Local.y * s, -vertex.Local.x * s + vertex.Local.y * c);
             if (halfSize.w > 0.5f) {
                 vertex.Uv = {corner.x < 0.0f ? uv.U0 : uv.U1, corner.y < 0.0f ? uv.V0 : uv.V1};
             } else {
@@ -218,10 +221,11 @@ void UiRenderer::DrawRoundedRect(const UiRect& rect, const RoundedRectStyle& sty
     s.Shape(rect, style.Radii, 1.0f, style.Fill, style.OutlineWidth, style.OutlineColor);
 }
 
-void UiRenderer::DrawTexture(const Texture& texture, const UiRect& rect, const glm::vec4& tint, const UvRect& uv) {
+void UiRenderer::DrawTexture(const Texture& texture, const UiRect& rect, const glm::vec4& tint, const UvRect& uv,
+                             float spin) {
     const glm::vec4 premultiplied(glm::vec3(tint) * tint.a, tint.a);
     _state->Quad(rect, 0.0f, texture.Handle(), {rect.Width * 0.5f, rect.Height * 0.5f, 1.0f, 1.0f}, glm::vec4(0.0f),
-                 premultiplied, glm::vec4(0.0f), uv, 0.0f);
+                 premultiplied, glm::vec4(0.0f), uv, 0.0f, spin);
 }
 
 void UiRenderer::DrawNineSlice(const Texture& texture, const UiRect& rect, const SliceInsets& insets, const glm::vec4& tint,

@@ -82,8 +82,9 @@ public:
     void Begin(platform::Size target);
     void DrawRoundedRect(const UiRect& rect, const RoundedRectStyle& style);
     /// tint multiplies the texture (straight alpha; alpha fades it).
+    /// spin turns the picture about the rect's centre (radians, counter-clockwise on screen).
     void DrawTexture(const Texture& texture, const UiRect& rect, const glm::vec4& tint = glm::vec4(1.0f),
-                     const UvRect& uv = {});
+                     const UvRect& uv = {}, float spin = 0.0f);
     /// Corners keep their size (times scale), edges stretch along one axis, the centre along both.
     void DrawNineSlice(const Texture& texture, const UiRect& rect, const SliceInsets& insets,
                        const glm::vec4& tint = glm::vec4(1.0f), float scale = 1.0f);

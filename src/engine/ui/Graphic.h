@@ -22,6 +22,9 @@ struct UiDrawContext {
     glm::vec2 MotionScale{1.0f};
     /// Alpha of the enclosing canvas groups.
     float Alpha = 1.0f;
+    /// The turn of the element and its parents about the view axis, radians, counter-clockwise.
+    /// Pictures turn in place about their box's centre; boxes themselves stay upright.
+    float Spin = 0.0f;
 };
 
 /// Something drawn in an element's box. Graphics with `raycastTarget` catch pointers.

@@ -54,7 +54,7 @@ void Image::Draw(UiDrawContext& context) {
         } else if (sliced) {
             context.Out.NineSlice(picture, box, Slice, tint, context.PixelScale * context.MotionScale.x);
         } else {
-            context.Out.Image(picture, box, tint);
+            context.Out.Image(picture, box, tint, {0, 0, 1, 1}, context.Spin);
         }
         return;
     }

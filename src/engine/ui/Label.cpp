@@ -138,8 +138,8 @@ void Icon::Draw(UiDrawContext& context) {
     float pw = static_cast<float>(picture->Width) * context.MotionScale.x;
     float ph = static_cast<float>(picture->Height) * context.MotionScale.y;
     RectF at{box.X + (box.Width - pw) * 0.5f, box.Y + (box.Height - ph) * 0.5f, pw, ph};
-    if (context.MotionScale == glm::vec2(1.0f)) at.X = std::round(at.X), at.Y = std::round(at.Y);
-    context.Out.Image(picture, at, ToVec(c));
+    if (context.MotionScale == glm::vec2(1.0f) && context.Spin == 0.0f) at.X = std::round(at.X), at.Y = std::round(at.Y);
+    context.Out.Image(picture, at, ToVec(c), {0, 0, 1, 1}, context.Spin);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ void UiDrawList::RoundedRect(const RectF& rect, const PanelStyle& style) {
     _commands.push_back(std::move(c));
 }
 
-void UiDrawList::Image(const Shared<UiImage>& picture, const RectF& rect, const glm::vec4& tint, const glm::vec4& uv) {
+void UiDrawList::Image(const Shared<UiImage>& picture, const RectF& rect, const glm::vec4& tint, const glm::vec4& uv,
+                       float spin) {
     if (!picture || rect.Width <= 0 || rect.Height <= 0) return;
     UiDrawCommand c;
     c.What = UiDrawCommand::Kind::Image;
@@ -19,6 +20,7 @@ void UiDrawList::Image(const Shared<UiImage>& picture, const RectF& rect, const 
     c.Picture = picture;
     c.Tint = tint;
     c.Uv = uv;
+    c.Spin = spin;
     _commands.push_back(std::move(c));
 }
 

@@ -55,6 +55,7 @@ struct UiDrawCommand {
     glm::vec4 Uv{0, 0, 1, 1};       // Image: u0, v0, u1, v1 (v down)
     glm::vec4 Slice{0.0f};          // NineSlice: left, top, right, bottom in picture pixels
     float SliceScale = 1.0f;        // NineSlice: corner size factor
+    float Spin = 0.0f;              // Image: turn about the rect's centre, radians, counter-clockwise
 };
 
 /// What the interface draws in a frame, in order, in screen pixels. The UI produces it; a small
@@ -63,7 +64,8 @@ class UiDrawList {
 public:
     void Clear() { _commands.clear(); }
     void RoundedRect(const RectF& rect, const PanelStyle& style);
-    void Image(const Shared<UiImage>& picture, const RectF& rect, const glm::vec4& tint, const glm::vec4& uv = {0, 0, 1, 1});
+    void Image(const Shared<UiImage>& picture, const RectF& rect, const glm::vec4& tint, const glm::vec4& uv = {0, 0, 1, 1},
+               float spin = 0.0f);
     void NineSlice(const Shared<UiImage>& picture, const RectF& rect, const glm::vec4& slice, const glm::vec4& tint,
                    float scale);
     void PushClip(const RectF& rect);

@@ -41,7 +41,7 @@ void DrawUiList(UiRenderer& renderer, const UiDrawList& list, platform::Size tar
                 break;
             }
             case UiDrawCommand::Kind::Image:
-                renderer.DrawTexture(TextureOf(*c.Picture), ToRect(c.Rect), c.Tint, UvRect{c.Uv.x, c.Uv.y, c.Uv.z, c.Uv.w});
+                renderer.DrawTexture(TextureOf(*c.Picture), ToRect(c.Rect), c.Tint, UvRect{c.Uv.x, c.Uv.y, c.Uv.z, c.Uv.w}, c.Spin);
                 break;
             case UiDrawCommand::Kind::NineSlice:
                 renderer.DrawNineSlice(TextureOf(*c.Picture), ToRect(c.Rect), SliceInsets{c.Slice.x, c.Slice.y, c.Slice.z, c.Slice.w},

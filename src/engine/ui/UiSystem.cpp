@@ -1,6 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +26,7 @@ constexpr int kMaxLayoutPasses = 3;
 struct Motion {
     glm::vec2 K{1.0f};
     glm::vec2 T{0.0f};
+    float Spin = 0.0f;
     glm::vec2 Apply(glm::vec2 p) const { return p * K + T; }
 };
 }  // namespace
@@ -51,6 +55,9 @@ struct UiSystem::Walk {
             glm::vec2 pivot = r.Min() + r.Size() * rt->Pivot;
             glm::vec3 pos = o.GetTransform().LocalPosition();
             glm::vec3 sc = o.GetTransform().LocalScale();
+            // Interface elements only ever turn about the view axis.
+            const glm::quat& turn = o.GetTransform().LocalRotation();
+            if (turn.z != 0.0f) motion.Spin += 2.0f * std::atan2(turn.z, turn.w);
             glm::vec2 k = glm::vec2(sc.x, sc.y) * rt->VisualScale;
             glm::vec2 offset = glm::vec2(pos.x, pos.y) + rt->VisualOffset;
             motion.T = (pivot * (1.0f - k) + offset) * motion.K + motion.T;
@@ -66,7 +73,7 @@ struct UiSystem::Walk {
                     auto* g = dynamic_cast<Graphic*>(c.get());
                     if (!g || !g->Enabled() || g->IsDestroyed()) continue;
                     if (Out && alpha > 0.0f) {
-                        UiDrawContext context{*Out, Ui, rt->_screen, rt->PixelScale(), motion.K, alpha};
+                        UiDrawContext context{*Out, Ui, rt->_screen, rt->PixelScale(), motion.K, alpha, motion.Spin};
                         g->Draw(context);
                     }
                     if (blocks && g->RaycastTarget) Ui._hits.push_back(HitEntry{Ref<Graphic>(g), rt->_screen, clip});

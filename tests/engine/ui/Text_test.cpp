@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PictureCache.h"
@@ -144,4 +146,21 @@ TEST_F(Text, MissingOrBrokenFilesLogOnceAndFallBack) {
     const auto& list = ui->BuildDrawList();
     ASSERT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Commands()[0].What, engine::UiDrawCommand::Kind::RoundedRect);
+}
+
+TEST_F(Text, AnIconTurnsInPlaceWithItsElementAndItsParents) {
+    auto& holder = Element("Holder", {0, 0}, {300, 300});
+    auto& spinner = Element("Spinner", {40, 0}, {100, 100}, &holder);
+    spinner.AddComponent<engine::Icon>().Svg = "Icons/coin";
+    const auto upright = ui->BuildDrawList().Commands()[0];
+    EXPECT_EQ(upright.Spin, 0.0f);
+
+    holder.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
+    spinner.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+    const auto turned = ui->BuildDrawList().Commands()[0];
+    EXPECT_NEAR(turned.Spin, glm::radians(-60.0f), 1e-5f);
+    // The box stays where it was: the picture turns about its own centre.
+    EXPECT_FLOAT_EQ(turned.Rect.X, upright.Rect.X);
+    EXPECT_FLOAT_EQ(turned.Rect.Y, upright.Rect.Y);
+    EXPECT_TRUE(errors.empty());
 }
