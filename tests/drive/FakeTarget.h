@@ -24,10 +24,12 @@ public:
     int Frames = 0;
     int DrawnFrames = 0;
     bool IsBooted = false;
+    bool Quit = false;
 
     void Start(const drive::StartOptions& options) override {
         Started = options;
         Now = options.NowUtcMs;
+        Quit = false;
         Calls.push_back("start");
     }
     void Stop() override { Calls.push_back("stop"); }
@@ -59,6 +61,7 @@ public:
         return std::nullopt;
     }
     bool Booted() override { return IsBooted; }
+    bool QuitRequested() override { return Quit; }
     std::string State() override { return StateJson; }
     drive::Image Screenshot() override {
         drive::Image image{3, 2, {}};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FakeTarget.h"
@@ -329,3 +330,43 @@ TEST_F(Drive, AnErrorAfterTheLastCommandFailsAtTheEnd) {
 }
 
 }  // namespace
+
+TEST_F(Drive, TheMonkeyRepeatsItsSeedAimsAtReachableControlsComesBackAfterQuittingAndNamesAFailingStep) {
+    Hud();
+    fake.OnFrame = [](drivetest::FakeTarget& f) {
+        if (f.Frames == 40) f.Quit = true;
+    };
+    auto outcome = Run("monkey 300");
+    ASSERT_TRUE(outcome.Ok) << outcome.Reason;
+    auto summary = nlohmann::json::parse(outcome.Output);
+    EXPECT_EQ(summary["steps"], 300);
+    EXPECT_GT(summary["aimed"].get<int>(), 50);
+    EXPECT_GE(summary["quits"].get<int>(), 1);
+    const Calls played = fake.Calls;
+    EXPECT_EQ(std::count(played.begin(), played.end(), "down 270,640"), 0) << "the disabled button is never aimed at";
+    EXPECT_EQ(std::count(played.begin(), played.end(), "down 50,1030"), 0) << "nor the one off screen";
+    EXPECT_GT(std::count(played.begin(), played.end(), "down 60,910"), 0) << "the HUD button is";
+    EXPECT_GT(std::count(played.begin(), played.end(), "start"), 1) << "a quit is followed by a new start";
+
+    // The same seed plays the same game.
+    drivetest::FakeTarget again;
+    again.Things = fake.Things;
+    again.OnFrame = fake.OnFrame;
+    {
+        drive::Runner second(again, options);
+        auto parsed = drive::ParseLine("monkey 300", 1);
+        ASSERT_TRUE(second.Execute(*parsed.Parsed).Ok);
+    }
+    again.Calls.pop_back();  // the second runner's stop
+    EXPECT_EQ(again.Calls, played);
+
+    // An error names the step it followed and the steps before it.
+    fake.OnFrame = [](drivetest::FakeTarget& f) {
+        if (f.Frames % 500 == 0) engine::Log::Error("the shelter caught fire");
+    };
+    outcome = Run("monkey 300");
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_NE(outcome.Reason.find("step "), std::string::npos) << outcome.Reason;
+    EXPECT_NE(outcome.Reason.find("the shelter caught fire"), std::string::npos) << outcome.Reason;
+    EXPECT_NE(outcome.Reason.find("last steps: "), std::string::npos) << outcome.Reason;
+}

@@ -47,6 +47,9 @@ TEST(Script, ReadsWordsQuotesAndCommentsAndRejectsBadLines) {
         {"zoom 1.5", "", {}, "whole number"},
         {"expect coins ~ 3", "", {}, "unknown comparison"},
         {"restart 1 2", "", {}, "0 to 1"},
+        {"monkey 5000", "monkey", {"5000"}, ""},
+        {"monkey 0", "", {}, "count from 1"},
+        {"monkey 2.5", "", {}, "count from 1"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.Text);

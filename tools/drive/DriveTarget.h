@@ -73,6 +73,8 @@ public:
     virtual std::optional<std::string> HitTest(float x, float y) = 0;
     /// True once the game's start has run to its end: the first location is loaded under the HUD.
     virtual bool Booted() = 0;
+    /// True once the game asked to quit (the player confirmed leaving).
+    virtual bool QuitRequested() { return false; }
     /// The state as one JSON object on one line; its keys grow with the game.
     virtual std::string State() = 0;
     /// The last drawn frame.

@@ -199,6 +199,8 @@ public:
         return front.Path();
     }
 
+    bool QuitRequested() override { return _engine && _engine->App().QuitRequested(); }
+
     /// The boot routine has ended and its loading screen has finished fading out.
     bool Booted() override {
         auto* boot = Tessarn::Get::Service<Tessarn::GameBootService>();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <nlohmann/json.hpp>
 
 #include "Names.h"
@@ -211,6 +212,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "restart") return Restart(c.Args.empty() ? 0.0 : number(0));
     if (n == "shot") return Shot(c.Args[0]);
     if (n == "stats") return Stats(number(0));
+    if (n == "monkey") return Monkey(static_cast<int>(number(0)));
     return Fail("unknown command " + n);
 }
 
@@ -504,6 +506,89 @@ Outcome Runner::Stats(double seconds) {
         "\"objects\":{},\"residentMb\":{:.1f}}}",
         updateMs, Percentile(update.empty() ? drawn : update, 0.99), drawMs, counts.Triangles, counts.DrawCalls,
         counts.Objects, ResidentMb());
+    return outcome;
+}
+
+Outcome Runner::Monkey(int steps) {
+    // Seeded by the run's seed, so a failing run plays the same way again.
+    std::mt19937_64 random(_options.Start.Seed * 0x9E3779B97F4A7C15ull + 1);
+    auto uniform = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const float w = static_cast<float>(_options.Start.Size.Width), h = static_cast<float>(_options.Start.Size.Height);
+    auto anywhere = [&] { return std::pair{static_cast<float>(uniform(0, w - 1)), static_cast<float>(uniform(0, h - 1))}; };
+    std::vector<std::string> recent;
+    int taps = 0, aimed = 0, drags = 0, backs = 0, waits = 0, absences = 0, restarts = 0, quits = 0;
+    for (int step = 1; step <= steps; ++step) {
+        const double roll = uniform(0, 100);
+        std::string did;
+        if (roll < 62) {
+            // Mostly a control a player can reach; otherwise anywhere at all.
+            std::vector<Thing> reachable;
+            if (roll < 50)
+                for (const Thing& thing : _target.Visible())
+                    if (thing.Tappable && Blocker(thing).empty()) reachable.push_back(thing);
+            if (!reachable.empty()) {
+                const Thing& thing = reachable[static_cast<std::size_t>(uniform(0, static_cast<double>(reachable.size())))
+                                               % reachable.size()];
+                Press(CentreX(thing), CentreY(thing));
+                did = "tap " + thing.Path;
+                ++aimed;
+            } else {
+                auto [x, y] = anywhere();
+                Press(x, y);
+                did = fmt::format("tap {:.0f} {:.0f}", x, y);
+            }
+            ++taps;
+        } else if (roll < 74) {
+            auto [x1, y1] = anywhere();
+            auto [x2, y2] = anywhere();
+            Stroke(x1, y1, x2, y2, 0);
+            did = fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", x1, y1, x2, y2);
+            ++drags;
+        } else if (roll < 79) {
+            const int notches = roll < 76.5 ? 1 : -1;
+            Zoom(notches);
+            did = fmt::format("zoom {}", notches);
+        } else if (roll < 87) {
+            Back();
+            did = "back";
+            ++backs;
+        } else if (roll < 96) {
+            const double seconds = uniform(0.1, 2.0);
+            RunFrames(seconds);
+            did = fmt::format("wait {:.1f}", seconds);
+            ++waits;
+        } else if (roll < 99) {
+            const double seconds = uniform(1, 4 * 3600);
+            Away(seconds);
+            did = fmt::format("away {:.0f}", seconds);
+            ++absences;
+        } else {
+            const double seconds = uniform(0, 600);
+            Restart(seconds);
+            did = fmt::format("restart {:.0f}", seconds);
+            ++restarts;
+        }
+        // A player who confirmed leaving comes back later.
+        if (_target.QuitRequested()) {
+            Restart(uniform(1, 600));
+            did += ", quit and started again";
+            ++quits;
+        }
+        recent.push_back(did);
+        if (recent.size() > 8) recent.erase(recent.begin());
+        Outcome outcome;
+        CheckErrors(outcome);
+        if (!outcome.Ok) {
+            std::string trail;
+            for (const auto& r : recent) trail += (trail.empty() ? "" : "; ") + r;
+            return Fail(fmt::format("step {} of {}: {} (last steps: {})", step, steps, outcome.Reason, trail));
+        }
+    }
+    Outcome outcome;
+    outcome.Output = fmt::format(
+        "{{\"steps\":{},\"taps\":{},\"aimed\":{},\"drags\":{},\"backs\":{},\"waits\":{},\"absences\":{},"
+        "\"restarts\":{},\"quits\":{}}}",
+        steps, taps, aimed, drags, backs, waits, absences, restarts, quits);
     return outcome;
 }
 

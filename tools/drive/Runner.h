@@ -76,6 +76,7 @@ private:
     Outcome Restart(double seconds);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
+    Outcome Monkey(int steps);
 
     void Press(float x, float y);
     void Stroke(float x1, float y1, float x2, float y2, double holdSeconds);

@@ -10,7 +10,7 @@ namespace drive {
 namespace {
 
 // Argument kinds: t text (a name, a file, a key), n number, d duration (a number >= 0),
-// i whole number, o comparison.
+// i whole number, c count (1 to a million), o comparison.
 struct CommandShape {
     std::string_view Name;
     int Min;
@@ -26,6 +26,7 @@ constexpr std::array kCommands{
     CommandShape{"until", 1, 2, "td"},       CommandShape{"ui", 0, 0, ""},         CommandShape{"state", 0, 0, ""},
     CommandShape{"expect", 3, 3, "tot"},     CommandShape{"expect-error", 1, 1, "t"}, CommandShape{"away", 1, 1, "d"},
     CommandShape{"restart", 0, 1, "d"},      CommandShape{"shot", 1, 1, "t"},      CommandShape{"stats", 1, 1, "d"},
+    CommandShape{"monkey", 1, 1, "c"},
 };
 
 constexpr std::array<std::string_view, 6> kOps{"==", "!=", "<", "<=", ">", ">="};
@@ -87,6 +88,10 @@ std::string CheckArgument(char kind, const std::string& arg, int position) {
         case 'i':
             if (!number || *number != std::trunc(*number) || std::fabs(*number) > 1000)
                 return fmt::format("argument {} is not a whole number: {}", position, arg);
+            return {};
+        case 'c':
+            if (!number || *number != std::trunc(*number) || *number < 1 || *number > 1e6)
+                return fmt::format("argument {} is not a count from 1 to 1000000: {}", position, arg);
             return {};
         case 'o':
             for (auto op : kOps)
