@@ -27,7 +27,8 @@ void ObjectsArrayRenamer::Describe(engine::ClassBuilder<ObjectsArrayRenamer>& c)
         .Field<&ObjectsArrayRenamer::_namePostfix>("_namePostfix")
         .Field<&ObjectsArrayRenamer::_startIndex>("_startIndex")
         .Operation<&ObjectsArrayRenamer::RenameObjects>("RenameObjects")
-        .Operation<&ObjectsArrayRenamer::SortChildren>("SortChildren");
+        .Operation<&ObjectsArrayRenamer::SortChildren>("SortChildren")
+        .Operation<&ObjectsArrayRenamer::RenameInteractablePlaces>("RenameInteractablePlaces");
 }
 
 void ObjectsArrayRenamer::RenameObjects() {
@@ -40,6 +41,20 @@ void ObjectsArrayRenamer::SortChildren() {
         if (auto* o = _objects[i].TryGet()) o->GetTransform().SetSiblingIndex(static_cast<int>(i));
 }
 
+void ObjectsArrayRenamer::RenameInteractablePlaces() {
+    // UNBUILT: use-place views come with the shelter world; until then no object carries one.
+}
+
+void FontMaterialPair::Describe(engine::ClassBuilder<FontMaterialPair>& c) {
+    c.Field<&FontMaterialPair::Font>("Font").Field<&FontMaterialPair::Material>("Material");
+}
+
+void FontMigrateTool::Describe(engine::ClassBuilder<FontMigrateTool>& c) {
+    c.Field<&FontMigrateTool::_font>("_font")
+        .Field<&FontMigrateTool::_fontMaterialPairs>("_fontMaterialPairs")
+        .Field<&FontMigrateTool::_templates>("_templates");
+}
+
 void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::DebugMenu>();
     classes.Add<DebugMenuButton>();
@@ -49,6 +64,7 @@ void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<DebugWorldWidgetsContainer>();
     classes.Add<DebugEventPublisher>();
     classes.Add<ObjectsArrayRenamer>();
+    classes.Add<FontMigrateTool>();
     classes.Add<DebugLogViewer>();
 }
 

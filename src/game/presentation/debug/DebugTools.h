@@ -34,11 +34,32 @@ public:
 
     void RenameObjects();
     void SortChildren();
+    /// Names the first use-place view under each object "{prefix}{index}{postfix}"; objects
+    /// without one are skipped.
+    void RenameInteractablePlaces();
 
     std::vector<engine::Ref<engine::GameObject>> _objects;
     std::string _namePrefix;
     std::string _namePostfix;
     int _startIndex = 0;
+};
+
+/// A font and the material that goes with it.
+struct FontMaterialPair {
+    static void Describe(engine::ClassBuilder<FontMaterialPair>& c);
+    std::string Font;
+    std::string Material;
+};
+
+/// A scene-editor holder of the font to move the listed templates to; it does nothing in the game.
+class FontMigrateTool : public engine::Component {
+    ENGINE_CLASS(FontMigrateTool, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<FontMigrateTool>& c);
+
+    std::string _font;
+    std::vector<FontMaterialPair> _fontMaterialPairs;
+    std::vector<std::string> _templates;
 };
 
 /// The developer menu's classes, for templates.

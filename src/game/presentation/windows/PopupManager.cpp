@@ -16,6 +16,7 @@
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/input/InputService.h"
+#include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 
 namespace Tessarn::PopupSystem {
@@ -23,7 +24,8 @@ namespace Tessarn::PopupSystem {
 void PopupManager::Describe(engine::ClassBuilder<PopupManager>& c) {
     c.Field<&PopupManager::_canvas>("_canvas")
         .Field<&PopupManager::WorldCanvas>("WorldCanvas")
-        .Field<&PopupManager::ScreenCanvas>("ScreenCanvas");
+        .Field<&PopupManager::ScreenCanvas>("ScreenCanvas")
+        .Field<&PopupManager::ScreenAutoScaler>("ScreenAutoScaler");
 }
 
 PopupManager::PopupManager() { WantsUpdates(engine::kUpdate); }

@@ -18,6 +18,10 @@ class FirebaseService;
 class InputService;
 }  // namespace Tessarn
 
+namespace Tessarn::UI {
+class ScreenAutoScaler;
+}
+
 namespace Tessarn::PopupSystem {
 
 /// The one window manager of the run: makes each window from its template on first use and keeps
@@ -36,6 +40,8 @@ public:
     engine::Ref<engine::RectTransform> WorldCanvas;
     /// Parent of items while they are dragged across the screen.
     engine::Ref<engine::RectTransform> ScreenCanvas;
+    /// The scaler that fits the interface to the screen.
+    engine::Ref<UI::ScreenAutoScaler> ScreenAutoScaler;
     /// Raised whenever any window closes.
     engine::Multicast<> OnClosePopup;
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Enum.h"
 
-namespace Tessarn::PopupSystem {
+namespace PopupSystem {
 
 /// Every window of the game. The numbers are fixed (saved queues and templates rely on them) and
 /// the name of each value is also the name of its template under "Popups/".
@@ -25,6 +25,13 @@ ENGINE_ENUM(PopupType, std::int32_t, None = 0, IngameHud = 1, ServiceBuildingMen
             VolunteerLevelUpWindow = 89, ConstructionInProgress = 90, ResearchInProgress = 91,
             BuildingConstructionWindow = 92, CollectionWindow = 93, ConstructionDone = 94,
             ResearchDoneWindow = 95, VaultBuildingMenu = 96, AdoptionPassWindow = 97, NewLocationWindow = 98)
+
+}  // namespace PopupSystem
+
+namespace Tessarn::PopupSystem {
+
+/// The window framework names the window types as its own.
+using ::PopupSystem::PopupType;
 
 /// Where a window or an animated element is in its open/close cycle.
 ENGINE_ENUM(UIElementState, std::int32_t, Closed = 0, Opened = 1, TransitionClose = 2, TransitionOpen = 3)

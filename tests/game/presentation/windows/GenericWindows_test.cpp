@@ -35,7 +35,7 @@ namespace windows_test {
 namespace {
 
 using namespace Tessarn;
-using PopupSystem::SettingsWindow;
+using Tessarn::PopupSystem::SettingsWindow;
 
 const ServiceRegistration kGenericWindowServices[] = {
     {"GameStatisticService", {}, &Tessarn::MakeService<GameStatisticService>},
@@ -198,7 +198,7 @@ TEST_F(GenericWindows, TheLogoutQuestionLogsOutOnlyWhenAskedTo) {
 }
 
 TEST_F(GenericWindows, HoldingTheSpeedUpButtonTriplesTheGameSpeedUntilReleasedOrClosed) {
-    auto& window = Open<PopupSystem::SpeedUpWindow>(PopupType::SpeedUpWindow);
+    auto& window = Open<Tessarn::PopupSystem::SpeedUpWindow>(PopupType::SpeedUpWindow);
     ASSERT_TRUE(errors.empty()) << errors.front();
     auto& speed = *Get::Service<GameSpeedService>();
     engine::GameObject& hold = *window.Owner().Find("Panel/Card/Body/Hold/Button");
@@ -221,7 +221,7 @@ TEST_F(GenericWindows, TheLoadingScreenAnnouncesItselfAndSpinsWhileShown) {
     int announced = 0;
     auto token = ViewEventBus::Subscribe<EventLoadingScreenShowed>(
         engine::Delegate<void(const EventLoadingScreenShowed&)>::Unowned([&](const EventLoadingScreenShowed&) { ++announced; }));
-    auto& window = Open<PopupSystem::LoadingScreenWindow>(PopupType::LoadingScreenWindow);
+    auto& window = Open<Tessarn::PopupSystem::LoadingScreenWindow>(PopupType::LoadingScreenWindow);
     ASSERT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(TextOf(window.Owner(), "Panel/Message"), "Loading your shelter…");
@@ -266,7 +266,7 @@ TEST_F(GenericWindows, ATooltipOpensBesideItsWidgetFollowsItAndClosesOnTheNextPr
     button.Click();
     Frames(2);
     ASSERT_TRUE(Manager().IsPopupShowed(PopupType::TooltipWindow));
-    auto* window = Manager().GetPopupByType<PopupSystem::TooltipWindow>(PopupType::TooltipWindow);
+    auto* window = Manager().GetPopupByType<Tessarn::PopupSystem::TooltipWindow>(PopupType::TooltipWindow);
     engine::GameObject& bubble = *window->Owner().Find("Panel/Bubble");
     EXPECT_EQ(TextOf(window->Owner(), "Panel/Bubble/Message"), hint.Text);
     const glm::vec2 holder = CentreOf(widgetObject);

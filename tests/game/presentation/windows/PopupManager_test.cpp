@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "WindowFixture.h"
 #include "engine/ui/UiInput.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -9,6 +11,9 @@ namespace windows_test {
 namespace {
 
 struct EventPetFed : Tessarn::EventBase {};
+
+// The window types live in their own namespace, which the framework uses as its own.
+static_assert(std::is_same_v<::PopupSystem::PopupType, Tessarn::PopupSystem::PopupType>);
 
 class Windows : public WindowFixture {};
 

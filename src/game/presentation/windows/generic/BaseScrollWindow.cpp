@@ -18,8 +18,10 @@ void BaseScrollWindow::Describe(engine::ClassBuilder<BaseScrollWindow>& c) {
 
 void BaseScrollWindow::OnShowLate() {
     AbstractPopupBase::OnShowLate();
-    Roll(0, 1, _openingEase, false);
+    OpenScroll();
 }
+
+void BaseScrollWindow::OpenScroll() { Roll(0, 1, _openingEase, false); }
 
 void BaseScrollWindow::HandleCloseButton() { Roll(1, 0, _closingEase, true); }
 

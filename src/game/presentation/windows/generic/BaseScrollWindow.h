@@ -22,6 +22,8 @@ public:
     bool IsTopMost() const override { return true; }
     void HandleCloseButton() override;
     void SetOpenedHeight(float height) { _openedHeight = height + 90; }
+    /// Unrolls from the closed height to the opened one; showing the window does it by itself.
+    void OpenScroll();
 
 protected:
     void OnShowLate() override;
