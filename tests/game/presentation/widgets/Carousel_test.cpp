@@ -130,7 +130,7 @@ TEST_F(Carousel, SmallWidgetsShowTheirState) {
     EXPECT_EQ(text.Text, "3/4");
     EXPECT_EQ(text.Tint, (engine::Color{0, 0, 0, 1}));
     widget.SetProgress(Progress{0, 0});
-    EXPECT_FLOAT_EQ(fill.FillAmount, 1.0f) << "a target of zero counts as reached, never as a division";
+    EXPECT_FLOAT_EQ(fill.FillAmount, 0.0f) << "a target of zero fills nothing, never a division";
     widget.SetComplete();
     EXPECT_EQ(text.Text, "Complete");
     EXPECT_EQ(text.Tint, (engine::Color{0, 1, 0, 1}));

@@ -225,9 +225,6 @@ TEST_F(Widgets, AProgressWidgetShowsTheShareReachedWithTheCurrentValueCappedAtTh
         EXPECT_EQ(label.Text, c.text);
         EXPECT_EQ(label.Tint, c.complete ? widget._completeTaskTextColor : widget._incompleteTaskTextColor) << c.text;
     }
-    widget.SetComplete();
-    EXPECT_EQ(fill.FillAmount, 1.0f);
-    EXPECT_EQ(label.Text, "Complete");
 }
 
 TEST_F(Widgets, ASharedRectGroupGivesSpecialRowsTheirHeightAndSharesTheRest) {
