@@ -1,5 +1,7 @@
 #include "engine/scene3d/ParticleEmitter.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +17,7 @@ void ParticleEmitter::Describe(ClassBuilder<ParticleEmitter>& c) {
         .Field<&ParticleEmitter::Count>("count")
         .Field<&ParticleEmitter::Rate>("rate")
         .Field<&ParticleEmitter::Offset>("offset")
+        .Field<&ParticleEmitter::ShapeBox>("shapeBox")
         .Field<&ParticleEmitter::PlayOnEnable>("playOnEnable")
         .Operation<&ParticleEmitter::Play>("Play");
 }
@@ -63,6 +66,7 @@ ParticleBurst ParticleEmitter::MakeBurst() const {
     ParticleBurst burst = PresetBurst(Preset);
     burst.Position = GetTransform().TransformPoint(Offset);
     if (Count > 0) burst.Count = std::min(Count, 512);
+    if (ShapeBox != glm::vec3(0.0f)) burst.PositionSpread = glm::abs(ShapeBox) * 0.5f;
     return burst;
 }
 

@@ -27,6 +27,9 @@ public:
     /// Bursts a second in the continuous mode.
     float Rate = 4.0f;
     glm::vec3 Offset{0.0f};
+    /// Full edge lengths of a world box the particles start in, around the emitter's place; zero
+    /// keeps the preset's own spread.
+    glm::vec3 ShapeBox{0.0f};
     bool PlayOnEnable = false;
 
     void Play();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ TEST_F(LocationList, ItemsFollowTheSavedRecordsAgainOnASecondProgressLoad) {
     EventBuses::Current().Service.Publish(EventCurrencyChanged{.Type = CurrencyType::Hard, .Value = 9});
     EventBuses::Current().Service.Publish(EventCurrencyChanged{.Type = CurrencyType::Soft, .Value = 77.5f});
     EXPECT_EQ(origins[1]->SoftCurrency.Value(), 77);
+}
+
+TEST_F(LocationList, TheShownBalanceIsTruncatedTowardZeroAndHeldAtTheEndsOfItsRange) {
+    ASSERT_TRUE(list);
+    LoadProgress();
+    Enter("Yard");
+    const auto& shown = Get::ViewVars().AllLocations.Value()->front()->SoftCurrency;
+    struct Case {
+        float Balance;
+        std::int32_t Shown;
+    };
+    for (const Case& c : {Case{12.9f, 12}, Case{-3.7f, -3}, Case{3e9f, std::numeric_limits<std::int32_t>::max()},
+                          Case{-3e9f, std::numeric_limits<std::int32_t>::min()},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
+        SCOPED_TRACE(c.Balance);
+        EventBuses::Current().Service.Publish(EventCurrencyChanged{.Type = CurrencyType::Soft, .Value = c.Balance});
+        EXPECT_EQ(shown.Value(), c.Shown);
+    }
 }
 
 TEST_F(LocationList, CompletingALocationOpensTheNextOrShowsItComingSoon) {

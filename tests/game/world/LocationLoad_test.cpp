@@ -150,7 +150,7 @@ TEST_F(LocationLoad, ARefusedLoadNamesTheFileMakesNoSceneAndLeavesNoCurrentLocat
     };
     const Case cases[] = {
         {"Unknown", "No location info about such id (Unknown). Location load denied."},
-        {"NoScene", "assets/Locations/Nowhere.json"},
+        {"NoScene", "assets/Locations/Nowhere.json: Location view prefab Nowhere not found. Location id: NoScene."},
         {"Climbs", "../SettingsLinker"},
         {"Rooted", "/etc/passwd"},
         {"Blank", "GlobalLocationData.json"},
@@ -190,6 +190,7 @@ TEST_F(LocationLoad, TheActiveLocationFallsBackToTheStartWhenTheListLacksIt) {
     };
     const Case cases[] = {
         {"a new player", std::nullopt, "Yard", false},
+        {"an empty one", "", "Yard", false},
         {"a saved location", "Barn", "Barn", false},
         {"a location the list lacks", "Gone", "Yard", true},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/utils/StringUtils.h"
 #include "game/progress/AppVersion.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/ProgressStorageService.h"
@@ -31,7 +32,7 @@ bool AppVersionService::StampVersion() {
     progress->LastAppVersion = std::string(kApplicationVersion);
     _progressStorageService->SaveProgress(false);
     if (progress->LastAppVersion.value_or(std::string()).empty())
-        engine::Log::Info("ProgressData.LastAppVersion is null or empty!");
+        engine::Log::Info("{}", Utils::StringUtils::AddColorTag("ProgressData.LastAppVersion is null or empty!", "red"));
     return true;
 }
 

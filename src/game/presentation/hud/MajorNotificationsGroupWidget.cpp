@@ -39,8 +39,9 @@ void MajorNotificationsGroupWidget::OnDisable() {
 void MajorNotificationsGroupWidget::OnEmployeesResigned(const EventEmployeesResigned& resigned) {
     InfoLineWidget* line = _pool ? _pool->GetView(false) : nullptr;
     if (!line) return;
-    if (const auto* icons = IconSettings::Current())
-        if (auto icon = icons->GetServiceTypeIcon(resigned.ServiceType)) line->SetIcon(0, *icon, false);
+    // Always set: a pooled line must not keep the icon of its template or of its last use.
+    const auto* icons = IconSettings::Current();
+    line->SetIcon(0, icons ? icons->GetServiceTypeIcon(resigned.ServiceType).value_or(Sprite{}) : Sprite{}, false);
     line->SetText("x" + std::to_string(resigned.Count));
     line->SetViewActive(true);
     engine::Ref<MajorNotificationsGroupWidget> self(this);

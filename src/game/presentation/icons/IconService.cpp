@@ -1,6 +1,7 @@
 #include "game/presentation/icons/IconService.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/framework/utils/StringUtils.h"
@@ -20,7 +21,8 @@ void Fill(tsl::ordered_map<std::string, Sprite>& table, const IdIconsList& icons
 std::optional<Sprite> Find(const tsl::ordered_map<std::string, Sprite>& table, const std::string& id, const char* what) {
     auto found = table.find(id);
     if (found != table.end() && !found->second.empty()) return found->second;
-    engine::Log::Info("{}", Utils::StringUtils::AddColorTag(std::string(what) + id + " was not found.", "red"));
+    constexpr engine::Color kRed{1, 0, 0, 1};
+    engine::Log::Info("{}", Utils::StringUtils::AddColorTag(std::string(what) + id + " was not found.", kRed));
     return std::nullopt;
 }
 

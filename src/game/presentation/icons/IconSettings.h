@@ -16,11 +16,12 @@ struct IconSettings {
     std::vector<InventoryItemRarityBackgroundPair> RewardRarityBackgrounds;
     std::vector<CurrencyIconsPair> CurrencyIcons;
     std::vector<TokenIconsPair> TokenIcons;
-    std::vector<ChestIcons> ChestIconsList;
+    Tessarn::ChestIconsList ChestIcons;
     Tessarn::QuestIcons QuestIcons;
     std::vector<BuildingStatIconPair> BuildingStatIcons;
     std::vector<PetTaskIconPair> PetTaskIcons;
     ServiceTypeIconsDictionary EmployeeIcons;
+    InteractableTypeIconsDictionary InteractableTypeIcons;
 
     /// The application's icon settings; none while the settings are not loaded.
     static const IconSettings* Current();
@@ -40,11 +41,12 @@ struct IconSettings {
             .Field<&IconSettings::RewardRarityBackgrounds>("RewardRarityBackgrounds")
             .Field<&IconSettings::CurrencyIcons>("CurrencyIcons")
             .Field<&IconSettings::TokenIcons>("TokenIcons")
-            .Field<&IconSettings::ChestIconsList>("ChestIcons")
+            .Field<&IconSettings::ChestIcons>("ChestIcons")
             .Field<&IconSettings::QuestIcons>("QuestIcons")
             .Field<&IconSettings::BuildingStatIcons>("BuildingStatIcons")
             .Field<&IconSettings::PetTaskIcons>("PetTaskIcons")
-            .Field<&IconSettings::EmployeeIcons>("EmployeeIcons");
+            .Field<&IconSettings::EmployeeIcons>("EmployeeIcons")
+            .Field<&IconSettings::InteractableTypeIcons>("InteractableTypeIcons");
     }
 };
 

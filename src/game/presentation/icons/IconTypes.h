@@ -8,6 +8,7 @@
 #include "game/framework/collections/SerializableDictionary.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/world/buildings/BuildingTypes.h"
+#include "game/world/useplaces/InteractableTypes.h"
 
 namespace Tessarn {
 
@@ -64,6 +65,7 @@ struct ChestIcons {
         c.Field<&ChestIcons::Type>("Type").Field<&ChestIcons::Icon>("Icon").Field<&ChestIcons::IconOpen>("IconOpen");
     }
 };
+using ChestIconsList = std::vector<ChestIcons>;
 
 struct BuildingStatIconPair {
     BuildingStatType Type = BuildingStatType::Income;
@@ -83,6 +85,9 @@ struct PetTaskIconPair {
 
 /// A picture per kind of service building.
 class ServiceTypeIconsDictionary : public SerializableDictionary<BuildingType, Sprite> {};
+
+/// A picture per kind of use-place.
+class InteractableTypeIconsDictionary : public SerializableDictionary<InteractableObjectActionType, Sprite> {};
 
 /// The icons of the quest tasks.
 struct QuestIcons {

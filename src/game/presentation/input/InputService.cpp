@@ -102,7 +102,7 @@ void InputService::ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoi
     if (IsLockingWindowShowing()) return;
     if (!IsInputLocked() && TryPickCharacter(screenPoint)) return;
     engine::GameObject& object = hit.Hit->Owner();
-    if (TryBuildingHitboxes(object)) return;
+    if (TryBuildingHitboxes(object, hit.Point)) return;
     IClickableView* clickable = ClickableOn(object);
     if (!clickable) return;
     if (!IsInputLocked() || IsAllowedWhileLocked(*clickable)) clickable->ProcessClick();
@@ -170,7 +170,7 @@ void LogMissingView(std::string_view kind, const engine::Component& hitbox) {
 }
 }  // namespace
 
-bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject) {
+bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject, const glm::vec3& tapPosition) {
     if (auto* sign = hitObject.GetComponent<BuildingUnconstructedBuildingHitbox>(); sign && !sign->IsDestroyed()) {
         if (auto* view = sign->View.TryGet()) {
             EventRequestShowHintOnBuildingUpgrade request{.BuildingId = view->BuildingId,
@@ -191,7 +191,7 @@ bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject) {
     }
     if (auto* hitbox = hitObject.GetComponent<BuildingViewHitbox>(); hitbox && !hitbox->IsDestroyed()) {
         if (auto* view = hitbox->View.TryGet())
-            PublishOnView(EventBuildingViewSelection{.View = view});
+            PublishOnView(EventBuildingViewSelection{.View = view, .TapPosition = tapPosition});
         else
             LogMissingView("building hitbox", *hitbox);
         return true;

@@ -80,7 +80,8 @@ private:
     bool TryPointerCastAt(glm::vec2 screenPoint, engine::RaycastHit& hit) const;
     void ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoint);
     bool TryPickCharacter(glm::vec2 screenPoint);
-    bool TryBuildingHitboxes(engine::GameObject& hitObject);
+    /// `tapPosition` is the world point the ray hit.
+    bool TryBuildingHitboxes(engine::GameObject& hitObject, const glm::vec3& tapPosition);
     bool IsLockingWindowShowing() const;
     bool IsAllowedWhileLocked(const IClickableView& view) const;
 

@@ -2,6 +2,7 @@
 
 #include "game/presentation/lighting/ActiveSceneObjectPSAssociator.h"
 #include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
+#include "game/presentation/lighting/AnimationEffectSystemPlayer.h"
 #include "game/presentation/lighting/DummyHitVfxSpawn.h"
 #include "game/presentation/lighting/GameDayTimeDependentView.h"
 #include "game/presentation/lighting/GlobalLight.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/lighting/ToonLightDirection.h"
 #include "game/presentation/lighting/TransformValuesSetter.h"
 #include "game/presentation/lighting/UI_StarVFX.h"
+#include "game/presentation/lighting/VfxView.h"
 
 namespace Tessarn {
 
@@ -33,6 +35,8 @@ void RegisterLightingClasses(engine::ClassRegistry& classes) {
     classes.Add<UI_StarVFX>();
     classes.Add<ActiveSceneObjectPSAssociator>();
     classes.Add<SimpleVFX>();
+    classes.Add<VfxView>();
+    classes.Add<AnimationEffectSystemPlayer>();
 }
 
 }  // namespace Tessarn

@@ -45,9 +45,14 @@ void TweenSetAnimation::StartNow() {
     Tessarn::TweenSet::Args args;
     args.Graphics = TargetGraphics;
     args.CanvasGroup = TargetCanvasGroup;
-    _seq = TweenSet->Apply(Target(), args);
-    _seq.OnComplete(engine::Bind<&TweenSetAnimation::ForgetSequence>(this))
-        .OnKill(engine::Bind<&TweenSetAnimation::ForgetSequence>(this));
+    const engine::Sequence started = TweenSet->Apply(Target(), args);
+    _seq = started;
+    // An earlier start still running when this one came (a delayed start is not cancelled) ends
+    // without forgetting this one.
+    auto forget = engine::Delegate<void()>::Bound(engine::Ref<TweenSetAnimation>(this), [this, started] {
+        if (_seq == started) _seq = engine::Sequence();
+    });
+    _seq.OnComplete(forget).OnKill(forget);
 }
 
 void TweenSetAnimation::StopSequence() {

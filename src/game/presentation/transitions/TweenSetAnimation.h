@@ -39,7 +39,6 @@ protected:
 private:
     void StartNow();
     void StopSequence();
-    void ForgetSequence() { _seq = engine::Sequence(); }
     engine::GameObject& Target();
     engine::Sequence _seq;
 };

@@ -15,7 +15,7 @@ void ExtendedButton::Describe(engine::ClassBuilder<ExtendedButton>& c) {
 
 void ExtendedButton::Awake() {
     engine::Button::Awake();
-    if (auto* image = Owner().GetComponent<engine::Image>()) _normalSprite = image->Sprite;
+    if (auto* image = Owner().GetComponent<engine::Image>()) _normalSprite = _shownSprite = image->Sprite;
 }
 
 void ExtendedButton::Update(float dt) {
@@ -23,9 +23,12 @@ void ExtendedButton::Update(float dt) {
     if (!HasSpriteSwapTransition) return;
     auto* image = Owner().GetComponent<engine::Image>();
     if (!image) return;
+    // A picture set on the image by anyone but this swap is the image's own from then on.
+    if (image->Sprite != _shownSprite) _normalSprite = image->Sprite;
     // A state without its own picture shows the image's own.
     const std::string& state = !IsInteractable() ? DisabledSprite : Pressed() ? PressedSprite : _normalSprite;
-    image->Sprite = state.empty() ? _normalSprite : state;
+    _shownSprite = state.empty() ? _normalSprite : state;
+    image->Sprite = _shownSprite;
 }
 
 }  // namespace Tessarn

@@ -24,6 +24,8 @@ protected:
 
 private:
     std::string _normalSprite;
+    /// What the swap last put on the image.
+    std::string _shownSprite;
 };
 
 }  // namespace Tessarn

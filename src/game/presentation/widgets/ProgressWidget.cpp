@@ -1,9 +1,6 @@
 #include "game/presentation/widgets/ProgressWidget.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,12 +18,9 @@ void ProgressWidget::Describe(engine::ClassBuilder<ProgressWidget>& c) {
 }
 
 void ProgressWidget::SetProgress(const Progress& progress) {
-    // A target of zero counts as reached rather than dividing by it.
-    const float fill = progress.TargetValue > 0 ? std::clamp(progress.CurrentValue / progress.TargetValue, 0.0f, 1.0f) : 1.0f;
+    const float fill = progress.GetFillPercent();
     const bool complete = std::abs(fill - CompeteProgressAmount) < 1e-4f;
-    Show(fill, complete ? _completeTaskTextColor : _incompleteTaskTextColor,
-         fmt::format("{}/{}", static_cast<long long>(std::trunc(progress.CurrentValue)),
-                     static_cast<long long>(std::trunc(progress.TargetValue))));
+    Show(fill, complete ? _completeTaskTextColor : _incompleteTaskTextColor, progress.GetMessage());
 }
 
 void ProgressWidget::SetComplete() { Show(CompeteProgressAmount, _completeTaskTextColor, CompleteCaption); }

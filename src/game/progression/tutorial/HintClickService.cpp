@@ -24,6 +24,11 @@ void HintClickService::ShowClickHint(const std::string& hintId) {
     if (_tutorial && _tutorial->IsAnyTutorialActive()) return;
     auto found = _registry.find(hintId);
     if (found == _registry.end()) return;
+    // A control destroyed without withdrawing its id has nothing left to point at.
+    if (!found->second.Element) {
+        _registry.erase(found);
+        return;
+    }
     // A copy: showing may register or withdraw elements.
     const HintClickData data = found->second;
     auto* manager = PopupSystem::PopupManager::Instance();

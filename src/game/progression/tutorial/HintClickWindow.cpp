@@ -25,22 +25,24 @@ void HintClickWindow::Describe(engine::ClassBuilder<HintClickWindow>& c) {
 void HintClickWindow::OnShow(const PopupArgs& args) {
     AbstractPopupBase::OnShow(args);
     const auto* data = std::any_cast<HintClickData>(&args);
+    _pressesAtShow = PrimaryPresses();
     if (!data) {
         if (args.has_value()) engine::Log::Error("[HintClickWindow] shown with arguments of another kind");
         _currentElement.Reset();
         return;
     }
     _currentElement = data->Element;
-    _pressesAtShow = PrimaryPresses();
     auto* element = _currentElement.TryGet();
     PlacePointer(_pointerRoot.TryGet(), _tapCircle.TryGet(), element ? &element->Owner() : nullptr,
                  data->FlipHorizontally, data->FlipVertically, data->ShowTapCircle);
 }
 
 void HintClickWindow::Update(float) {
+    if (!IsShowed()) return;
     auto* element = _currentElement.TryGet();
-    if (!element || !IsShowed()) return;
-    if (auto* pointer = _pointerRoot.TryGet()) MoveOnto(*pointer, element->Owner());
+    if (element)
+        if (auto* pointer = _pointerRoot.TryGet()) MoveOnto(*pointer, element->Owner());
+    // Also a hint whose control has gone ends at the next press rather than staying on screen.
     if (PrimaryPresses() != _pressesAtShow) Hide();
 }
 

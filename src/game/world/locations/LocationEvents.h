@@ -54,4 +54,15 @@ struct EventLocationCompleted : EventBase {
     std::string LocationId;
 };
 
+/// The loaded location's overall quest progress changed (0 to 1); published by the quest book.
+struct EventLocationProgressChanged : EventBase {
+    std::string LocationId;
+    float Progress = 0;
+};
+
+/// A time-limited event location has ended. The game has no such locations, so nothing publishes it.
+struct EventLocationEventFinished : EventBase {
+    engine::Shared<Tessarn::LocationModel> LocationModel;
+};
+
 }  // namespace Tessarn

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
+#include "game/framework/utils/NumberConversion.h"
 #include "game/framework/values/EventVariable.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/world/locations/LocationInfo.h"
@@ -35,7 +36,7 @@ public:
 
     std::string LocationId;
     EventVariable<std::int32_t> IncomeSecondsLeft;
-    /// The balance truncated toward zero.
+    /// The balance truncated toward zero (held at the ends of the range).
     EventVariable<std::int32_t> SoftCurrency;
     EventVariable<LocationState> LocationItemState{LocationState::Locked};
     EventVariable<std::int32_t> RequiredStars;
@@ -49,7 +50,7 @@ public:
         return {};
     }
 
-    void ShowSoftCurrency(float value) { SoftCurrency.SetValue(static_cast<std::int32_t>(value)); }
+    void ShowSoftCurrency(float value) { SoftCurrency.SetValue(Utils::SaturatingToInt32(value)); }
 
 private:
     engine::Shared<LocationInfo> _info;

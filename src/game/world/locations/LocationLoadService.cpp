@@ -62,8 +62,8 @@ bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& pa
         return false;
     }
     if (!engine::InstallResources(engine::Application::Current()).Exists<engine::Template>(path)) {
-        engine::Log::Error("assets/{}.json: missing, the scene template of location {}; location load denied.", path,
-                           info.Id);
+        engine::Log::Error("assets/{}.json: Location view prefab {} not found. Location id: {}.", path,
+                           info.ViewTemplateName, info.Id);
         return false;
     }
     return true;
@@ -181,7 +181,8 @@ void LocationLoadService::LoadActiveLocation() {
 }
 
 void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId) {
-    std::string id = progress.ActiveLocation ? std::string(*progress.ActiveLocation) : startLocationId;
+    const bool saved = progress.ActiveLocation && !progress.ActiveLocation->empty();
+    std::string id = saved ? std::string(*progress.ActiveLocation) : startLocationId;
     if (id != startLocationId && (!_cache || !_cache->GetData(id))) {
         // Its saved record stays in the save: a later list may know the location again.
         engine::Log::Warning("progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",

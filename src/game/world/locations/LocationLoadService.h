@@ -47,9 +47,9 @@ public:
     void UnloadLocation();
 
     /// The start-up routine's load, once the progress is loaded: the saved active location, or the
-    /// settings' start location when none is saved or the saved one is not in the list (logged;
-    /// its saved record is kept). It is stored as the active location and loaded with its saved
-    /// record, made when missing. `EventLocationLoaded` tells when it stands.
+    /// settings' start location when none or an empty one is saved, or the saved one is not in the
+    /// list (logged; its saved record is kept). It is stored as the active location and loaded with
+    /// its saved record, made when missing. `EventLocationLoaded` tells when it stands.
     void LoadActiveLocation();
     /// The same on a given progress and start location.
     void LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId);

@@ -8,6 +8,7 @@
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/utils/NumberConversion.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
@@ -63,7 +64,7 @@ void LocationsSystem::RefreshLocationsViewList() {
 }
 
 std::int32_t LocationsSystem::IncomeWindowSeconds(LocationType type) const {
-    return _timing ? static_cast<std::int32_t>(_timing->FullOfflineSeconds(type)) : 0;
+    return _timing ? Utils::SaturatingToInt32(_timing->FullOfflineSeconds(type)) : 0;
 }
 
 void LocationsSystem::RefreshCurrentLocationIncomeEndTime() {

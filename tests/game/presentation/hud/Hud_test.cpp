@@ -4,10 +4,13 @@
 #include "game/economy/income/PassiveIncomeEvents.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/world/buildings/BuildingEvents.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/presentation/hud/DailyBalanceWidget.h"
 #include "game/presentation/hud/EcoNotificationsGroupWidget.h"
 #include "game/presentation/hud/GameTimeWidget.h"
+#include "game/presentation/hud/MajorNotificationsGroupWidget.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/hud/TutorHudContentType.h"
 #include "game/presentation/views/ViewCommonVars.h"
@@ -224,6 +227,26 @@ TEST_F(Hud, IncomeNoticesShowTheDonationOrAFullVaultForFiveSeconds) {
     Frames(30, 0.1);
     EXPECT_TRUE(notices.Lines().empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(Hud, StaffNoticesShowTheServicesIconOrNoneAndTheCountForSevenSeconds) {
+    auto& hud = ShowHud();
+    auto& notices = *Part(hud, "Panel/StaffNotices").GetComponent<Tessarn::MajorNotificationsGroupWidget>();
+    Tessarn::Get::Settings()->IconSettings.EmployeeIcons.Set(Tessarn::BuildingType::Canteen, "Icons/bowl");
+    const auto icon = [](Tessarn::InfoLineWidget* line) { return line->Owner().Find("Icon")->GetComponent<engine::Icon>()->Svg; };
+    const auto publish = [](Tessarn::BuildingType type, int count) {
+        Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventEmployeesResigned{.ServiceType = type, .Count = count});
+    };
+    publish(Tessarn::BuildingType::Canteen, 3);
+    ASSERT_EQ(notices.Lines().size(), 1u);
+    EXPECT_EQ(notices.Lines()[0]->Owner().Find("Text")->GetComponent<engine::Label>()->Text, "x3");
+    EXPECT_EQ(icon(notices.Lines()[0]), "Icons/bowl");
+    Frames(75, 0.1);
+    ASSERT_TRUE(notices.Lines().empty()) << "gone after seven seconds";
+    // The reused line shows no picture for a service without one, not the last one's.
+    publish(Tessarn::BuildingType::Toilet, 1);
+    ASSERT_EQ(notices.Lines().size(), 1u);
+    EXPECT_EQ(icon(notices.Lines()[0]), "");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class IconServiceTest : public testing::Test {
 protected:
     IconServiceTest() {
         assets.Write("SettingsLinker.json", R"({"IconSettings": {"CurrencyIcons": [{"Type": "Hard", "Icon": "Icons/gem.svg"}],
-                                  "EmployeeIcons": {"m_keys": [2], "m_values": ["Icons/house.svg"]}}})");
+                                  "EmployeeIcons": {"m_keys": [2], "m_values": ["Icons/house.svg"]},
+                                  "InteractableTypeIcons": {"m_keys": [6], "m_values": ["Icons/bowl.svg"]}}})");
         assets.Write("Locations/IconsData/BuildingIcons.json",
                      R"({"Icons": [{"Id": "Room", "Icon": "Icons/house.svg"}, {"Id": "Room", "Icon": "Icons/other.svg"},
                                    {"Id": "Blank", "Icon": ""}]})");
@@ -65,8 +66,7 @@ TEST_F(IconServiceTest, TablesFillOnceWhenTheProgressLoadsAndMissesAreLoggedInRe
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->GetBuildingIcon("Room"), std::nullopt);
     ASSERT_EQ(info.size(), 1u);
-    EXPECT_NE(info[0].find("Building icon with id Room was not found."), std::string::npos);
-    EXPECT_NE(info[0].find("red"), std::string::npos);
+    EXPECT_NE(info[0].find("<color=#FF0000>Building icon with id Room was not found.</color>"), std::string::npos);
 
     support::ErrorLog log;
     EventBuses::Current().Service.Publish(EventProgressLoaded{});
@@ -85,6 +85,7 @@ TEST_F(IconServiceTest, TablesFillOnceWhenTheProgressLoadsAndMissesAreLoggedInRe
     // Outside a location the employee table alone answers.
     EXPECT_EQ(Get::Settings()->IconSettings.GetServiceTypeIcon(BuildingType::Bedroom), "Icons/house.svg");
     EXPECT_EQ(Get::Settings()->IconSettings.GetServiceTypeIcon(BuildingType::Canteen), std::nullopt);
+    EXPECT_EQ(Get::Settings()->IconSettings.InteractableTypeIcons.Get(InteractableObjectActionType::Eat), "Icons/bowl.svg");
 }
 
 TEST(IconAssets, TheShippedIconTablesNameIconsThatExist) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/events/ViewEventBus.h"
@@ -181,6 +184,23 @@ TEST_F(InputServiceTest, BuildingSignsAndHitboxesTakeTheTapInOrderAlsoWhileLocke
             EXPECT_EQ(nearChest->Clicks, 0);
         }
     }
+    // The selection carries the world point the tap hit, on the face of the box it hit.
+    unbuilt.View = employee.View = nullptr;
+    hitbox.View = &building;
+    std::optional<EventBuildingViewSelection> selected;
+    auto token = ViewEventBus::Subscribe<EventBuildingViewSelection>(engine::Delegate<void(const EventBuildingViewSelection&)>::Unowned(
+        [&](const EventBuildingViewSelection& e) { selected = e; }));
+    {
+        support::ErrorLog log;
+        Tap(kCentre, kCentre);
+    }
+    ViewEventBus::Unsubscribe(token);
+    ASSERT_TRUE(selected && selected->TapPosition);
+    const glm::vec3 offset = *selected->TapPosition - object.GetTransform().Position();
+    EXPECT_LE(std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)}), 0.5f + 1e-3f);
+    EXPECT_FALSE(selected->Active);
+    EXPECT_FALSE(selected->ForceCamera);
+
     Input().UnlockInput(&blocker);
     engine::DestroyComponent(hitbox);
     unbuilt.View = employee.View = nullptr;

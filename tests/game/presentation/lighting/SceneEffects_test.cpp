@@ -1,10 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene3d/ParticleEmitter.h"
+#include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/lighting/AnimationEffectSystemPlayer.h"
+#include "game/presentation/lighting/EffectUtils.h"
+#include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/lighting/SimpleVFX.h"
+#include "game/presentation/lighting/VfxView.h"
+#include "game/presentation/views/TemplatePath.h"
+#include "game/presentation/views/ViewGenerator.h"
+#include "platform/simulated/SimWindow.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
 #include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
 #include "game/presentation/lighting/PeriodicSceneObjectEnabler.h"
 #include "game/presentation/lighting/SceneActivityAssociator.h"
@@ -159,6 +176,97 @@ TEST_F(SceneEffectsTest, TheStarSparkleGoesToTheNewestStarAndIsSkippedForACountI
         EXPECT_FALSE(effect.ActiveSelf());
     }
     EXPECT_EQ(log.Lines.size(), 2u);
+}
+
+TEST_F(SceneEffectsTest, AnEffectStartsItsParticlesInABoxOfTheColliderItPlaysOver) {
+    auto& effect = Object("FX_BuildingCreation").AddComponent<Tessarn::SimpleVFX>();
+    auto& smoke = Object("Smoke").AddComponent<engine::ParticleEmitter>();
+    auto& dust = Object("Dust").AddComponent<engine::ParticleEmitter>();
+    dust.Preset = engine::ParticlePreset::Dust;
+    effect.ParticleSystems = {Ref<engine::ParticleEmitter>(&smoke), Ref<engine::ParticleEmitter>(&dust)};
+
+    GameObject& kennel = Object("KennelHitbox");
+    kennel.GetTransform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    kennel.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    auto& box = kennel.AddComponent<engine::BoxCollider>();
+    box.Size = {3.0f, 2.0f, 1.0f};
+    GameObject& bowl = Object("BowlHitbox");
+    bowl.GetTransform().SetLocalScale({1.0f, 3.0f, 1.0f});
+    auto& sphere = bowl.AddComponent<engine::SphereCollider>();
+    sphere.Radius = 0.5f;
+
+    struct Case {
+        const engine::Collider* Collider;
+        glm::vec3 Size;
+    };
+    // The kennel's 6 x 2 x 1 box turned a quarter round stands 1 wide and 6 deep in the world.
+    for (const Case& c : {Case{&box, {1.0f, 2.0f, 6.0f}}, Case{&sphere, {3.0f, 3.0f, 3.0f}}}) {
+        SCOPED_TRACE(c.Collider->Owner().Name());
+        Tessarn::EffectUtils::IncreaseToColliderSize(effect, *c.Collider);
+        for (const engine::ParticleEmitter* emitter : {&smoke, &dust}) {
+            const glm::vec3 spread = emitter->MakeBurst().PositionSpread;
+            EXPECT_NEAR(spread.x, c.Size.x / 2.0f, 1e-4f);
+            EXPECT_NEAR(spread.y, c.Size.y / 2.0f, 1e-4f);
+            EXPECT_NEAR(spread.z, c.Size.z / 2.0f, 1e-4f);
+        }
+    }
+}
+
+/// Effects that are seen: a scene renderer on the simulated window takes their particles.
+class EffectPlaybackTest : public ::testing::Test {
+protected:
+    EffectPlaybackTest() {
+        assets.Write("Prefabs/VFX/VFX_Stats.json",
+                     R"({"name": "Stats", "components": {"VfxView": {}},
+                         "children": [{"name": "Burst", "components": {"ParticleEmitter": {"preset": "Coins"}}},
+                                      {"name": "Trail", "components": {"ParticleEmitter": {"preset": "Dust"}}}]})");
+        platform::simulated::Options options;
+        options.WindowSize = {270, 480};
+        options.AssetsRoot = assets.Root();
+        sim = platform::simulated::MakeSimulatedPlatform(options);
+        app = std::make_unique<engine::Application>(sim.Device);
+        renderer = std::make_unique<engine::Renderer>(*sim.Window, engine::RendererOptions{.Samples = 1, .ShadowMapSize = 256});
+        particles = &engine::SceneRenderer::Install(*app, *renderer).Particles();
+        Tessarn::RegisterLightingClasses(app->Classes());
+        app->Scenes().Register("Yard", 0, [](engine::Scene&) {});
+        scene = app->Scenes().Load("Yard");
+    }
+    ~EffectPlaybackTest() override {
+        app.reset();
+        renderer.reset();
+    }
+
+    support::AssetFolder assets;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::Renderer> renderer;
+    engine::ParticleSystem* particles = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(EffectPlaybackTest, AnEffectViewPlaysItsFirstEmitterEachTimeItIsHandedOutSwitchedOn) {
+    const std::size_t coins = engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Coins).Count;
+    auto* view = Tessarn::ViewGenerator::GetOrCreateItemView<Tessarn::VfxView>(Tessarn::TemplatePath::VFX_PetStats, true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(particles->Count(), coins);
+    Tessarn::ViewGenerator::ReleaseItemView(*view);
+    particles->Clear();
+    // Handed out again but switched off: nothing plays until it is switched on.
+    EXPECT_EQ(Tessarn::ViewGenerator::GetOrCreateItemView<Tessarn::VfxView>(Tessarn::TemplatePath::VFX_PetStats, false), view);
+    EXPECT_EQ(particles->Count(), 0u);
+    view->SetViewActive(true);
+    EXPECT_EQ(particles->Count(), coins);
+}
+
+TEST_F(EffectPlaybackTest, AnAnimationPlaysTheParticlesOfAnIdAndNothingForAnUnknownOne) {
+    auto& sparkles = scene->CreateObject("Sparkles").AddComponent<engine::ParticleEmitter>();
+    auto& player = scene->CreateObject("Pet").AddComponent<Tessarn::AnimationEffectSystemPlayer>();
+    player.ParticleSystems.Add("jump", Ref<engine::ParticleEmitter>(&sparkles));
+    player.PlayParticleSystemById("bark");
+    player.PlaySoundById("bark");
+    EXPECT_EQ(particles->Count(), 0u);
+    player.PlayParticleSystemById("jump");
+    EXPECT_EQ(particles->Count(), static_cast<std::size_t>(engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Sparkles).Count));
 }
 
 }  // namespace

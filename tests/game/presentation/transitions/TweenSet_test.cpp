@@ -117,6 +117,23 @@ TEST_F(TweenSets, AnAnimationPlaysItsSetOnEnableAndStopsItWhenDisabled) {
     EXPECT_NEAR(badge->GetTransform().LocalPosition().x, 4.0f, 1e-4f);
 }
 
+TEST_F(TweenSets, TwoDelayedStartsBothRunAndTheLaterIsTheOneKeptAndStopped) {
+    auto& animation = badge->AddComponent<Tessarn::TweenSetAnimation>();
+    animation.TweenSet = engine::MakeShared<TweenSet>();
+    animation.TweenSet->DirectMove.X = engine::AnimationCurve::Linear(0, 0, 1, 3);
+    animation.Delay = 0.5f;
+    animation.Play();
+    Frames(3);
+    animation.Play();  // the first delayed start is still pending and is not cancelled
+    Frames(4);
+    // Both run; the first has 0.8 s to go, the second 1 s.
+    Frames(9);
+    EXPECT_TRUE(animation.Running().IsPlaying()) << "the first start ending does not forget the second";
+    badge->SetActive(false);
+    EXPECT_FALSE(animation.Running().IsActive());
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().x, 7.0f, 1e-4f) << "both offsets added, the second jumped to its end";
+}
+
 TEST_F(TweenSets, SwitchesJumpOrAnimateBetweenTheirTwoLooks) {
     auto& rect = badge->AddComponent<engine::RectTransform>();
     auto& image = badge->AddComponent<engine::Image>();

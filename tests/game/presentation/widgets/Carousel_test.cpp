@@ -130,7 +130,7 @@ TEST_F(Carousel, SmallWidgetsShowTheirState) {
     EXPECT_EQ(text.Text, "3/4");
     EXPECT_EQ(text.Tint, (engine::Color{0, 0, 0, 1}));
     widget.SetProgress(Progress{0, 0});
-    EXPECT_FLOAT_EQ(fill.FillAmount, 1.0f) << "a target of zero counts as reached, never as a division";
+    EXPECT_FLOAT_EQ(fill.FillAmount, 0.0f) << "a target of zero fills nothing, never a division";
     widget.SetComplete();
     EXPECT_EQ(text.Text, "Complete");
     EXPECT_EQ(text.Tint, (engine::Color{0, 1, 0, 1}));
@@ -141,14 +141,19 @@ TEST_F(Carousel, SmallWidgetsShowTheirState) {
     auto& button = buttonObject.AddComponent<ExtendedButton>();
     button.HasSpriteSwapTransition = true;
     button.DisabledSprite = "Icons/close";
-    app->RunFrame(0.1, false);
-    EXPECT_EQ(image.Sprite, "Icons/house");
-    button.Interactable = false;
-    app->RunFrame(0.1, false);
-    EXPECT_EQ(image.Sprite, "Icons/close");
-    button.Interactable = true;
-    app->RunFrame(0.1, false);
-    EXPECT_EQ(image.Sprite, "Icons/house") << "a state without a picture of its own shows the image's";
+    auto shownWhen = [&](bool interactable) {
+        button.Interactable = interactable;
+        app->RunFrame(0.1, false);
+        return image.Sprite;
+    };
+    EXPECT_EQ(shownWhen(true), "Icons/house");
+    EXPECT_EQ(shownWhen(false), "Icons/close");
+    EXPECT_EQ(shownWhen(true), "Icons/house") << "a state without a picture of its own shows the image's";
+    // A picture its owner gives the image later is the image's own: it stays, and comes back after a state.
+    image.Sprite = "Icons/star";
+    EXPECT_EQ(shownWhen(true), "Icons/star");
+    EXPECT_EQ(shownWhen(false), "Icons/close");
+    EXPECT_EQ(shownWhen(true), "Icons/star");
 
     // The press tint fades in real time, also while the game is paused.
     auto& feedback = buttonObject.AddComponent<PointerDownFeedback>();

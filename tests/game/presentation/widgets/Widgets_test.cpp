@@ -21,9 +21,11 @@
 #include "game/presentation/audio/AudioEvents.h"
 #include "game/presentation/widgets/GroupedToggle.h"
 #include "game/presentation/widgets/ProgressBarView.h"
+#include "game/presentation/widgets/ProgressWidget.h"
 #include "game/presentation/widgets/SelectAmountBarController.h"
 #include "game/presentation/widgets/SharedRectVerticalGroup.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
+#include "game/progression/quests/Progress.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
 
@@ -195,6 +197,34 @@ TEST_F(Widgets, AProgressBarFillsItsThreePartsInTurnAndAZeroWidthBarStaysEmpty) 
     bar.SetProgress(0);
     EXPECT_EQ(fill("Fill/Left"), 0.0f);
     EXPECT_EQ(fill("Fill/Centre"), 0.0f);
+}
+
+TEST_F(Widgets, AProgressWidgetShowsTheShareReachedWithTheCurrentValueCappedAtTheTarget) {
+    auto& object = scene->CreateObject("Task");
+    auto& widget = object.AddComponent<ProgressWidget>();
+    auto& fill = scene->CreateObject("Fill", &object).AddComponent<engine::Image>();
+    auto& label = scene->CreateObject("Text", &object).AddComponent<engine::Label>();
+    widget._progressFill = &fill;
+    widget._progressText = &label;
+
+    struct Case {
+        Progress progress;
+        float fill;
+        const char* text;
+        bool complete;
+    };
+    const Case cases[] = {
+        {{3, 5}, 0.6f, "3/5", false},
+        {{12, 10}, 1.0f, "10/10", true},
+        {{0, 0}, 0.0f, "0/0", false},  // no target: nothing to fill, and no division by zero
+        {{2.5f, 4}, 0.625f, "2.5/4", false},
+    };
+    for (const Case& c : cases) {
+        widget.SetProgress(c.progress);
+        EXPECT_FLOAT_EQ(fill.FillAmount, c.fill) << c.text;
+        EXPECT_EQ(label.Text, c.text);
+        EXPECT_EQ(label.Tint, c.complete ? widget._completeTaskTextColor : widget._incompleteTaskTextColor) << c.text;
+    }
 }
 
 TEST_F(Widgets, ASharedRectGroupGivesSpecialRowsTheirHeightAndSharesTheRest) {

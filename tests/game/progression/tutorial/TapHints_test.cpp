@@ -140,6 +140,30 @@ TEST_F(TapHints, OverTheInterfaceThePointerStandsOnTheControlsDrawnBox) {
     EXPECT_NEAR(glm::distance(centre(pointer->ScreenRect()), centre(box.ScreenRect())), 0.0f, 0.5f);
 }
 
+TEST_F(TapHints, AControlThatIsGoneGetsNoHintAndAHintLeftWithoutItsControlEndsAtThePress) {
+    // Registered by its owner, destroyed without withdrawing the id.
+    auto& gone = Element(HintClickElementType::Pet, false);
+    gone.SetAndRegisterId("3");
+    gone.Owner().Destroy();
+    Frames(2);
+    Hints().ShowClickHint("Pet_3");
+    Frames(20);
+    EXPECT_FALSE(HintShown());
+    EXPECT_FALSE(Hints().IsRegistered("Pet_3"));
+
+    // Its control goes while the hint shows: the next press still ends it.
+    auto& pet = Element(HintClickElementType::Pet, false, {300, 400, 0});
+    pet.SetAndRegisterId("4");
+    Hints().ShowClickHint("Pet_4");
+    Frames(20);
+    ASSERT_TRUE(HintShown());
+    pet.Owner().Destroy();
+    Frames(2);
+    TapAt(20, 20);
+    Frames(20);
+    EXPECT_FALSE(HintShown());
+}
+
 TEST_F(TapHints, BackClosesTheHint) {
     Element(HintClickElementType::CurrencyPanelEnergy, true);
     Hints().ShowClickHint("CurrencyPanelEnergy");
