@@ -14,6 +14,7 @@
 #include "game/presentation/debug/DebugVideoBar.h"
 #include "game/presentation/debug/DebugWorldWidget.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/world/useplaces/InteractableObjectView.h"
 
 namespace Tessarn {
 
@@ -42,7 +43,14 @@ void ObjectsArrayRenamer::SortChildren() {
 }
 
 void ObjectsArrayRenamer::RenameInteractablePlaces() {
-    // UNBUILT: use-place views come with the shelter world; until then no object carries one.
+    int k = 0;
+    for (auto& ref : _objects) {
+        auto* object = ref.TryGet();
+        auto* place = object ? object->GetComponentInChildren<InteractableObjectView>(true) : nullptr;
+        if (!place) continue;
+        place->Id = fmt::format("{}{}{}", _namePrefix, _startIndex + k, _namePostfix);
+        ++k;
+    }
 }
 
 void FontMaterialPair::Describe(engine::ClassBuilder<FontMaterialPair>& c) {

@@ -22,6 +22,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/tutorial/TutorialSystem.h"
+#include "game/world/useplaces/InteractableObjectView.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
 
@@ -232,6 +233,35 @@ TEST_F(DeveloperMenu, WorldLabelsFollowTheirPointAndTextUntilGivenBack) {
     const int before = ticks;
     Frames(2);
     EXPECT_EQ(ticks, before) << "a widget given back calls nothing";
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+TEST_F(DeveloperMenu, TheSceneRenamerNamesOrdersAndNumbersTheUsePlacesOfItsObjects) {
+    auto& renamer = core->CreateObject("Renamer").AddComponent<Tessarn::ObjectsArrayRenamer>();
+    renamer._namePrefix = "Bowl_";
+    renamer._namePostfix = "_A";
+    renamer._startIndex = 3;
+    std::vector<engine::GameObject*> objects;
+    auto& list = core->CreateObject("List");
+    core->CreateObject("Other", &list);
+    for (const char* name : {"c", "a", "b"}) {
+        objects.push_back(&core->CreateObject(name, &list));
+        renamer._objects.emplace_back(objects.back());
+    }
+    // The first and the last hold a use-place somewhere below them; the middle one holds none.
+    auto& first = core->CreateObject("Place", &core->CreateObject("Holder", objects[0])).AddComponent<Tessarn::InteractableObjectView>();
+    auto& last = objects[2]->AddComponent<Tessarn::InteractableObjectView>();
+
+    renamer.RenameInteractablePlaces();
+    EXPECT_EQ(first.Id, "Bowl_3_A");
+    EXPECT_EQ(last.Id, "Bowl_4_A") << "an object without a use-place takes no number";
+
+    renamer.RenameObjects();
+    EXPECT_EQ(objects[0]->Name(), "Bowl_3");
+    EXPECT_EQ(objects[2]->Name(), "Bowl_5");
+    renamer.SortChildren();
+    EXPECT_EQ(objects[1]->GetTransform().SiblingIndex(), 1);
+    EXPECT_EQ(objects[2]->GetTransform().SiblingIndex(), 2);
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
