@@ -46,6 +46,16 @@ void MeshRenderer::SetEmission(const Color& emission) {
     _emission = emission;
     Changed();
 }
+void MeshRenderer::SetSurface(SurfaceKind surface) {
+    if (surface == _surface) return;
+    _surface = surface;
+    Changed();
+}
+void MeshRenderer::SetGlow(float glow) {
+    if (glow == _glow) return;
+    _glow = glow;
+    Changed();
+}
 void MeshRenderer::SetFloat(const std::string& name, float value) {
     _properties.insert_or_assign(name, value);
     Changed();

@@ -32,6 +32,10 @@ public:
     void SetColor(const Color& color);
     const Color& Emission() const { return _emission; }
     void SetEmission(const Color& emission);
+    SurfaceKind Surface() const { return _surface; }
+    void SetSurface(SurfaceKind surface);
+    float Glow() const { return _glow; }
+    void SetGlow(float glow);
     void SetFloat(const std::string& name, float value);
     bool Visible() const { return _visible; }
     void SetVisible(bool visible);

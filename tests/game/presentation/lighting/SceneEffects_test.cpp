@@ -15,6 +15,7 @@
 #include "game/presentation/lighting/AnimationEffectSystemPlayer.h"
 #include "game/presentation/lighting/EffectUtils.h"
 #include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/lighting/MeshRendererCachedData.h"
 #include "game/presentation/lighting/SimpleVFX.h"
 #include "game/presentation/lighting/VfxView.h"
 #include "game/presentation/views/TemplatePath.h"
@@ -213,6 +214,38 @@ TEST_F(SceneEffectsTest, AnEffectStartsItsParticlesInABoxOfTheColliderItPlaysOve
 }
 
 /// Effects that are seen: a scene renderer on the simulated window takes their particles.
+TEST_F(SceneEffectsTest, ARendererWearsTheWinningTemporaryMaterialAndItsOwnWhenNoneIsLeft) {
+    auto& renderer = Object("Kennel").AddComponent<engine::MeshRenderer>();
+    renderer.SetColor(engine::Color::FromHex(0x8FD19E));
+    Tessarn::MeshRendererCachedData cache(renderer);
+    const Tessarn::RendererMaterial own = Tessarn::RendererMaterial::Of(renderer);
+    const Tessarn::RendererMaterial glow{engine::SurfaceKind::Lit, engine::Color::FromHex(0xFFE08A),
+                                         engine::Color::FromHex(0x403000), 0.8f};
+    const Tessarn::RendererMaterial ghost{engine::SurfaceKind::Ghost, engine::Color::FromHex(0x9AD0FF)};
+    using Tessarn::MaterialsPriority;
+
+    cache.SetNewMaterials({ghost}, MaterialsPriority::Ghost);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), ghost);
+    cache.SetNewMaterials({glow}, MaterialsPriority::Glow);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), glow) << "the glow wins over the ghost";
+    cache.SetNewMaterials({ghost}, MaterialsPriority::Broken);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), glow);
+    cache.RemoveMaterialsOfType(MaterialsPriority::Glow);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), ghost);
+    cache.RemoveMaterialsOfType(MaterialsPriority::Ghost);
+    cache.RemoveMaterialsOfType(MaterialsPriority::Broken);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), own);
+    EXPECT_EQ(cache.CurrentMaterialsLength(), 1u);
+
+    // Removing a kind that is not stored changes nothing, even a look put on directly.
+    cache.SetMaterials({ghost});
+    cache.RemoveMaterialsOfType(MaterialsPriority::Glow);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), ghost);
+    cache.SetMaterials({});
+    EXPECT_EQ(cache.CurrentMaterialsLength(), 0u);
+    EXPECT_EQ(Tessarn::RendererMaterial::Of(renderer), ghost) << "an empty set leaves the renderer as it is";
+}
+
 class EffectPlaybackTest : public ::testing::Test {
 protected:
     EffectPlaybackTest() {
