@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
 #include "game/progress/ProgressModel.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
 
@@ -21,7 +23,20 @@ public:
     glm::vec3 EntrancePoint{0.0f};
     /// Its saved record; the building writes `Level` itself.
     engine::Shared<BuildingModel> Model;
+
+    /// The view-model its scene view and menus read.
+    virtual engine::Shared<BuildingViewOrigin> GetViewOrigin() const { return _viewOrigin; }
+    /// Takes its saved record.
+    virtual void LoadFromModel(engine::Shared<BuildingModel> model) {
+        Model = std::move(model);
+        // UNBUILT: the level, upgrades and researches read from the record.
+    }
+    virtual void Open() {}   // UNBUILT: opens the building for its visitors
+    virtual void Close() {}  // UNBUILT: closes it until it is bought
     // UNBUILT: levels, upgrades, stats, state, energy and income.
+
+protected:
+    engine::Shared<BuildingViewOrigin> _viewOrigin;
 };
 
 }  // namespace Tessarn

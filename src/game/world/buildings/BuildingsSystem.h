@@ -9,11 +9,20 @@
 
 namespace Tessarn {
 
+struct BaseBuildingEconomy;
+class BuildingView;
+
 /// The buildings of the loaded location.
 class BuildingsSystem : public Service {
 public:
     /// How many buildings the registry holds.
     std::size_t GetBuildingsCount() const { return 0; }  // UNBUILT: the registry of buildings
+    /// Makes the building of that id from its kind record, shown by `view` when there is one.
+    virtual engine::Shared<Building> CreateBuilding(const std::string& id, const engine::Shared<BaseBuildingEconomy>& economy,
+                                                    BuildingView* view) {
+        (void)id, (void)economy, (void)view;
+        return {};  // UNBUILT: the building classes of each kind
+    }
     /// The building with that id, or none.
     engine::Shared<Building> GetBuilding(const std::string&) const { return {}; }  // UNBUILT
     // UNBUILT: the developer menu's shortcuts over every building of the location.

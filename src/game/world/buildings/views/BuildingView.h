@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <utility>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
 
@@ -12,6 +15,16 @@ public:
     static void Describe(engine::ClassBuilder<BuildingView>& c) { c.Field<&BuildingView::BuildingId>("BuildingId"); }
 
     std::string BuildingId;
+
+    /// Shows this building's view-model.
+    void SetOrigin(engine::Shared<BuildingViewOrigin> origin) {
+        _origin = std::move(origin);
+        // UNBUILT: follows its upgrades, state, level and construction.
+    }
+    const engine::Shared<BuildingViewOrigin>& Origin() const { return _origin; }
+
+private:
+    engine::Shared<BuildingViewOrigin> _origin;
 };
 
 }  // namespace Tessarn
