@@ -108,9 +108,12 @@ void AudioService::ToggleMute(AudioGroup group, bool mute, bool save) {
     if (!_gameStatisticService) _gameStatisticService = Get::Service<GameStatisticService>();
     if (!_gameStatisticService) return;
     auto& statistic = _gameStatisticService->GeneralStatistic();
-    if (group == AudioGroup::Sfx) statistic.SfxMute = mute;
-    if (group == AudioGroup::UI) statistic.UiMute = mute;
-    if (group == AudioGroup::Music) statistic.MusicMute = mute;
+    bool* stored = group == AudioGroup::Sfx ? &statistic.SfxMute
+                   : group == AudioGroup::UI ? &statistic.UiMute
+                   : group == AudioGroup::Music ? &statistic.MusicMute
+                                               : nullptr;
+    if (!stored || *stored == mute) return;
+    *stored = mute;
     // Written at once: nothing else writes the device statistics before the game is closed.
     _gameStatisticService->Save();
 }

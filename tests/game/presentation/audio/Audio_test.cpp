@@ -136,6 +136,9 @@ TEST_F(AudioTest, SilentUntilTheProgressLoadsThenAsTheSavedSwitchesSay) {
     // Unmuting restores the level the mixer had at start, not 0 dB.
     EXPECT_EQ(Db("MusicVolume"), -6);
     EXPECT_EQ(Db("AmbientVolume"), engine::AudioMixer::kSilentDb);
+    // Applying what is saved writes nothing back.
+    sim.Device.Data->Flush();
+    EXPECT_FALSE(sim.Device.Data->Read("generalStatistic.bin").has_value());
 }
 
 TEST_F(AudioTest, TheSoundSwitchMutesEveryEffectGroupAndRecordsEffectsAndInterface) {
