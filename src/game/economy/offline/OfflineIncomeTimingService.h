@@ -10,7 +10,9 @@ namespace Tessarn {
 /// The length of the offline-income window: the default offline time plus the pets' card bonus.
 class OfflineIncomeTimingService : public Service {
 public:
-    std::int32_t DefaultOfflineTimeSeconds() const { return _defaultOfflineTimeSeconds; }
+    /// The remote configuration's "DefaultOfflineTimeSeconds" when it is a whole number, else the
+    /// economy settings' `LocationOfflineIncomeRealSeconds`.
+    std::int32_t DefaultOfflineTimeSeconds() const;
     float GetPetBonus(LocationType locationType) const {
         (void)locationType;
         return 0;  // UNBUILT
@@ -22,9 +24,6 @@ public:
 
     /// Raised when the default offline time changes.
     engine::Multicast<> OnExtraTimeChanged;
-
-private:
-    std::int32_t _defaultOfflineTimeSeconds = 0;  // UNBUILT: read from the configuration.
 };
 
 }  // namespace Tessarn
