@@ -176,7 +176,7 @@ bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject, const glm:
             EventRequestShowHintOnBuildingUpgrade request{.BuildingId = view->BuildingId,
                                                           .HintElementType = HintClickElementType::BuyBuilding};
             if (_buildings)
-                if (auto building = _buildings->GetBuilding(view->BuildingId)) request.HintElementPostfix = building->EconomyId;
+                if (auto building = _buildings->GetBuildingById(view->BuildingId)) request.HintElementPostfix = building->EconomyId;
             PublishOnView(request);
             return true;
         }

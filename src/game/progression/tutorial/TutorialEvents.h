@@ -12,7 +12,7 @@ class HintClickElement;
 
 /// The tutorial moved on to another module.
 struct EventTutorialModuleChanged : EventBase {
-    std::string PreviousModuleId;
+    std::string PrevModuleId;
     std::string CurrentModuleId;
 };
 

@@ -3,10 +3,17 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class Building;
+
+/// Buying the location's buildings.
 class BuildingPurchaseService : public Service {
 public:
-    // UNBUILT
+    /// Whether `building` can be bought now: not open yet, and its price within the coins.
+    bool ReadyToBeBuild(const Building& building) const {
+        (void)building;
+        return false;  // UNBUILT: prices come with the buildings' view-models
+    }
+    // UNBUILT: the purchase itself
 };
 
 }  // namespace Tessarn

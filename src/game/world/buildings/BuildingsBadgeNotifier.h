@@ -1,6 +1,11 @@
 #pragma once
+#include <string>
+
+#include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
 #include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/BuildingPurchaseService.h"
+#include "game/world/buildings/BuildingsSystem.h"
 
 namespace Tessarn {
 
@@ -11,7 +16,14 @@ public:
         RecountOn<EventBuildingPurchased>();
     }
     void SetValue(const EventBase*) override {
-        Target().SetValue(0);  // UNBUILT: no buildings to count yet
+        int ready = 0;
+        auto* buildings = Get::Service<BuildingsSystem>();
+        auto* purchase = Get::Service<BuildingPurchaseService>();
+        if (buildings && purchase)
+            buildings->ForeachBuilding([&](const std::string&, Building& building) {
+                if (purchase->ReadyToBeBuild(building)) ++ready;
+            });
+        Target().SetValue(ready);
     }
 };
 

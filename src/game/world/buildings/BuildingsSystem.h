@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -24,7 +25,11 @@ public:
         return {};  // UNBUILT: the building classes of each kind
     }
     /// The building with that id, or none.
-    engine::Shared<Building> GetBuilding(const std::string&) const { return {}; }  // UNBUILT
+    engine::Shared<Building> GetBuildingById(const std::string&) const { return {}; }  // UNBUILT
+    /// Calls `action` with each building's id and the building, in the order they were made.
+    void ForeachBuilding(const std::function<void(const std::string&, Building&)>& action) const {
+        (void)action;  // UNBUILT: the registry holds no buildings yet
+    }
     // UNBUILT: the developer menu's shortcuts over every building of the location.
     void FullyUpgradeAllBuildings() {}
     void BuyAllBuildings() {}
