@@ -24,7 +24,7 @@ public:
         return {};  // UNBUILT: the building classes of each kind
     }
     /// The building with that id, or none.
-    engine::Shared<Building> GetBuilding(const std::string&) const { return {}; }  // UNBUILT
+    engine::Shared<Building> GetBuildingById(const std::string&) const { return {}; }  // UNBUILT
     // UNBUILT: the developer menu's shortcuts over every building of the location.
     void FullyUpgradeAllBuildings() {}
     void BuyAllBuildings() {}
