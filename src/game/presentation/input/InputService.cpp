@@ -138,18 +138,19 @@ bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
     std::vector<PetCharacterView*> petViews;
     std::vector<CharacterCandidate> pets;
     if (_pets)
-        for (const auto& pet : _pets->GetPetViews())
-            if (auto* petView = pet.View.TryGet()) {
+        for (const auto& pet : _pets->GetSpawnedPetCharacters())
+            if (auto* petView = pet ? pet->CurrentView.TryGet() : nullptr) {
                 petViews.push_back(petView);
-                pets.push_back({onScreen(petView, kPetPickHeight), pet.IsReadyForAdoption});
+                pets.push_back({onScreen(petView, kPetPickHeight), pet->ViewOrigin.IsReadyForAdoption.Value()});
             }
     std::vector<VolunteerCharacterView*> volunteerViews;
     std::vector<CharacterCandidate> volunteers;
     if (_volunteers)
-        for (const auto& volunteer : _volunteers->GetSpawnedVolunteerViews())
-            if (auto* volunteerView = volunteer.View.TryGet()) {
+        for (const auto& volunteer : _volunteers->GetSpawnedVolunteers())
+            if (auto* volunteerView = volunteer ? volunteer->CurrentView.TryGet() : nullptr) {
                 volunteerViews.push_back(volunteerView);
-                volunteers.push_back({onScreen(volunteerView, kVolunteerPickHeight), volunteer.IsReadyForUpgrade});
+                volunteers.push_back(
+                    {onScreen(volunteerView, kVolunteerPickHeight), volunteer->ViewOrigin.IsReadyForUpgrade.Value()});
             }
 
     auto pick = PickCharacter(pets, volunteers, screenPoint);

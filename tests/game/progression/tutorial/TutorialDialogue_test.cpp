@@ -3,6 +3,7 @@
 #include "InterfaceFixture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "game/characters/framework/CharacterVisualSettings.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/input/InputService.h"
@@ -132,6 +133,35 @@ TEST(TypedText, RichTextTagsStayWholeWhileTyping) {
     for (const Case& c : cases) EXPECT_EQ(Tessarn::TypedPrefix(c.Text, c.Visible), c.Expected) << c.Text << " " << c.Visible;
     EXPECT_EQ(Tessarn::VisibleLength("<b>Hi</b> there"), 8u);
     EXPECT_EQ(Tessarn::VisibleLength("Caf\xC3\xA9"), 4u);
+}
+
+TEST(MentorPortrait, TheMoodsPortraitElseTheDefaultElseNone) {
+    using Tessarn::MentorEmotion;
+    using Tessarn::MentorType;
+    Tessarn::CharacterVisualSettings looks;
+    looks.MentorIcons = {
+        {.Type = MentorType::Manager,
+         .DefaultDialogueIcon = "rosa",
+         .EmotionIcons = {{MentorEmotion::Happy, "rosa_happy"}, {MentorEmotion::Angry, ""}}},
+        {.Type = MentorType::Manager, .DefaultDialogueIcon = "second_rosa"},
+        {.Type = MentorType::AnimalService_1, .DefaultDialogueIcon = "sam"},
+    };
+    struct Case {
+        MentorType Who;
+        MentorEmotion Mood;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {MentorType::Manager, MentorEmotion::Happy, "rosa_happy"},
+        {MentorType::Manager, MentorEmotion::Shocked, "rosa"},  // no portrait for that mood
+        {MentorType::Manager, MentorEmotion::Angry, "rosa"},    // an empty portrait is none
+        {MentorType::AnimalService_1, MentorEmotion::Happy, "sam"},
+        {MentorType::AnimalService_2, MentorEmotion::Neutral, ""},  // a mentor without an entry
+    };
+    for (const Case& c : cases) {
+        Tessarn::DialogueSpeech speech{.MentorType = c.Who, .MentorEmotion = c.Mood};
+        EXPECT_EQ(looks.GetIconForSpeech(speech), c.Expected) << engine::EnumName(c.Who) << " " << engine::EnumName(c.Mood);
+    }
 }
 
 TEST_F(TutorialDialogue, AForcedSearchFindsAnInactiveElementInTheWindowAndRegistersIt) {

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/characters/framework/CharacterViewOrigin.h"
+#include "game/characters/pets/PetCharacterView.h"
+#include "game/framework/values/EventVariable.h"
+
+namespace Tessarn {
+
+struct PetModel;
+
+/// What a pet's view and the windows read of it.
+class PetCharacterViewOrigin : public CharacterViewOrigin {
+public:
+    EventVariable<bool> IsReadyForUpgrade{false};
+    EventVariable<bool> IsReadyForAdoption{false};
+};
+
+/// A pet living in the loaded location.
+class PetCharacter {
+public:
+    std::int32_t Id = 0;
+    /// Its saved record.
+    engine::Shared<PetModel> Model;
+    bool IsCheckedIn = false;
+    /// The scene view bound when it was spawned.
+    engine::Ref<PetCharacterView> CurrentView;
+    PetCharacterViewOrigin ViewOrigin;
+    // UNBUILT: its decisions, movement, tasks and use of places come with the pets.
+};
+
+}  // namespace Tessarn
