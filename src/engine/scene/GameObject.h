@@ -53,7 +53,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
@@ -68,7 +68,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroyed()) out.push_back(t);
         for (Transform* child : _transform.Children()) child->Owner().GetComponentsInChildren(out, includeInactive);
     }
     template <class T>

@@ -72,10 +72,17 @@ void Scene::MoveTo(GameObject& root, Scene& target) {
         _objects.erase(it);
         o->_scene = &target;
         for (auto& c : o->_components) {
-            auto cit = std::find_if(_components.begin(), _components.end(),
-                                    [&](const Ref<Component>& r) { return r.Unchecked() == c.get(); });
-            if (cit != _components.end()) _components.erase(cit);
-            target._components.emplace_back(c.get());
+            auto move = [&](std::vector<Ref<Component>>& from, std::vector<Ref<Component>>& to) {
+                auto cit = std::find_if(from.begin(), from.end(),
+                                        [&](const Ref<Component>& r) { return r.Unchecked() == c.get(); });
+                if (cit == from.end()) return;
+                from.erase(cit);
+                to.emplace_back(c.get());
+            };
+            move(_components, target._components);
+            move(_updating, target._updating);
+            move(_lateUpdating, target._lateUpdating);
+            move(_fixedUpdating, target._fixedUpdating);
         }
     }
 }
@@ -94,6 +101,9 @@ Scene::WakeGuard::~WakeGuard() {
 
 void Scene::Register(Component& component) {
     _components.emplace_back(&component);
+    _updating.emplace_back(&component);
+    if (component._phases & kLateUpdate) _lateUpdating.emplace_back(&component);
+    if (component._phases & kFixedUpdate) _fixedUpdating.emplace_back(&component);
     if (_wakeGuards > 0)
         _pendingWake.emplace_back(&component);
     else
@@ -123,36 +133,48 @@ void Scene::ComponentEnabledChanged(Component& component) {
 }
 
 template <class F>
-void Scene::ForEachComponent(unsigned phase, F&& f) {
+void Scene::ForEachIn(std::vector<Ref<Component>>& list, unsigned phase, F&& f) {
     // Components added during the walk start in the next frame.
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
-        Component* c = _components[i].TryGet();
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i].TryGet();
         if (!c || !c->_enabledCalled) continue;
         if (phase != kNoUpdate && !(c->_phases & phase)) continue;
         f(*c);
     }
 }
 
+template <class F>
+void Scene::ForEachComponent(unsigned phase, F&& f) {
+    ForEachIn(_components, phase, std::forward<F>(f));
+}
+
 void Scene::RunFixedUpdate(float dt) {
-    ForEachComponent(kFixedUpdate, [&](Component& c) {
+    ForEachIn(_fixedUpdating, kFixedUpdate, [&](Component& c) {
         GuardHook(c, "FixedUpdate", [&] { c.FixedUpdate(dt); });
     });
 }
 
 void Scene::RunUpdate(float dt) {
-    ForEachComponent(kNoUpdate, [&](Component& c) {
+    bool settled = false;
+    ForEachIn(_updating, kNoUpdate, [&](Component& c) {
         if (!c._started) {
             c._started = true;
             GuardHook(c, "Start", [&] { c.Start(); });
+            settled = settled || !(c._phases & kUpdate);
         }
         if (!(c._phases & kUpdate) || !c._enabledCalled) return;
         GuardHook(c, "Update", [&] { c.Update(dt); });
     });
+    if (settled)
+        std::erase_if(_updating, [](const Ref<Component>& r) {
+            const Component* c = r.TryGet();
+            return !c || (c->_started && !(c->_phases & kUpdate));
+        });
 }
 
 void Scene::RunLateUpdate(float dt) {
-    ForEachComponent(kLateUpdate, [&](Component& c) {
+    ForEachIn(_lateUpdating, kLateUpdate, [&](Component& c) {
         GuardHook(c, "LateUpdate", [&] { c.LateUpdate(dt); });
     });
 }
@@ -177,7 +199,8 @@ void Scene::RunQuit() {
 void Scene::CollectDestroyed() {
     if (!_hasDestroyed) return;
     _hasDestroyed = false;
-    std::erase_if(_components, [](const Ref<Component>& c) { return !c; });
+    for (auto* list : {&_components, &_updating, &_lateUpdating, &_fixedUpdating})
+        std::erase_if(*list, [](const Ref<Component>& c) { return !c; });
     std::erase_if(_pendingWake, [](const Ref<Component>& c) { return !c; });
     // Unlink the dead from the hierarchy first, then free them.
     for (auto& o : _objects) {

@@ -81,12 +81,19 @@ private:
     void ComponentEnabledChanged(Component& component);
     template <class F>
     void ForEachComponent(unsigned phase, F&& f);
+    template <class F>
+    static void ForEachIn(std::vector<Ref<Component>>& list, unsigned phase, F&& f);
 
     std::string _name;
     int _buildIndex;
     double _loadedAt = 0;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Ref<Component>> _components;   // in the order they were added
+    // The same order, cut to whom each pass concerns: the update pass also holds those not yet
+    // started, and drops the ones that start without wanting updates.
+    std::vector<Ref<Component>> _updating;
+    std::vector<Ref<Component>> _lateUpdating;
+    std::vector<Ref<Component>> _fixedUpdating;
     std::vector<Ref<Component>> _pendingWake;
     int _wakeGuards = 0;
     bool _hasDestroyed = false;

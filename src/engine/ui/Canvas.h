@@ -15,6 +15,8 @@ class RectTransform;
 class Canvas : public Component {
     ENGINE_CLASS(Canvas, Component)
 public:
+    ENGINE_COMPONENT_KIND(Canvas, kKindCanvas)
+    Canvas() { MarkKind(kKind); }
     static void Describe(ClassBuilder<Canvas>& c);
 
     int SortOrder = 0;

@@ -8,6 +8,8 @@ namespace engine {
 class CanvasGroup : public Component {
     ENGINE_CLASS(CanvasGroup, Component)
 public:
+    ENGINE_COMPONENT_KIND(CanvasGroup, kKindCanvasGroup)
+    CanvasGroup() { MarkKind(kKind); }
     static void Describe(ClassBuilder<CanvasGroup>& c) {
         c.Field<&CanvasGroup::Alpha>("alpha")
             .Field<&CanvasGroup::Interactable>("interactable")
@@ -22,6 +24,8 @@ public:
 class Mask : public Component {
     ENGINE_CLASS(Mask, Component)
 public:
+    ENGINE_COMPONENT_KIND(Mask, kKindMask)
+    Mask() { MarkKind(kKind); }
     static void Describe(ClassBuilder<Mask>&) {}
 };
 

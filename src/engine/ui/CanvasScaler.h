@@ -15,6 +15,8 @@ ENGINE_ENUM(ScaleMode, int, ScaleWithScreenSize, ConstantPixelSize, Expand)
 class CanvasScaler : public Component {
     ENGINE_CLASS(CanvasScaler, Component)
 public:
+    ENGINE_COMPONENT_KIND(CanvasScaler, kKindCanvasScaler)
+    CanvasScaler() { MarkKind(kKind); }
     static void Describe(ClassBuilder<CanvasScaler>& c);
 
     ScaleMode Mode = ScaleMode::ScaleWithScreenSize;

@@ -31,6 +31,8 @@ struct UiDrawContext {
 class Graphic : public Component {
     ENGINE_CLASS(Graphic, Component)
 public:
+    ENGINE_COMPONENT_KIND(Graphic, kKindGraphic)
+    Graphic() { MarkKind(kKind); }
     static void Describe(ClassBuilder<Graphic>& c) {
         c.Field<&Graphic::Tint>("color").Field<&Graphic::RaycastTarget>("raycastTarget");
     }

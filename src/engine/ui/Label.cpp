@@ -34,6 +34,7 @@ void Label::Describe(ClassBuilder<Label>& c) {
 }
 
 Label::Label() {
+    MarkKind(kKind);
     // Labels sit on buttons and panels; the panel takes the pointer.
     RaycastTarget = false;
     Tint = Color::FromHex(0x4A3B4F);

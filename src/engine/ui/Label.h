@@ -13,6 +13,7 @@ namespace engine {
 class Label : public Graphic {
     ENGINE_CLASS(Label, Graphic)
 public:
+    ENGINE_COMPONENT_KIND(Label, kKindLabel)
     static void Describe(ClassBuilder<Label>& c);
     Label();
 

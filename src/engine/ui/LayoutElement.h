@@ -8,6 +8,8 @@ namespace engine {
 class LayoutElement : public Component {
     ENGINE_CLASS(LayoutElement, Component)
 public:
+    ENGINE_COMPONENT_KIND(LayoutElement, kKindLayoutElement)
+    LayoutElement() { MarkKind(kKind); }
     static void Describe(ClassBuilder<LayoutElement>& c) {
         c.Field<&LayoutElement::IgnoreLayout>("ignoreLayout")
             .Field<&LayoutElement::MinWidth>("minWidth")
@@ -29,6 +31,8 @@ ENGINE_ENUM(FitMode, int, Unconstrained, MinSize, PreferredSize)
 class ContentSizeFitter : public Component {
     ENGINE_CLASS(ContentSizeFitter, Component)
 public:
+    ENGINE_COMPONENT_KIND(ContentSizeFitter, kKindContentSizeFitter)
+    ContentSizeFitter() { MarkKind(kKind); }
     static void Describe(ClassBuilder<ContentSizeFitter>& c) {
         c.Field<&ContentSizeFitter::HorizontalFit>("horizontalFit").Field<&ContentSizeFitter::VerticalFit>("verticalFit");
     }

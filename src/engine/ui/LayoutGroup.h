@@ -22,6 +22,8 @@ public:
 class LinearLayoutGroup : public LayoutGroup {
     ENGINE_CLASS(LinearLayoutGroup, LayoutGroup)
 public:
+    ENGINE_COMPONENT_KIND(LinearLayoutGroup, kKindLinearLayoutGroup)
+    LinearLayoutGroup() { MarkKind(kKind); }
     static void Describe(ClassBuilder<LinearLayoutGroup>& c) {
         c.Field<&LinearLayoutGroup::Spacing>("spacing")
             .Field<&LinearLayoutGroup::ControlChildWidth>("controlChildWidth")
@@ -57,6 +59,8 @@ ENGINE_ENUM(GridConstraint, int, Flexible, FixedColumnCount, FixedRowCount)
 class GridLayoutGroup : public LayoutGroup {
     ENGINE_CLASS(GridLayoutGroup, LayoutGroup)
 public:
+    ENGINE_COMPONENT_KIND(GridLayoutGroup, kKindGridLayoutGroup)
+    GridLayoutGroup() { MarkKind(kKind); }
     static void Describe(ClassBuilder<GridLayoutGroup>& c) {
         c.Field<&GridLayoutGroup::CellSize>("cellSize")
             .Field<&GridLayoutGroup::Spacing>("spacing")

@@ -16,6 +16,8 @@ class Canvas;
 class RectTransform : public Component {
     ENGINE_CLASS(RectTransform, Component)
 public:
+    ENGINE_COMPONENT_KIND(RectTransform, kKindRectTransform)
+    RectTransform() { MarkKind(kKind); }
     static void Describe(ClassBuilder<RectTransform>& c);
 
     glm::vec2 AnchorMin{0.5f, 0.5f};

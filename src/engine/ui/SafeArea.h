@@ -8,6 +8,8 @@ namespace engine {
 class SafeArea : public Component {
     ENGINE_CLASS(SafeArea, Component)
 public:
+    ENGINE_COMPONENT_KIND(SafeArea, kKindSafeArea)
+    SafeArea() { MarkKind(kKind); }
     static void Describe(ClassBuilder<SafeArea>&) {}
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -65,38 +64,43 @@ int GridColumns(const GridLayoutGroup& grid, int count, float innerWidth) {
 
 }  // namespace
 
+namespace {
+void AddToSignature(Hasher& h, GameObject& o) {
+    h.Add(&o);
+    h.Add(o.ActiveSelf());
+    if (!o.ActiveSelf()) return;
+    for (const auto& c : o.Components()) {
+        if (c->IsDestroyed()) continue;
+        h.Add(c->Enabled());
+        Component* raw = c.get();
+        if (auto* rt = ComponentCast<RectTransform>(raw)) {
+            h.Add(rt->AnchorMin), h.Add(rt->AnchorMax), h.Add(rt->Pivot), h.Add(rt->AnchoredPosition), h.Add(rt->SizeDelta);
+        } else if (auto* label = ComponentCast<Label>(raw)) {
+            h.Text(label->Text), h.Add(label->FontSize), h.Add(label->Wrap);
+        } else if (auto* e = ComponentCast<LayoutElement>(raw)) {
+            h.Add(e->IgnoreLayout), h.Add(e->MinWidth), h.Add(e->MinHeight), h.Add(e->PreferredWidth);
+            h.Add(e->PreferredHeight), h.Add(e->FlexibleWidth), h.Add(e->FlexibleHeight);
+        } else if (auto* f = ComponentCast<ContentSizeFitter>(raw)) {
+            h.Add(f->HorizontalFit), h.Add(f->VerticalFit);
+        } else if (auto* lin = ComponentCast<LinearLayoutGroup>(raw)) {
+            h.Add(lin->Pad), h.Add(lin->ChildAlignment), h.Add(lin->Spacing), h.Add(lin->ControlChildWidth);
+            h.Add(lin->ControlChildHeight), h.Add(lin->ForceExpandWidth), h.Add(lin->ForceExpandHeight);
+        } else if (auto* grid = ComponentCast<GridLayoutGroup>(raw)) {
+            h.Add(grid->Pad), h.Add(grid->ChildAlignment), h.Add(grid->CellSize), h.Add(grid->Spacing);
+            h.Add(grid->Constraint), h.Add(grid->ConstraintCount);
+        }
+    }
+    for (Transform* child : o.GetTransform().Children())
+        if (!child->Owner().IsDestroyed()) AddToSignature(h, child->Owner());
+}
+}  // namespace
+
 std::uint64_t UiLayout::Signature(GameObject& root, glm::vec2 canvasSize, float pixelScale, const RectF& safeArea) {
     Hasher h;
     h.Add(canvasSize);
     h.Add(pixelScale);
     h.Add(safeArea);
-    std::function<void(GameObject&)> visit = [&](GameObject& o) {
-        h.Add(&o);
-        h.Add(o.ActiveSelf());
-        if (!o.ActiveSelf()) return;
-        for (const auto& c : o.Components()) {
-            if (c->IsDestroyed()) continue;
-            h.Add(c->Enabled());
-            if (auto* rt = dynamic_cast<RectTransform*>(c.get())) {
-                h.Add(rt->AnchorMin), h.Add(rt->AnchorMax), h.Add(rt->Pivot), h.Add(rt->AnchoredPosition), h.Add(rt->SizeDelta);
-            } else if (auto* label = dynamic_cast<Label*>(c.get())) {
-                h.Text(label->Text), h.Add(label->FontSize), h.Add(label->Wrap);
-            } else if (auto* e = dynamic_cast<LayoutElement*>(c.get())) {
-                h.Add(e->IgnoreLayout), h.Add(e->MinWidth), h.Add(e->MinHeight), h.Add(e->PreferredWidth);
-                h.Add(e->PreferredHeight), h.Add(e->FlexibleWidth), h.Add(e->FlexibleHeight);
-            } else if (auto* f = dynamic_cast<ContentSizeFitter*>(c.get())) {
-                h.Add(f->HorizontalFit), h.Add(f->VerticalFit);
-            } else if (auto* lin = dynamic_cast<LinearLayoutGroup*>(c.get())) {
-                h.Add(lin->Pad), h.Add(lin->ChildAlignment), h.Add(lin->Spacing), h.Add(lin->ControlChildWidth);
-                h.Add(lin->ControlChildHeight), h.Add(lin->ForceExpandWidth), h.Add(lin->ForceExpandHeight);
-            } else if (auto* grid = dynamic_cast<GridLayoutGroup*>(c.get())) {
-                h.Add(grid->Pad), h.Add(grid->ChildAlignment), h.Add(grid->CellSize), h.Add(grid->Spacing);
-                h.Add(grid->Constraint), h.Add(grid->ConstraintCount);
-            }
-        }
-        for (GameObject* child : o.Children()) visit(*child);
-    };
-    visit(root);
+    AddToSignature(h, root);
     return h.H;
 }
 

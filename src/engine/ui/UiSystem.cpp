@@ -70,7 +70,7 @@ struct UiSystem::Walk {
             }
             if (alpha > 0.0f || blocks) {
                 for (const auto& c : o.Components()) {
-                    auto* g = dynamic_cast<Graphic*>(c.get());
+                    auto* g = ComponentCast<Graphic>(c.get());
                     if (!g || !g->Enabled() || g->IsDestroyed()) continue;
                     if (Out && alpha > 0.0f) {
                         UiDrawContext context{*Out, Ui, rt->_screen, rt->PixelScale(), motion.K, alpha, motion.Spin};
@@ -80,7 +80,12 @@ struct UiSystem::Walk {
                 }
             }
         }
-        for (GameObject* child : o.Children()) Visit(*child, motion, alpha, blocks, clip);
+        // By index over the live list: a graphic may add children while it draws.
+        const std::vector<Transform*>& children = o.GetTransform().Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            GameObject& child = children[i]->Owner();
+            if (!child.IsDestroyed()) Visit(child, motion, alpha, blocks, clip);
+        }
         if (clipped && Out) Out->PopClip();
     }
 };

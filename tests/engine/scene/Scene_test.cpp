@@ -102,4 +102,56 @@ TEST_F(SceneTest, FailingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Start", "b.Update"}));
 }
 
+class Quiet : public engine::Component {
+    ENGINE_CLASS(Quiet, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<Quiet>&) {}
+
+protected:
+    void Start() override { gCalls.push_back(Owner().Name() + ".Start"); }
+};
+
+class Late : public engine::Component {
+    ENGINE_CLASS(Late, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<Late>&) {}
+    Late() { WantsUpdates(engine::kLateUpdate); }
+    void LateUpdate(float) override { gCalls.push_back(Owner().Name() + ".LateUpdate"); }
+
+protected:
+    void Start() override { gCalls.push_back(Owner().Name() + ".Start"); }
+};
+
+// Each pass visits only whom it concerns, in the order they were added; one that starts disabled
+// still starts once enabled, and a moved object goes on updating in its new scene.
+TEST_F(SceneTest, EachPassReachesItsOwnComponentsInOrder) {
+    engine::Scene* other = nullptr;
+    app.Scenes().Register("Main", 0, [&](engine::Scene& s) {
+        s.CreateObject("quiet").AddComponent<Quiet>();
+        s.CreateObject("late").AddComponent<Late>();
+        s.CreateObject("probe").AddComponent<Probe>();
+        s.CreateObject("off").AddComponent<Quiet>().SetEnabled(false);
+    });
+    app.Scenes().Register("Other", 1, [&](engine::Scene& s) { other = &s; });
+    engine::Scene* scene = app.Scenes().Load("Main");
+    app.Scenes().Load("Other", engine::LoadSceneMode::Additive);
+    ASSERT_NE(other, nullptr);
+    gCalls.clear();
+    app.RunFrame(1.0 / 60, false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"quiet.Start", "late.Start", "probe.Start", "probe.Update",
+                                                "late.LateUpdate"}));
+    scene->Find("off")->GetComponent<Quiet>()->SetEnabled(true);
+    scene->CreateObject("added").AddComponent<Probe>();
+    gCalls.clear();
+    app.RunFrame(1.0 / 60, false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"probe.Update", "off.Start", "added.Start", "added.Update",
+                                                "late.LateUpdate"}));
+    gCalls.clear();
+    scene->MoveTo(*scene->Find("probe"), *other);
+    scene->Find("late")->Destroy();
+    app.RunFrame(1.0 / 60, false);
+    app.RunFrame(1.0 / 60, false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"added.Update", "probe.Update", "added.Update", "probe.Update"}));
+}
+
 }  // namespace

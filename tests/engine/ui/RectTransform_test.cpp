@@ -3,6 +3,7 @@
 #include "engine/ui/Appear.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
@@ -205,4 +206,36 @@ TEST_F(Layout, AClosingWindowEasesOutLettingTapsThroughThenHidesAndShowsWholeAga
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_FLOAT_EQ(group.Alpha, 1);
     EXPECT_FLOAT_EQ(Rt(window).VisualScale.x, 1);
+}
+
+namespace {
+class BadgeLabel : public engine::Label {
+    ENGINE_CLASS(BadgeLabel, engine::Label)
+public:
+    static void Describe(engine::ClassBuilder<BadgeLabel>&) {}
+};
+}  // namespace
+
+// The interface classes are found by their own bit; their subclasses by the base's bit and by a
+// checked cast for themselves, so a plain label is never taken for a subclass.
+TEST_F(Layout, ComponentsAreFoundByTheirOwnClassAndTheirBases) {
+    auto& plain = Element("Plain", {0, 0}, {100, 40});
+    plain.AddComponent<engine::Label>();
+    auto& badge = Element("Badge", {0, 0}, {100, 40});
+    badge.AddComponent<BadgeLabel>();
+    auto& icon = Element("Icon", {0, 0}, {40, 40});
+    icon.AddComponent<engine::Icon>();
+
+    EXPECT_NE(plain.GetComponent<engine::Graphic>(), nullptr);
+    EXPECT_NE(plain.GetComponent<engine::Label>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<BadgeLabel>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<engine::Icon>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<engine::LayoutElement>(), nullptr);
+    EXPECT_NE(badge.GetComponent<engine::Label>(), nullptr);
+    EXPECT_NE(badge.GetComponent<BadgeLabel>(), nullptr);
+    EXPECT_NE(icon.GetComponent<engine::Graphic>(), nullptr);
+    EXPECT_EQ(icon.GetComponent<engine::Label>(), nullptr);
+    EXPECT_NE(icon.GetComponent<engine::Icon>(), nullptr);
+    EXPECT_EQ(icon.GetComponent<engine::Graphic>(), static_cast<engine::Graphic*>(icon.GetComponent<engine::Icon>()));
+    EXPECT_EQ(engine::ComponentCast<engine::Label>(static_cast<engine::Component*>(nullptr)), nullptr);
 }
