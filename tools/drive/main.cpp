@@ -36,6 +36,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The simulated device has no speakers: the sound still mixes, into the audio library's silent
+    // output, unless the caller names another.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     CLI::App app{"Plays the game on the simulated device from a script of taps and checks."};
     std::string dataDir, now = "2030-01-01T09:00:00Z", size = "540x960", script = "-";
     std::uint64_t seed = 1;
