@@ -130,6 +130,14 @@ int DateTime::Year() const { return static_cast<int>(CivilOf(Ticks).Year); }
 int DateTime::Month() const { return static_cast<int>(CivilOf(Ticks).Month); }
 int DateTime::Day() const { return static_cast<int>(CivilOf(Ticks).Day); }
 
+int DateTime::DayOfYear() const {
+    static constexpr int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const auto civil = CivilOf(Ticks);
+    const int year = static_cast<int>(civil.Year), month = static_cast<int>(civil.Month);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kBefore[month - 1] + (leap && month > 2 ? 1 : 0) + static_cast<int>(civil.Day);
+}
+
 int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     const std::int64_t days = Ticks / TimeSpan::TicksPerDay;

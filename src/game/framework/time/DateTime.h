@@ -36,6 +36,8 @@ struct DateTime {
     int Second() const { return static_cast<int>(Ticks / TimeSpan::TicksPerSecond % 60); }
     /// Sunday 0 to Saturday 6.
     int DayOfWeek() const;
+    /// 1 for the first of January.
+    int DayOfYear() const;
     /// Midnight of the same day.
     DateTime Date() const { return {Ticks - Ticks % TimeSpan::TicksPerDay}; }
     TimeSpan TimeOfDay() const { return TimeSpan{Ticks % TimeSpan::TicksPerDay}; }

@@ -1,0 +1,166 @@
+#include "game/ads/video/AdsService.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/ads/video/AdsEvents.h"
+#include "game/ads/video/AppLovinMaxController.h"
+#include "game/ads/video/DonatorAdsController.h"
+#include "game/economy/offline/EventOfflineIncome.h"
+#include "game/framework/config/SettingsLinker.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/Utils.h"
+#include "game/shop/managers/PaidOfferEvents.h"
+#include "platform/Platform.h"
+
+namespace Tessarn {
+namespace {
+constexpr const char* kCapsFile = "AdsPlacementData";
+
+platform::DataFolder& Folder() { return *engine::Application::Current().Device().Data; }
+
+const std::vector<AdsPlacementsSetting>& SettingsPlacements() {
+    static const std::vector<AdsPlacementsSetting> none;
+    SettingsLinker* settings = Get::Settings();
+    return settings ? settings->Ads.Placements.AdsPlacementsSettings() : none;
+}
+}  // namespace
+
+AdsService::AdsService() : _adsCapData(engine::MakeShared<AdsCapData>(DateTimeUtils::GetCurrentDateTime())) {}
+
+AdsService::~AdsService() {
+    if (_controller) _controller->Dispose();
+}
+
+void AdsService::Init() {
+    engine::Shared<AdsCapData> loaded;
+    if (Utils::TryLoadData(Folder(), kCapsFile, loaded) && loaded)
+        _adsCapData = loaded;
+    else
+        _adsCapData = engine::MakeShared<AdsCapData>(DateTimeUtils::GetCurrentDateTime());
+
+    Subscribe<EventProgressLoaded>(engine::Bind<&AdsService::OnProgressLoaded>(this));
+    Subscribe<EventPaidOfferPurchased>(engine::Bind<&AdsService::OnPaidOfferPurchased>(this));
+    Subscribe<EventOfflineIncome>(engine::Bind<&AdsService::OnOfflineIncome>(this));
+    SubscribeOnView<EventRequestRewardedVideoRefresh>(engine::Bind<&AdsService::OnRequestRefresh>(this));
+
+    _gameTimeService = Get::Service<GameTimeService>();
+    if (auto* time = _gameTimeService.TryGet())
+        time->OnGameTimeDay.Add(engine::Delegate<void(TimeSpan)>::Unowned([this](TimeSpan) { CheckMaxCapUpdated(); }));
+    CheckMaxCapUpdated();
+}
+
+void AdsService::OnStart() {
+    if (!_controller) CreateAdsController(false);
+}
+
+void AdsService::OnApplicationPause(bool isPaused) {
+    if (_controller) _controller->OnApplicationPause(isPaused);
+}
+
+void AdsService::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
+                                    std::function<void()> closeVideoCallback, std::function<void()> failVideoCallback) {
+    std::string name = placement.Placement;
+    auto capStep = [this, name] {
+        if (AdsPlacementsSetting* cap = GetPlacementsSetting(name)) {
+            --cap->MaxCap;
+            SaveData();
+        }
+    };
+    std::function<void()> reward = [rewardCallback = std::move(rewardCallback), capStep] {
+        if (rewardCallback) rewardCallback();
+        capStep();
+    };
+    // A request before the first frame (or in a run whose consent came late) makes the controller now.
+    if (!_controller) CreateAdsController(false);
+    _controller->StartRewardedVideo(placement, std::move(reward), std::move(closeVideoCallback),
+                                    std::move(failVideoCallback));
+}
+
+AdsPlacementsSetting* AdsService::GetPlacementsSetting(const std::string& placement) {
+    auto& list = _adsCapData->AdsPlacementsSettings;
+    auto it = std::find_if(list.begin(), list.end(), [&](const AdsPlacementsSetting& p) { return p.Placement == placement; });
+    if (it != list.end()) return &*it;
+    const auto& settings = SettingsPlacements();
+    auto found = std::find_if(settings.begin(), settings.end(),
+                              [&](const AdsPlacementsSetting& p) { return p.Placement == placement; });
+    if (found == settings.end() || placement.empty()) return nullptr;
+    list.push_back(*found);
+    return &list.back();
+}
+
+bool AdsService::IsRewardedPlacementCapped(const std::string& placement, std::int32_t& cap) {
+    cap = -1;
+    if (placement.empty()) return false;
+    AdsPlacementsSetting* setting = GetPlacementsSetting(placement);
+    if (!setting) return false;
+    cap = setting->MaxCap;
+    return cap == 0;
+}
+
+bool AdsService::IsInterstitialReady() { return _controller && _controller->IsInterstitialReady(); }
+
+void AdsService::ShowInterstitial() {
+    if (_controller) _controller->ShowInterstitial();
+}
+
+void AdsService::SaveData() { Utils::Save(Folder(), kCapsFile, _adsCapData); }
+
+void AdsService::CheckMaxCapUpdated() {
+    const DateTime now = DateTimeUtils::GetCurrentDateTime();
+    if (_adsCapData->LastUpdateDate.DayOfYear() == now.DayOfYear()) return;
+    _adsCapData->LastUpdateDate = now;
+    _adsCapData->AdsPlacementsSettings.clear();
+}
+
+void AdsService::CreateAdsController(bool donated) {
+    if (_controller) _controller->Dispose();
+    if (donated)
+        _controller = std::make_unique<DonatorAdsController>();
+    else
+        _controller = std::make_unique<AppLovinMaxController>();
+    _controller->OnRewardedVideoAvailability.Add(engine::Delegate<void(bool)>::Unowned([](bool available) {
+        try {
+            Get::ViewVars().IsRewardedVideoAvailable.SetValue(available);
+        } catch (const std::exception& e) {
+            engine::Log::Error("[AdsService] availability listener failed: {}", e.what());
+        }
+    }));
+    _controller->OnRewardedVideoResult.Add(
+        engine::Delegate<void(const RewardedVideoResult&)>::Unowned([this](const RewardedVideoResult& result) {
+            EventRewardedVideoAdsResult e;
+            e.Placement = result.Placement;
+            e.Success = result.Success;
+            e.Message = result.Message;
+            Publish(e);
+        }));
+    _controller->Init();
+}
+
+void AdsService::ShowMediationDebugger() {
+    if (auto* mediation = dynamic_cast<AppLovinMaxController*>(_controller.get())) mediation->ShowMediationDebugger();
+}
+
+void AdsService::OnProgressLoaded(const EventProgressLoaded& e) {
+    if (!e.Progress) return;
+    const auto& managers = e.Progress->Managers;
+    if (std::find(managers.begin(), managers.end(), ManagerOfferType::AdsOff) != managers.end()) CreateAdsController(true);
+}
+
+void AdsService::OnPaidOfferPurchased(const EventPaidOfferPurchased& e) {
+    if (e.Offer == ManagerOfferType::AdsOff) CreateAdsController(true);
+}
+
+void AdsService::OnOfflineIncome(const EventOfflineIncome&) { Utils::SaveBackUp(Folder(), kCapsFile, _adsCapData); }
+
+void AdsService::OnRequestRefresh(const EventRequestRewardedVideoRefresh&) {
+    if (_controller) _controller->RefreshRewardedVideoAvailability();
+}
+
+}  // namespace Tessarn
