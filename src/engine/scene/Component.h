@@ -18,17 +18,9 @@ enum UpdatePhase : unsigned { kNoUpdate = 0, kUpdate = 1, kLateUpdate = 2, kFixe
 /// Each marks its instances in its constructor, so finding one tests a bit instead of asking the
 /// class hierarchy (which costs a chain of name comparisons per component).
 enum ComponentKind : std::uint32_t {
-    kKindRectTransform = 1u << 0,
-    kKindGraphic = 1u << 1,
-    kKindLabel = 1u << 2,
-    kKindLayoutElement = 1u << 3,
-    kKindContentSizeFitter = 1u << 4,
-    kKindLinearLayoutGroup = 1u << 5,
-    kKindGridLayoutGroup = 1u << 6,
-    kKindCanvasGroup = 1u << 7,
-    kKindMask = 1u << 8,
-    kKindSafeArea = 1u << 9,
-    kKindCanvas = 1u << 10,
+    kKindRectTransform = 1u << 0, kKindGraphic = 1u << 1, kKindLabel = 1u << 2, kKindLayoutElement = 1u << 3,
+    kKindContentSizeFitter = 1u << 4, kKindLinearLayoutGroup = 1u << 5, kKindGridLayoutGroup = 1u << 6,
+    kKindCanvasGroup = 1u << 7, kKindMask = 1u << 8, kKindSafeArea = 1u << 9, kKindCanvas = 1u << 10,
     kKindCanvasScaler = 1u << 11,
 };
 

@@ -31,45 +31,17 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
         .Field<&MeshRenderer::_visible>("visible");
 }
 
-void MeshRenderer::SetShape(MeshShape shape) {
-    if (shape == _shape) return;
-    _shape = shape;
-    Changed();
-}
-void MeshRenderer::SetColor(const Color& color) {
-    if (color == _color) return;
-    _color = color;
-    Changed();
-}
-void MeshRenderer::SetEmission(const Color& emission) {
-    if (emission == _emission) return;
-    _emission = emission;
-    Changed();
-}
-void MeshRenderer::SetSurface(SurfaceKind surface) {
-    if (surface == _surface) return;
-    _surface = surface;
-    Changed();
-}
-void MeshRenderer::SetGlow(float glow) {
-    if (glow == _glow) return;
-    _glow = glow;
-    Changed();
-}
+void MeshRenderer::SetShape(MeshShape shape) { Assign(_shape, shape); }
+void MeshRenderer::SetColor(const Color& color) { Assign(_color, color); }
+void MeshRenderer::SetEmission(const Color& emission) { Assign(_emission, emission); }
+void MeshRenderer::SetSurface(SurfaceKind surface) { Assign(_surface, surface); }
+void MeshRenderer::SetGlow(float glow) { Assign(_glow, glow); }
 void MeshRenderer::SetFloat(const std::string& name, float value) {
     _properties.insert_or_assign(name, value);
     Changed();
 }
-void MeshRenderer::SetVisible(bool visible) {
-    if (visible == _visible) return;
-    _visible = visible;
-    Changed();
-}
-void MeshRenderer::SetStatic(bool isStatic) {
-    if (isStatic == _static) return;
-    _static = isStatic;
-    Changed();
-}
+void MeshRenderer::SetVisible(bool visible) { Assign(_visible, visible); }
+void MeshRenderer::SetStatic(bool isStatic) { Assign(_static, isStatic); }
 
 namespace {
 int Or(int value, int fallback) { return value > 0 ? std::min(value, 64) : fallback; }

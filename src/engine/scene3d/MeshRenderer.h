@@ -62,6 +62,13 @@ public:
 
 private:
     void Changed() { ++_revision; }
+    /// Sets a look field and counts a change only when the value differs.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
 
     MeshShape _shape = MeshShape::RoundedBox;
     glm::vec3 _size{1.0f};

@@ -15,6 +15,7 @@
 #include "game/presentation/transitions/UIAnimationContainer.h"
 #include "platform/Platform.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "support/HeadlessDevice.h"
 
 namespace {
 
@@ -32,13 +33,9 @@ public:
 };
 
 /// An element with a fade, a move and a scale of its own, played by one container.
-class Transitions : public ::testing::Test {
+class Transitions : public support::HeadlessDevice {
 protected:
     Transitions() {
-        platform::simulated::Options options;
-        options.WithGraphics = false;
-        sim = platform::simulated::MakeSimulatedPlatform(options);
-        app = std::make_unique<engine::Application>(sim.Device);
         app->Scenes().Register("Core", 0, [](engine::Scene&) {});
         scene = app->Scenes().Load("Core");
         element = &scene->CreateObject("Card");
@@ -73,8 +70,6 @@ protected:
         for (int i = 0; i < n; ++i) app->RunFrame(seconds, false);
     }
 
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
     engine::Scene* scene = nullptr;
     engine::GameObject* element = nullptr;
     engine::RectTransform* rect = nullptr;
