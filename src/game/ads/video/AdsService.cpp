@@ -7,6 +7,8 @@
 #include "game/ads/video/AdsEvents.h"
 #include "game/ads/video/AppLovinMaxController.h"
 #include "game/ads/video/DonatorAdsController.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/framework/services/Get.h"
@@ -66,6 +68,8 @@ void AdsService::OnApplicationPause(bool isPaused) {
 
 void AdsService::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                                     std::function<void()> closeVideoCallback, std::function<void()> failVideoCallback) {
+    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)
+        analytics->Events->OnRVRequested(placement.AdsOfferType);
     std::string name = placement.Placement;
     auto capStep = [this, name] {
         if (AdsPlacementsSetting* cap = GetPlacementsSetting(name)) {

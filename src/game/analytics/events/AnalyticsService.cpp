@@ -1,6 +1,10 @@
 #include "game/analytics/events/AnalyticsService.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/outlets/AdjustEventService.h"
+#include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/utils/NumberConversion.h"
@@ -9,7 +13,26 @@
 
 namespace Tessarn {
 
-void AnalyticsService::Init() { _gameStatisticService = Get::Service<GameStatisticService>(); }
+AnalyticsService::AnalyticsService() = default;
+AnalyticsService::~AnalyticsService() = default;
+
+void AnalyticsService::Init() {
+    _gameStatisticService = Get::Service<GameStatisticService>();
+    Events = std::make_unique<AnalyticsEvents>(AnalyticsUtils::Find());
+    _firebaseService = Get::Service<FirebaseService>();
+    _adjustEventService = Get::Service<AdjustEventService>();
+    Events->SendEvent.Add(engine::Bind<&AnalyticsService::Deliver>(this));
+}
+
+void AnalyticsService::Deliver(const AnalyticsEventData& eventData) {
+    if (!_firebaseService) return;
+    // A failing outlet loses that one event; the game goes on.
+    try {
+        _firebaseService->SendEvent(eventData);
+    } catch (const std::exception& e) {
+        engine::Log::Error("[AnalyticsService] delivering \"{}\" failed: {}", eventData.Title, e.what());
+    }
+}
 
 void AnalyticsService::OnApplicationPause(bool isPaused) { CheckAnalyticsSession(!isPaused, false); }
 
@@ -31,7 +54,7 @@ void AnalyticsService::CheckAnalyticsSession(bool starting, bool isLaunch) {
     const double away = (DateTimeUtils::GetCurrentDateTime() - stored->EventTime).TotalSeconds();
     if (away <= kSessionGapSeconds && !isLaunch) return statistics->Save();
 
-    // UNBUILT: the session-end analytics event of `stored`
+    Events->SessionEnd(*stored);
     ++general.SessionCount;
     general.SessionEvent = {};
     general.TotalPlayedTime += stored->SessionDuration;
@@ -52,9 +75,10 @@ void AnalyticsService::StoreSessionEnd() {
 
 void AnalyticsService::StartSession() {
     auto& statistics = *_gameStatisticService;
-    // UNBUILT: the session-start analytics event and the attribution's retention days
+    Events->SessionStart();
     statistics.GeneralStatistic().SessionStartTime = DateTimeUtils::GetCurrentDateTime();
     statistics.SessionStatistic().StartCurrencySoft = SoftBalance();
+    if (_adjustEventService) _adjustEventService->TrackRetentionDay();
     statistics.Save();
 }
 

@@ -1,19 +1,31 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
+class AdjustEventService;
+class AnalyticsEvents;
+class FirebaseService;
 class GameStatisticService;
+struct AnalyticsEventData;
 
-/// Keeps the analytics sessions in the device statistics: a session starts at launch and at a
-/// resume after more than three minutes away; a pause or quit stores its end, which counts at
-/// the next start of a session. The event vocabulary and its outlets come with the analytics
-/// events; until then a session's start and end are only counted here.
+/// Owns the analytics vocabulary and hands every event it builds to the analytics outlet, and keeps
+/// the analytics sessions in the device statistics: a session starts at launch and at a resume
+/// after more than three minutes away; a pause or quit stores its end, which is sent at the next
+/// start of a session.
 class AnalyticsService : public Service {
 public:
     /// A resume within this many seconds of the stored session end continues that session.
     static constexpr double kSessionGapSeconds = 180;
+
+    AnalyticsService();
+    ~AnalyticsService() override;
+
+    /// The vocabulary every feature reports through; none until Init.
+    std::unique_ptr<AnalyticsEvents> Events;
 
     void Init() override;
     void OnApplicationPause(bool isPaused) override;
@@ -23,12 +35,15 @@ public:
     void SwitchSession(bool isPauseState, bool isLaunch);
 
 private:
+    void Deliver(const AnalyticsEventData& eventData);
     void CheckAnalyticsSession(bool starting, bool isLaunch);
     void StoreSessionEnd();
     void StartSession();
     static float SoftBalance();
 
     engine::Ref<GameStatisticService> _gameStatisticService;
+    FirebaseService* _firebaseService = nullptr;
+    AdjustEventService* _adjustEventService = nullptr;
 };
 
 }  // namespace Tessarn

@@ -38,13 +38,13 @@ public:
 
     /// Whether the boot routine has run to its end.
     bool IsBooted() const { return _booted; }
+    /// The economy settings' start location.
+    static std::string StartLocationId();
 
 private:
     void LoadCoreScene();
     void OnSceneLoaded(engine::Scene& scene);
     static engine::Routine GameStartRoutine(engine::Ref<GameBootService> self);
-    /// The economy settings' start location.
-    static std::string StartLocationId();
 
     ProgressStorageService* _progressStorageService = nullptr;
     GameStatisticService* _gameStatisticService = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Multicast.h"
+#include "game/ads/video/AdsOfferType.h"
+#include "game/analytics/events/AnalyticsEventData.h"
+#include "game/analytics/events/AnalyticsUtils.h"
+
+namespace Tessarn {
+
+class RewardDataEntity;
+struct SessionEvent;
+
+/// The game's analytics vocabulary: each fact the game reports is one call here. A call builds the
+/// event's own values, appends the common properties of the player's state at that moment and
+/// raises SendEvent, all within the call; nothing is queued.
+class AnalyticsEvents {
+public:
+    explicit AnalyticsEvents(AnalyticsUtils utils) : _utils(utils) {}
+
+    /// Every event built, in the order built. Nothing listening means nothing happens.
+    engine::Multicast<const AnalyticsEventData&> SendEvent;
+
+    void SessionStart();
+    /// The stored end is the occasion, not the content: its fields are not sent.
+    void SessionEnd(const SessionEvent& sender);
+    /// `source` is "Normal_Income" for income taken as it is, "Double_Income" when a video doubled it.
+    void CollectOfflineIncome(const RewardDataEntity& rewardDataEntity, const std::string& source);
+    /// A rewarded video was asked for, for the offer it would pay.
+    void OnRVRequested(AdsOfferType type);
+
+    /// The common properties, in their order: the location's progress, the three balances, the
+    /// energy in use and available, the location, and the A/B group when the configuration has one.
+    AnalyticsEventData GetSP() const;
+
+private:
+    /// The progress text of a rewarded-video event: for the VIP campaign the filled share of its
+    /// time bank, otherwise 0; two decimals with group separators ("0.00", "1,250.00").
+    std::string RewardedVideoProgress(AdsOfferType type) const;
+    static std::string FormatProgress(double value);
+    /// The values of the rewarded-video events: the offer and its progress.
+    AnalyticsEventData RewardedVideoValues(AdsOfferType type) const;
+    /// Appends the common properties to `own`, titles it and raises SendEvent.
+    void Send(const std::string& title, AnalyticsEventData own = {});
+
+    AnalyticsUtils _utils;
+};
+
+}  // namespace Tessarn
