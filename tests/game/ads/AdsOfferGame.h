@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "game/ads/offers/AdsOfferEvents.h"
+#include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/offers/AdsOfferService_DoubleOfflineIncome.h"
 #include "game/ads/offers/AdsOfferService_VipCampaign.h"
 #include "game/ads/video/AdsEvents.h"

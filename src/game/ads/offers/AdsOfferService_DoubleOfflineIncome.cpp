@@ -1,6 +1,6 @@
 #include "game/ads/offers/AdsOfferService_DoubleOfflineIncome.h"
 
-#include "game/ads/offers/AdsOfferEvents.h"
+#include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/video/AdsService.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"

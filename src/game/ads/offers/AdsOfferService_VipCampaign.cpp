@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/ads/offers/AdsOfferEvents.h"
+#include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/offers/VipCampaignEvents.h"
-#include "game/ads/offers/VipCampaignWindow.h"
 #include "game/ads/video/AdsService.h"
+#include "game/ads/windows/VipCampaignWindow.h"
+#include "game/ads/windows/WatchAdsEvents.h"
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/framework/config/SettingsLinker.h"
@@ -157,7 +158,7 @@ void AdsOfferService_VipCampaign::UseOffer() {
 void AdsOfferService_VipCampaign::FailVideoCallback() {
     auto* manager = PopupSystem::PopupManager::Instance();
     if (!manager) return;
-    if (auto* window = dynamic_cast<VipCampaignWindow*>(manager->FindMade(PopupSystem::PopupType::VipCampaignWindow)))
+    if (auto* window = dynamic_cast<PopupSystem::VipCampaignWindow*>(manager->FindMade(PopupSystem::PopupType::VipCampaignWindow)))
         window->ShowError();
 }
 
