@@ -3,10 +3,23 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class AdsService;
+class CurrencySystem;
+class OfflineIncomeSystem;
+struct EventRequestDoubleOfflineIncomeOffer;
+
+/// Pays the last offline income a second time for one rewarded video, while the offline window
+/// offers it.
 class AdsOfferService_DoubleOfflineIncome : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnRequestOffer(const EventRequestDoubleOfflineIncomeOffer& e);
+    void UseOffer();
+
+    OfflineIncomeSystem* _offlineIncomeSystem = nullptr;
+    AdsService* _adsService = nullptr;
 };
 
 }  // namespace Tessarn

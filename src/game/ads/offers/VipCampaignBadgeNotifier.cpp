@@ -1,5 +1,6 @@
 #include "game/ads/offers/VipCampaignBadgeNotifier.h"
 
+#include "game/ads/offers/AdsOfferService_VipCampaign.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 
@@ -17,7 +18,13 @@ VipCampaignBadgeNotifier::~VipCampaignBadgeNotifier() {
 }
 
 void VipCampaignBadgeNotifier::SetValue(const EventBase*) {
-    Target().SetExclamation(false);  // UNBUILT: compares the campaign's time left once the campaign exists
+    auto* campaign = Get::Service<AdsOfferService_VipCampaign>();
+    if (!campaign) {
+        Target().SetExclamation(false);
+        return;
+    }
+    const float halfCap = static_cast<float>(campaign->VipCampaignMaxMinutes()) * 60.0f * 0.5f;
+    Target().SetExclamation(campaign->VipCampaignLeftTime() < halfCap);
 }
 
 }  // namespace Tessarn

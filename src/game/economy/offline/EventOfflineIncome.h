@@ -10,4 +10,7 @@ struct EventOfflineIncome : EventBase {
     float ResultAmount = 0;
 };
 
+/// The offline income window's video button asks to double the last payout (view bus).
+struct EventRequestDoubleOfflineIncomeOffer : EventBase {};
+
 }  // namespace Tessarn

@@ -9,6 +9,9 @@ namespace Tessarn {
 class OfflineIncomeSystem : public Service {
 public:
     void ProduceOfflineIncome(std::int64_t elapsedSeconds) { (void)elapsedSeconds; }  // UNBUILT
+    /// Keeps what a payout of `paid` coins onto `balance` under the vault cap `capacity` leaves
+    /// behind: the amount the doubling would pay again, offered only while twice it still fits.
+    void KeepPayoutResult(float paid, float balance, float capacity);
     /// When the doubling is available: makes it unavailable and forgets the received income.
     void ConsumeBonusMultiplier() {
         if (!_isBonusMultiplierAvailable) return;

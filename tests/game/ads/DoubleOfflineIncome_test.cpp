@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/ads/AdsOfferGame.h"
+#include "game/economy/offline/EventOfflineIncome.h"
+#include "game/presentation/views/ViewCommonVars.h"
+
+namespace ads_offers {
+namespace {
+
+using Tessarn::AdsOfferType;
+using Tessarn::CurrencyType;
+
+struct DoubleOfflineIncome : testing::Test {
+    DoubleOfflineIncome() { game.Start(); }
+    Tessarn::OfflineIncomeSystem& Offline() { return game.Service<Tessarn::OfflineIncomeSystem>(); }
+    float Coins() { return game.Service<Tessarn::CurrencySystem>().GetCurrency(CurrencyType::Soft); }
+    void RequestDoubling() { Tessarn::ViewEventBus::Publish(Tessarn::EventRequestDoubleOfflineIncomeOffer{}); }
+
+    AdsOfferGame game;
+};
+
+TEST_F(DoubleOfflineIncome, AVideoPaysTheLastOfflineIncomeOnceMoreAndOnlyOnce) {
+    game.WatchEveryVideo();
+    Offline().KeepPayoutResult(1234.6f, 0, 10000);
+    ASSERT_TRUE(Offline().IsBonusMultiplierAvailable());
+
+    RequestDoubling();
+    EXPECT_FLOAT_EQ(Coins(), 1234.6f);
+    EXPECT_FALSE(Offline().IsBonusMultiplierAvailable());
+    EXPECT_EQ(Offline().CurrentReceivedIncome(), 0.0f);
+    EXPECT_EQ(game.watched, 1);
+    ASSERT_EQ(game.offersUsed.size(), 1u);
+    EXPECT_EQ(game.offersUsed[0].AdsOfferType, AdsOfferType::OfflineIncomeX2);
+    EXPECT_EQ(game.offersUsed[0].CurrencyType, CurrencyType::Soft);
+
+    RequestDoubling();
+    EXPECT_FLOAT_EQ(Coins(), 1234.6f) << "the doubling was used up";
+    EXPECT_EQ(game.videos, 1) << "no second video";
+}
+
+TEST_F(DoubleOfflineIncome, NothingIsPaidForAFailedVideoOrAPayoutWhoseDoubleWouldNotFit) {
+    struct Case {
+        const char* Name;
+        float Paid, Balance;
+        bool VideoPlays;
+        int Videos;
+        bool StillOffered;
+    };
+    // Vault cap 10 000: 3 000 onto 5 000 fits once but not twice.
+    for (const Case& c : {Case{"failed video", 1000, 0, false, 1, true},
+                          Case{"does not fit twice", 3000, 5000, true, 0, false},
+                          Case{"nothing paid", 0, 0, true, 0, false}}) {
+        SCOPED_TRACE(c.Name);
+        if (c.VideoPlays)
+            game.WatchEveryVideo();
+        else
+            game.FailEveryVideo();
+        game.videos = 0;
+        const float before = Coins();
+        Offline().KeepPayoutResult(c.Paid, c.Balance, 10000);
+
+        RequestDoubling();
+        EXPECT_EQ(game.videos, c.Videos);
+        EXPECT_EQ(Coins(), before);
+        EXPECT_EQ(game.watched, 0);
+        EXPECT_TRUE(game.offersUsed.empty());
+        EXPECT_EQ(Offline().IsBonusMultiplierAvailable(), c.StillOffered) << "the player may ask again after a failure";
+    }
+}
+
+}  // namespace
+}  // namespace ads_offers
