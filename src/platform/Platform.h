@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/AdMediation.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
@@ -26,6 +27,7 @@ struct Platform {
     std::unique_ptr<platform::Preferences> Prefs;
     std::unique_ptr<platform::Network> Net;
     std::unique_ptr<platform::Device> System;
+    std::unique_ptr<platform::AdMediation> Ads;
     /// The read-only assets folder (the built assets beside the program).
     std::string AssetsRoot;
 

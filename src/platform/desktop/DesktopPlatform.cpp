@@ -9,6 +9,7 @@
 
 #include "platform/FileSystemDataFolder.h"
 #include "platform/SeededRandom.h"
+#include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopClock.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopInput.h"
@@ -53,6 +54,7 @@ Platform MakeDesktopPlatform(const Options& options) {
     made.Prefs = std::make_unique<Preferences>(*made.Data);
     made.Net = std::make_unique<DesktopNetwork>(*made.MainThread);
     made.System = std::make_unique<DesktopDevice>();
+    made.Ads = std::make_unique<DesktopAdMediation>();
     made.AssetsRoot = options.AssetsRoot;
     return made;
 }

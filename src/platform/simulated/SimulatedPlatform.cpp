@@ -1,6 +1,7 @@
 #include "platform/simulated/SimulatedPlatform.h"
 
 #include "platform/FileSystemDataFolder.h"
+#include "platform/simulated/SimAdMediation.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimDevice.h"
 #include "platform/simulated/SimInput.h"
@@ -44,6 +45,10 @@ Simulated MakeSimulatedPlatform(const Options& options) {
     auto system = std::make_unique<SimDevice>();
     made.System = system.get();
     device.System = std::move(system);
+
+    auto ads = std::make_unique<SimAdMediation>();
+    made.Ads = ads.get();
+    device.Ads = std::move(ads);
 
     device.AssetsRoot = options.AssetsRoot;
     return made;

@@ -6,6 +6,7 @@
 
 namespace platform::simulated {
 
+class SimAdMediation;
 class SimClock;
 class SimDevice;
 class SimInput;
@@ -33,6 +34,7 @@ struct Simulated {
     SimNetwork* Network = nullptr;
     SimWindow* Window = nullptr;
     SimDevice* System = nullptr;
+    SimAdMediation* Ads = nullptr;
 };
 
 Simulated MakeSimulatedPlatform(const Options& options);

@@ -54,7 +54,7 @@ void AdsService::Init() {
 
     _gameTimeService = Get::Service<GameTimeService>();
     if (auto* time = _gameTimeService.TryGet())
-        time->OnGameTimeDay.Add(engine::Delegate<void(TimeSpan)>::Unowned([this](TimeSpan) { CheckMaxCapUpdated(); }));
+        time->OnGameTimeDay.Add(engine::Bind<&AdsService::OnGameDay>(this));
     CheckMaxCapUpdated();
 }
 
@@ -72,10 +72,12 @@ void AdsService::StartRewardedVideo(const AdsPlacementsSetting& placement, std::
         analytics->Events->OnRVRequested(placement.AdsOfferType);
     std::string name = placement.Placement;
     auto capStep = [this, name] {
-        if (AdsPlacementsSetting* cap = GetPlacementsSetting(name)) {
-            --cap->MaxCap;
-            SaveData();
-        }
+        AdsPlacementsSetting* cap = GetPlacementsSetting(name);
+        if (!cap) return;
+        // The offers start videos without asking the cap, so a used-up cap can be stepped again;
+        // lowered past 0 it would read as no cap at all for the rest of the day.
+        if (cap->MaxCap != 0) --cap->MaxCap;
+        SaveData();
     };
     std::function<void()> reward = [rewardCallback = std::move(rewardCallback), capStep] {
         if (rewardCallback) rewardCallback();
@@ -162,6 +164,8 @@ void AdsService::OnPaidOfferPurchased(const EventPaidOfferPurchased& e) {
 }
 
 void AdsService::OnOfflineIncome(const EventOfflineIncome&) { Utils::SaveBackUp(Folder(), kCapsFile, _adsCapData); }
+
+void AdsService::OnGameDay(TimeSpan) { CheckMaxCapUpdated(); }
 
 void AdsService::OnRequestRefresh(const EventRequestRewardedVideoRefresh&) {
     if (_controller) _controller->RefreshRewardedVideoAvailability();

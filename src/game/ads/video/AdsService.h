@@ -9,6 +9,7 @@
 #include "game/ads/video/AdsPlacementsSetting.h"
 #include "game/ads/video/IAdsController.h"
 #include "game/framework/services/Service.h"
+#include "game/framework/time/TimeSpan.h"
 
 namespace Tessarn {
 
@@ -33,7 +34,8 @@ public:
 
     /// `placement` is one of the settings asset's five; the callbacks are optional. The reward
     /// callback runs at most once, on the main thread, after the reward was earned and the video
-    /// closed; the cap of the placement is lowered after it.
+    /// closed; the cap of the placement is lowered after it (a negative cap counts on and never
+    /// caps, a cap at 0 stays at 0). A capped placement is not refused here.
     void StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback = {},
                             std::function<void()> closeVideoCallback = {},
                             std::function<void()> failVideoCallback = {});
@@ -58,6 +60,7 @@ private:
     void OnPaidOfferPurchased(const EventPaidOfferPurchased& e);
     void OnOfflineIncome(const EventOfflineIncome& e);
     void OnRequestRefresh(const EventRequestRewardedVideoRefresh& e);
+    void OnGameDay(TimeSpan day);
 
     std::unique_ptr<IAdsController> _controller;
     engine::Ref<GameTimeService> _gameTimeService;

@@ -1,24 +1,226 @@
 #include "game/ads/video/AppLovinMaxController.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "game/ads/video/AdsPlacementsSetting.h"
+#include "game/framework/routines/RoutineHelper.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/time/EngineTimeService.h"
+#include "game/progress/GameStatisticService.h"
+#include "platform/AdMediation.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Platform.h"
 
 namespace Tessarn {
+namespace {
+constexpr int kMaxRetryExponent = 6;
+constexpr float kOpenPollSeconds = 0.01f;
 
-// UNBUILT: the mediation platform interface, load retries, pause while showing and the delayed reward
-void AppLovinMaxController::Init() { OnRewardedVideoAvailability.Invoke(false); }
-void AppLovinMaxController::OnApplicationPause(bool) {}
-void AppLovinMaxController::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()>,
-                                               std::function<void()>, std::function<void()> failVideoCallback) {
-    if (failVideoCallback) failVideoCallback();
-    OnRewardedVideoResult.Invoke(RewardedVideoResult{placement.Placement, false, "NoFill"});
+platform::AdMediation* DeviceMediation() {
+    if (!engine::Application::Exists()) return nullptr;
+    return engine::Application::Current().Device().Ads.get();
 }
-void AppLovinMaxController::RefreshRewardedVideoAvailability() { OnRewardedVideoAvailability.Invoke(false); }
-bool AppLovinMaxController::IsInterstitialReady() { return false; }
-void AppLovinMaxController::ShowInterstitial() {}
+
+/// A posted step runs among other posted work: its failure must not take theirs with it.
+void RunGuarded(const char* what, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        engine::Log::Error("[Ads] {} failed: {}", what, e.what());
+    }
+}
+
+void PostToMainThread(const char* what, std::function<void()> work) {
+    auto guarded = [what, work = std::move(work)] { RunGuarded(what, work); };
+    if (platform::MainThreadQueue* queue = Get::UiContext())
+        queue->Post(std::move(guarded));
+    else
+        guarded();
+}
+
+void TogglePause(bool pause, const void* source) {
+    if (auto* time = Get::Service<EngineTimeService>()) time->TogglePause(pause, source);
+}
+}  // namespace
+
+/// Hears the mediation on whatever thread it speaks and hands each notification of the rewarded
+/// unit to the controller on the main thread, as long as the controller lives and is not disposed.
+class AppLovinMaxController::Notifications : public platform::AdMediationListener {
+public:
+    explicit Notifications(AppLovinMaxController& controller)
+        : _controller(&controller), _alive(controller.LifeToken()) {}
+
+    void OnRewardedAdLoaded(const std::string& unit) override {
+        Deliver(unit, "ad loaded", [](AppLovinMaxController& c) { c.OnLoaded(); });
+    }
+    void OnRewardedAdLoadFailed(const std::string& unit, const platform::AdError&) override {
+        Deliver(unit, "ad load failure", [](AppLovinMaxController& c) { c.OnLoadFailed(); });
+    }
+    void OnRewardedAdDisplayFailed(const std::string& unit, const platform::AdError& error,
+                                   const platform::AdInfo&) override {
+        Deliver(unit, "ad display failure", [name = error.Name](AppLovinMaxController& c) { c.OnDisplayFailed(name); });
+    }
+    void OnRewardedAdDisplayed(const std::string& unit, const platform::AdInfo&) override {
+        Deliver(unit, "ad displayed", [](AppLovinMaxController& c) { c.OnDisplayed(); });
+    }
+    void OnRewardedAdHidden(const std::string& unit, const platform::AdInfo&) override {
+        Deliver(unit, "ad hidden", [](AppLovinMaxController& c) { c.OnHidden(); });
+    }
+    void OnRewardedAdReceivedReward(const std::string& unit, const platform::AdReward&,
+                                    const platform::AdInfo&) override {
+        Deliver(unit, "ad reward", [](AppLovinMaxController& c) { c.OnRewardReceived(); });
+    }
+
+private:
+    void Deliver(const std::string& unit, const char* what, std::function<void(AppLovinMaxController&)> handle) {
+        if (unit != kRewardedAdUnitId) return;
+        PostToMainThread(what, [controller = _controller, alive = _alive, handle = std::move(handle)] {
+            if (alive.expired() || controller->_disposed) return;
+            handle(*controller);
+        });
+    }
+
+    AppLovinMaxController* _controller;
+    std::weak_ptr<void> _alive;
+};
+
+AppLovinMaxController::AppLovinMaxController() : AppLovinMaxController(DeviceMediation()) {}
+
+AppLovinMaxController::AppLovinMaxController(platform::AdMediation* mediation) : _mediation(mediation) {}
+
+AppLovinMaxController::~AppLovinMaxController() {
+    if (!_disposed) Dispose();
+}
+
+void AppLovinMaxController::Init() {
+    _gameStatisticService = Get::Service<GameStatisticService>();
+    if (!_mediation) {
+        engine::Log::Error("[Ads] this device has no ad mediation; rewarded videos are unavailable");
+        OnRewardedVideoAvailability.Invoke(false);
+        return;
+    }
+
+    platform::AdMediation* mediation = _mediation;
+    mediation->Initialize([mediation] {
+        PostToMainThread("ad consent", [mediation] {
+            if (auto* statistics = Get::Service<GameStatisticService>())
+                mediation->SetHasUserConsent(statistics->GeneralStatistic().IsAdvertiseTrackingEnabled);
+        });
+    });
+    mediation->SetSdkKey(SDK_KEY);
+    mediation->SetIsAgeRestrictedUser(false);
+    mediation->SetDoNotSell(false);
+
+    _notifications = std::make_shared<Notifications>(*this);
+    mediation->AddListener(_notifications);
+    LoadRewardedAd();
+}
+
+void AppLovinMaxController::OnApplicationPause(bool) { LoadRewardedAd(); }
+
+void AppLovinMaxController::StartRewardedVideo(const AdsPlacementsSetting& placement,
+                                               std::function<void()> rewardCallback,
+                                               std::function<void()> closeVideoCallback,
+                                               std::function<void()> failVideoCallback) {
+    if (!_mediation) {
+        if (failVideoCallback) failVideoCallback();
+        OnRewardedVideoResult.Invoke(RewardedVideoResult{placement.Placement, false, "NoMediation"});
+        return;
+    }
+    _rewardCallback = std::move(rewardCallback);
+    _videoClosedCallback = std::move(closeVideoCallback);
+    _failVideoCallback = std::move(failVideoCallback);
+    _currentPlacement = placement.Placement;
+    _mediation->ShowRewardedAd(kRewardedAdUnitId);
+}
+
+void AppLovinMaxController::RefreshRewardedVideoAvailability() { LoadRewardedAd(); }
+
 void AppLovinMaxController::Dispose() {
+    _disposed = true;
     OnRewardedVideoAvailability.Clear();
     OnRewardedVideoResult.Clear();
+    if (_mediation && _notifications) _mediation->RemoveListener(_notifications.get());
+    _notifications.reset();
+    // A controller dropped while its video is on screen must not leave the game frozen.
+    if (_isOpen) TogglePause(false, this);
+    _isOpen = false;
 }
-void AppLovinMaxController::ShowMediationDebugger() {}
+
+void AppLovinMaxController::ShowMediationDebugger() {
+    if (_mediation) _mediation->ShowMediationDebugger();
+}
+
+float AppLovinMaxController::RetryDelay(int failures) {
+    return static_cast<float>(1 << std::clamp(failures, 0, kMaxRetryExponent));
+}
+
+void AppLovinMaxController::LoadRewardedAd() {
+    if (_disposed || !_mediation) return;
+    if (!IsReady()) {
+        _mediation->LoadRewardedAd(kRewardedAdUnitId);
+        return;
+    }
+    OnRewardedVideoAvailability.Invoke(true);
+}
+
+bool AppLovinMaxController::IsReady() const { return _mediation && _mediation->IsRewardedAdReady(kRewardedAdUnitId); }
+
+void AppLovinMaxController::OnLoaded() {
+    _retryAttempt = 0;
+    OnRewardedVideoAvailability.Invoke(IsReady());
+}
+
+void AppLovinMaxController::OnLoadFailed() {
+    ++_retryAttempt;
+    RoutineHelper::After(RetryDelay(_retryAttempt), engine::Bind<&AppLovinMaxController::LoadRewardedAd>(this));
+    OnRewardedVideoAvailability.Invoke(IsReady());
+}
+
+void AppLovinMaxController::OnDisplayFailed(const std::string& errorName) {
+    // A failed video is neither paid nor closed, even if the mediation sends a stray close after it.
+    _rewardCallback = nullptr;
+    _videoClosedCallback = nullptr;
+    if (auto fail = std::exchange(_failVideoCallback, nullptr)) fail();
+    OnRewardedVideoResult.Invoke(RewardedVideoResult{_currentPlacement, false, errorName});
+    _currentPlacement.clear();
+    LoadRewardedAd();
+}
+
+void AppLovinMaxController::OnDisplayed() {
+    TogglePause(true, this);
+    _isOpen = true;
+}
+
+void AppLovinMaxController::OnHidden() {
+    TogglePause(false, this);
+    if (auto closed = std::exchange(_videoClosedCallback, nullptr)) closed();
+    _isOpen = false;
+    LoadRewardedAd();
+}
+
+void AppLovinMaxController::OnRewardReceived() { RoutineHelper::Routine(WaitForCloseThenGrant(LifeToken(), this)); }
+
+engine::Routine AppLovinMaxController::WaitForCloseThenGrant(std::weak_ptr<void> alive,
+                                                            AppLovinMaxController* controller) {
+    // Real time: the game clock stands still while the video is on screen.
+    while (!alive.expired() && controller->_isOpen) co_await engine::RealSeconds(kOpenPollSeconds);
+    co_await engine::NextFrame();
+    if (alive.expired()) co_return;
+    PostToMainThread("ad reward grant", [alive, controller] {
+        if (alive.expired() || controller->_disposed) return;
+        controller->GrantReward();
+    });
+}
+
+void AppLovinMaxController::GrantReward() {
+    if (auto reward = std::exchange(_rewardCallback, nullptr)) reward();
+    OnRewardedVideoResult.Invoke(RewardedVideoResult{_currentPlacement, true, {}});
+    if (auto* statistics = _gameStatisticService.TryGet()) statistics->IncreaseRewardedVideoCounter();
+    _currentPlacement.clear();
+}
 
 }  // namespace Tessarn

@@ -1,15 +1,21 @@
 #include "game/ads/video/DonatorAdsController.h"
 
+#include "engine/core/Log.h"
 #include "game/ads/video/AdsPlacementsSetting.h"
 
 namespace Tessarn {
 
-void DonatorAdsController::Init() { RefreshRewardedVideoAvailability(); }
+void DonatorAdsController::Init() {
+    RefreshRewardedVideoAvailability();
+    engine::Log::Info("DonatorAdsController initialized");
+}
 
 void DonatorAdsController::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                                               std::function<void()> closeVideoCallback, std::function<void()>) {
-    if (rewardCallback) rewardCallback();
+    engine::Log::Info("Ads imitated from DonatorAdsController");
+    // The same order a watched video gives: closed, then rewarded, then the result.
     if (closeVideoCallback) closeVideoCallback();
+    if (rewardCallback) rewardCallback();
     OnRewardedVideoResult.Invoke(RewardedVideoResult{placement.Placement, true, {}});
 }
 

@@ -12,7 +12,7 @@ public:
     void StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                             std::function<void()> closeVideoCallback, std::function<void()> failVideoCallback) override;
     void RefreshRewardedVideoAvailability() override;
-    bool IsInterstitialReady() override { return false; }
+    bool IsInterstitialReady() override { return true; }
     void ShowInterstitial() override {}
     void Dispose() override;
 };
