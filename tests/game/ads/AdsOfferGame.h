@@ -99,8 +99,14 @@ public:
     }
     /// A player who owns the ad-free offer: every video is watched to its end at once.
     void WatchEveryVideo() { Service<Tessarn::AdsService>().CreateAdsController(true); }
-    /// No video can be shown: each request fails.
-    void FailEveryVideo() { Service<Tessarn::AdsService>().CreateAdsController(false); }
+    /// A device without an ad mediation: each request fails at once.
+    void FailEveryVideo() {
+        // The mediation controller lets go of the mediation before it goes.
+        Service<Tessarn::AdsService>().CreateAdsController(true);
+        sim.Ads = nullptr;
+        sim.Device.Ads.reset();
+        Service<Tessarn::AdsService>().CreateAdsController(false);
+    }
 
     void SetGlobalConstant(const std::string& key, const std::string& value) {
         auto& constants = Tessarn::Get::GlobalEconomy()->GameConstants;
