@@ -28,6 +28,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/tutorial/TutorialSystem.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -67,6 +68,7 @@ public:
             {"GameTimeService", {.Priority = 1100}, &Tessarn::MakeService<Tessarn::GameTimeService>},
             {"ProgressSurfingService", {.Priority = 1000}, &Tessarn::MakeProgressSurfingService},
             {"ProgressWritingService", {.Priority = 1000}, &Tessarn::MakeProgressWritingService},
+            {"AnalyticsService", {.Priority = 2000}, &Tessarn::MakeService<Tessarn::AnalyticsService>},
             {"CurrencySystem", {}, &Tessarn::MakeService<Tessarn::CurrencySystem>},
             {"AdsService", {}, &Tessarn::MakeService<Tessarn::AdsService>},
             {"AdsOfferService_DoubleOfflineIncome", {},

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ads/AdsOfferGame.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/presentation/views/ViewCommonVars.h"
 
@@ -20,6 +25,10 @@ struct DoubleOfflineIncome : testing::Test {
 };
 
 TEST_F(DoubleOfflineIncome, AVideoPaysTheLastOfflineIncomeOnceMoreAndOnlyOnce) {
+    std::vector<Tessarn::AnalyticsEventData> reported;
+    auto& events = *game.Service<Tessarn::AnalyticsService>().Events;
+    events.SendEvent.Add(engine::Delegate<void(const Tessarn::AnalyticsEventData&)>::Unowned(
+        [&](const Tessarn::AnalyticsEventData& e) { reported.push_back(e); }));
     game.WatchEveryVideo();
     Offline().KeepPayoutResult(1234.6f, 0, 10000);
     ASSERT_TRUE(Offline().IsBonusMultiplierAvailable());
@@ -32,6 +41,12 @@ TEST_F(DoubleOfflineIncome, AVideoPaysTheLastOfflineIncomeOnceMoreAndOnlyOnce) {
     ASSERT_EQ(game.offersUsed.size(), 1u);
     EXPECT_EQ(game.offersUsed[0].AdsOfferType, AdsOfferType::OfflineIncomeX2);
     EXPECT_EQ(game.offersUsed[0].CurrencyType, CurrencyType::Soft);
+    auto collected = std::find_if(reported.begin(), reported.end(),
+                                  [](const auto& e) { return e.Title == "CollectOfflineIncome"; });
+    ASSERT_NE(collected, reported.end());
+    ASSERT_NE(collected->Find("Amount"), nullptr);
+    EXPECT_EQ(Tessarn::AnalyticsEventData::ValueText(*collected->Find("Amount")), "1234");
+    EXPECT_EQ(Tessarn::AnalyticsEventData::ValueText(*collected->Find("Source")), "Double_Income");
 
     RequestDoubling();
     EXPECT_FLOAT_EQ(Coins(), 1234.6f) << "the doubling was used up";

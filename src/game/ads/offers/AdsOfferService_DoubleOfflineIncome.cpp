@@ -2,6 +2,10 @@
 
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/video/AdsService.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
+#include "game/economy/rewards/RewardEntities.h"
+#include "game/framework/utils/NumberConversion.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"
 #include "game/economy/wallet/CurrencySystem.h"
@@ -40,6 +44,9 @@ void AdsOfferService_DoubleOfflineIncome::UseOffer() {
     Publish(EventRWWatched{.RWPlace = AdsOfferType::OfflineIncomeX2});
     if (auto* manager = PopupSystem::PopupManager::Instance())
         manager->HidePopupByType(PopupSystem::PopupType::OfflineIncomeWindow);
+    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)
+        analytics->Events->CollectOfflineIncome(
+            CurrencyRewardEntity(CurrencyType::Soft, Utils::SaturatingToInt32(amount)), "Double_Income");
 }
 
 }  // namespace Tessarn
