@@ -157,8 +157,11 @@ protected:
     CurrencySystem* wallet = nullptr;
 
 private:
-    void OnMake(const EventAdMakeOffer& e) { record.push_back(std::to_string(Now()) + " make " + engine::EnumName(e.CurrencyType)); }
-    void OnStop(const EventAdStopOffer& e) { record.push_back(std::to_string(Now()) + " stop " + engine::EnumName(e.CurrencyType)); }
+    void OnMake(const EventAdMakeOffer& e) { Note("make", e.CurrencyType); }
+    void OnStop(const EventAdStopOffer& e) { Note("stop", e.CurrencyType); }
+    void Note(const char* what, CurrencyType currency) {
+        record.push_back(std::to_string(Now()) + " " + what + " " + engine::EnumName(currency));
+    }
     void OnUsed(const EventAdsOfferUsed& e) { used.push_back(e); }
     void OnWatched(const EventRWWatched& e) { watched.push_back(e.RWPlace); }
 };

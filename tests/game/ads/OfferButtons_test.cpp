@@ -23,10 +23,10 @@ protected:
         auto& hud = scene->CreateObject("OfferButtons");
         hud.SetActive(false);
         group = &hud.AddComponent<OfferButtonsGroup>();
-        group->AdsScButton = &Button("Coins");
-        group->AdsHcButton = &Button("Gems");
-        group->AdsVcButton = &Button("Volunteers");
-        group->_petArrivedButton = &Button("PetArrived");
+        group->AdsScButton = buttons[0] = &Button("Coins");
+        group->AdsHcButton = buttons[1] = &Button("Gems");
+        group->AdsVcButton = buttons[2] = &Button("Volunteers");
+        group->_petArrivedButton = buttons[3] = &Button("PetArrived");
         hud.SetActive(true);
     }
     engine::GameObject& Button(const char* name) {
@@ -45,11 +45,9 @@ protected:
             EventBuses::Current().Service.Publish(e);
         }
     }
-    // Coins, gems, volunteers, pet arrived.
     std::string Shown() const {
         std::string out;
-        for (auto* button : {&group->AdsScButton, &group->AdsHcButton, &group->AdsVcButton, &group->_petArrivedButton})
-            out += (*button)->ActiveSelf() ? '1' : '0';
+        for (const auto& button : buttons) out += button->ActiveSelf() ? '1' : '0';
         return out;
     }
 
@@ -57,6 +55,8 @@ protected:
     engine::Application app{device};
     engine::Scene* scene = nullptr;
     OfferButtonsGroup* group = nullptr;
+    // Coins, gems, volunteers, pet arrived: they outlive the group.
+    engine::Ref<engine::GameObject> buttons[4];
 };
 
 TEST_F(OfferButtons, EachCurrencyShowsItsOwnButtonWhileItsOfferStands) {

@@ -25,7 +25,8 @@ constexpr std::int32_t kTutorialHoldSeconds = 10;
 }  // namespace
 
 BaseCurrencyAdsService::~BaseCurrencyAdsService() {
-    if (_gameTimeService) _gameTimeService->OnRealTimeSecond.Remove(engine::Bind<&BaseCurrencyAdsService::OnRealTimeSecond>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnRealTimeSecond.Remove(engine::Bind<&BaseCurrencyAdsService::OnRealTimeSecond>(this));
 }
 
 void BaseCurrencyAdsService::Init() {
@@ -34,7 +35,8 @@ void BaseCurrencyAdsService::Init() {
     _gameTimeService = Get::Service<GameTimeService>();
     _tutorialSystem = Get::Service<TutorialSystem>();
     _progressStorageService = Get::Service<ProgressStorageService>();
-    if (_gameTimeService) _gameTimeService->OnRealTimeSecond.Add(engine::Bind<&BaseCurrencyAdsService::OnRealTimeSecond>(this));
+    if (auto* clock = _gameTimeService.TryGet())
+        clock->OnRealTimeSecond.Add(engine::Bind<&BaseCurrencyAdsService::OnRealTimeSecond>(this));
     Subscribe<EventLocationLoaded>(engine::Bind<&BaseCurrencyAdsService::OnLocationLoaded>(this));
     Subscribe<EventTutorialModuleChanged>(engine::Bind<&BaseCurrencyAdsService::OnTutorialModuleChanged>(this));
     Subscribe<EventLocationUnloaded>(engine::Bind<&BaseCurrencyAdsService::OnLocationUnloaded>(this));
@@ -46,7 +48,8 @@ void BaseCurrencyAdsService::Init() {
 // ---- Scheduling ----
 
 TimeSpan BaseCurrencyAdsService::PastSeconds() const {
-    return TimeSpan::FromWholeSeconds(_gameTimeService ? _gameTimeService->PastSeconds() : 0);
+    const auto* clock = _gameTimeService.TryGet();
+    return TimeSpan::FromWholeSeconds(clock ? clock->PastSeconds() : 0);
 }
 
 void BaseCurrencyAdsService::SetNextOfferTime(std::optional<std::int32_t> customInterval) {
@@ -175,7 +178,8 @@ std::int32_t BaseCurrencyAdsService::ConstantInterval(std::string_view key, std:
         low = range[0].get<std::int32_t>();
         high = range[1].get<std::int32_t>();
     } else {
-        ReportBadConstant(key, text, "an array [low, high] of whole numbers", "[" + std::to_string(fallbackLow) + ", " + std::to_string(fallbackHigh) + "]");
+        const std::string fallback = "[" + std::to_string(fallbackLow) + ", " + std::to_string(fallbackHigh) + "]";
+        ReportBadConstant(key, text, "an array [low, high] of whole numbers", fallback);
     }
     if (high <= low) return low;
     return low + RandomUtil::UniformIndex(high - low);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "engine/core/Ref.h"
 #include "game/ads/offers/OfferTime.h"
 #include "game/economy/CurrencyType.h"
 #include "game/framework/services/Service.h"
@@ -79,7 +80,8 @@ protected:
     OfferTime _hideOfferTime;
     OfferTime _nextOfferTime;
     LocationLoadService* _locationService = nullptr;
-    GameTimeService* _gameTimeService = nullptr;
+    // A reference that knows when the clock is gone: the services are taken down in no fixed order.
+    engine::Ref<GameTimeService> _gameTimeService;
     TutorialSystem* _tutorialSystem = nullptr;
     ProgressStorageService* _progressStorageService = nullptr;
     std::unordered_set<const void*> _offerHideBlockers;

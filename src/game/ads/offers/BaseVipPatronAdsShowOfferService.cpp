@@ -51,12 +51,14 @@ void BaseVipPatronAdsShowOfferService::SetCanOffer(bool value) {
     try {
         CalculateAdsReward();
     } catch (const std::exception& error) {
-        engine::Log::Error("VIP patron offer {}: the donation could not be computed: {}", engine::EnumName(AdsOfferType()),
-                           error.what());
+        engine::Log::Error("VIP patron offer {}: the donation could not be computed: {}",
+                           engine::EnumName(AdsOfferType()), error.what());
     }
 }
 
-void BaseVipPatronAdsShowOfferService::OnEventLocationLoaded(const EventLocationLoaded& e) { InitializeFormulaConstants(e); }
+void BaseVipPatronAdsShowOfferService::OnEventLocationLoaded(const EventLocationLoaded& e) {
+    InitializeFormulaConstants(e);
+}
 
 void BaseVipPatronAdsShowOfferService::ReadFormulaConstants(const EventLocationLoaded& e, std::string_view prefix) {
     const std::string file = e.Info ? e.Info->Economy + ".json" : "location economy";
@@ -163,7 +165,8 @@ void BaseVipPatronAdsShowOfferService::UseOffer() {
 void BaseVipPatronAdsShowOfferService::FailVideoCallback() {
     auto* popups = PopupManager::Instance();
     if (!popups || !popups->IsPopupShowed(PopupType::WatchAdsWindow)) return;
-    if (auto* window = popups->GetPopupByType<PopupSystem::WatchAdsWindow>(PopupType::WatchAdsWindow)) window->ShowError();
+    if (auto* window = popups->GetPopupByType<PopupSystem::WatchAdsWindow>(PopupType::WatchAdsWindow))
+        window->ShowError();
 }
 
 }  // namespace Tessarn

@@ -25,7 +25,8 @@ void OfferButtonsGroup::Awake() {
     auto& services = EventBuses::Current().Service;
     _serviceTokens.push_back(services.Subscribe<EventAdMakeOffer>(engine::Bind<&OfferButtonsGroup::OnMakeOffer>(this)));
     _serviceTokens.push_back(services.Subscribe<EventAdStopOffer>(engine::Bind<&OfferButtonsGroup::OnStopOffer>(this)));
-    _viewTokens.push_back(ViewEventBus::Subscribe<EventAdSkippedByUser>(engine::Bind<&OfferButtonsGroup::OnSkipped>(this)));
+    _viewTokens.push_back(
+        ViewEventBus::Subscribe<EventAdSkippedByUser>(engine::Bind<&OfferButtonsGroup::OnSkipped>(this)));
     _viewTokens.push_back(ViewEventBus::Subscribe<EventAnimalServiceCharacterStartOffering>(
         engine::Bind<&OfferButtonsGroup::OnPetOffered>(this)));
     _serviceTokens.push_back(services.Subscribe<EventAnimalServiceCharacterStoppedOffering>(

@@ -3,7 +3,8 @@
 
 namespace Tessarn {
 
-/// The VIP patron's coin donation: a multiple of ten, raised during the VIP campaign and by the volunteer cards' donation bonus.
+/// The VIP patron's coin donation: a multiple of ten, raised during the VIP campaign and by the
+/// volunteer cards' donation bonus.
 class VipPatronAdsShowOfferServiceSc : public BaseVipPatronAdsShowOfferService {
 public:
     Tessarn::AdsOfferType AdsOfferType() const override { return Tessarn::AdsOfferType::RichGuySoftCurrency; }
