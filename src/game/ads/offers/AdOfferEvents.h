@@ -5,6 +5,16 @@
 
 namespace Tessarn {
 
+/// The timed offer of a currency starts standing on the HUD (service bus).
+struct EventAdMakeOffer : EventBase {
+    Tessarn::CurrencyType CurrencyType = Tessarn::CurrencyType::Soft;
+};
+
+/// The standing offer of a currency is withdrawn (service bus).
+struct EventAdStopOffer : EventBase {
+    Tessarn::CurrencyType CurrencyType = Tessarn::CurrencyType::Soft;
+};
+
 /// The video of an ad-funded offer was watched and its reward granted (service bus). Offers that
 /// pay in no currency of their own say `Soft`.
 struct EventAdsOfferUsed : EventBase {

@@ -3,10 +3,16 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The VIP patron's gem donation, in whole gems.
 class VipPatronAdsShowOfferServiceHc : public BaseVipPatronAdsShowOfferService {
 public:
-    // UNBUILT
+    Tessarn::AdsOfferType AdsOfferType() const override { return Tessarn::AdsOfferType::RichGuyHardCurrency; }
+    const AdsPlacementsSetting* Placement() const override {
+        return SettingsPlacement(&AdsSettings::AdsPlacements::RichGuyOfferHC);
+    }
+    void InitializeFormulaConstants(const EventLocationLoaded& e) override { ReadFormulaConstants(e, "Hc"); }
+    Tessarn::CurrencyType CurrencyType() const override { return Tessarn::CurrencyType::Hard; }
+    void CalculateAdsReward() override { CalculateWholeDonation(); }
 };
 
 }  // namespace Tessarn

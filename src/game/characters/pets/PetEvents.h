@@ -22,4 +22,10 @@ struct EventRequestShowPetWindow : EventBase {
     engine::Ref<PetCharacterView> Pet;
 };
 
+/// An animal-service worker started offering a new pet (view bus).
+struct EventAnimalServiceCharacterStartOffering : EventBase {};
+
+/// The animal-service worker who offered a new pet has gone (service bus).
+struct EventAnimalServiceCharacterStoppedOffering : EventBase {};
+
 }  // namespace Tessarn

@@ -12,7 +12,8 @@ class RewardDataEntity;
 /// then the progress is written at once.
 class RewardArrayApplierService : public Service {
 public:
-    void ApplyReward(const std::vector<engine::Shared<RewardDataEntity>>& data) { (void)data; }  // UNBUILT
+    /// Currency entries are paid into the wallet; the other kinds are not applied yet.
+    void ApplyReward(const std::vector<engine::Shared<RewardDataEntity>>& data);
 };
 
 }  // namespace Tessarn

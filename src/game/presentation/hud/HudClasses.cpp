@@ -1,6 +1,7 @@
 #include "game/presentation/hud/HudClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/ads/offers/OfferButtonsGroup.h"
 #include "game/economy/widgets/CurrencyWidget.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
 #include "game/presentation/badges/BadgeNotification.h"
@@ -37,6 +38,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<UINotificationBar>();
     classes.Add<UINotificationAnimationHelper>();
     classes.Add<ManagementButtonVfxActivator>();
+    classes.Add<OfferButtonsGroup>();
 }
 
 }  // namespace Tessarn
