@@ -292,10 +292,16 @@ struct TemplateBuild {
                 Error(*scope.File, place, "expected an object");
                 continue;
             }
-            // Components by class, and "children" to add below that object of the instance.
+            // Components by class, "active" to show or hide that object of the instance, and
+            // "children" to add below it.
             for (const auto& [key, value] : components.items()) {
                 std::string at = place + "/" + PointerToken(key);
-                if (key != "children") {
+                if (key == "active") {
+                    if (value.is_boolean())
+                        target->SetActive(value.get<bool>());
+                    else
+                        Error(*scope.File, at, "expected true or false");
+                } else if (key != "children") {
                     ApplyComponent(*target, key, value, at, scope);
                 } else if (!value.is_array()) {
                     Error(*scope.File, at, "expected a list");

@@ -133,7 +133,7 @@ TEST_F(Templates, NestedInstancesTakeComponentsChildrenAndOverrides) {
       "children": [
         {"name": "Ok", "template": "Kit/Button", "position": {"x": 5},
          "components": {"Label": {"size": 46}, "Waypoint": {}},
-         "overrides": {"Icon": {"Label": {"text": "i"}, "children": [{"name": "Dot"}]}},
+         "overrides": {"Icon": {"active": true, "Label": {"text": "i"}, "children": [{"name": "Dot"}]}},
          "children": [{"name": "Extra"}]},
         {"template": "Kit/Button"}
       ]
@@ -151,6 +151,8 @@ TEST_F(Templates, NestedInstancesTakeComponentsChildrenAndOverrides) {
     EXPECT_EQ(ok->Find("Icon")->GetComponent<Label>()->Text, "i");
     EXPECT_NE(ok->Find("Extra"), nullptr);
     EXPECT_NE(ok->Find("Icon/Dot"), nullptr);  // added inside the instance by the override
+    EXPECT_TRUE(ok->Find("Icon")->ActiveSelf());  // shown by the override, hidden in the template
+    EXPECT_FALSE(window->Find("Button/Icon")->ActiveSelf());
     EXPECT_NE(window->Find("Button/Icon"), nullptr);  // an instance keeps its template's name
     EXPECT_TRUE(log.Lines.empty());
 }
