@@ -32,8 +32,10 @@ shelter_install() {
   apt-get install -y -qq $missing
 }
 
+# Build and test jobs: SHELTER_JOBS when set, else the cores up to 8.
 shelter_jobs() {
   local n
+  if [ -n "${SHELTER_JOBS:-}" ]; then echo "$SHELTER_JOBS"; return; fi
   n="$(nproc)"
   [ "$n" -gt 8 ] && n=8
   echo "$n"
