@@ -203,6 +203,7 @@ TEST_F(Hud, TheClockReadsTwelveHourTimeAndAppearsOnceTheGameTimeTicks) {
     EXPECT_FALSE(shown()) << "the game time stands still until the progress loads";
     clock.ApplyLoadedProgress(9, "10");
     EXPECT_TRUE(shown());
+    EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:00 AM") << "the loaded time, before any minute passes";
     clock.SetTime(Tessarn::GameDayTime{9, 40});
     EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:40 AM");
     clock.BlockTime(this);
