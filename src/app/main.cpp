@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DisplayCheck.h"
 
 namespace {
 // Our own limiter paces the frames (the window's vsync is off): at the clock's target frame rate,
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
         options.WindowSize.Width < 64 || options.WindowSize.Height < 64) {
         std::fprintf(stderr, "--size takes WIDTHxHEIGHT, for example 540x960\n");
         return 2;
+    }
+
+    if (auto missing = platform::desktop::MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
     }
 
     try {

@@ -222,6 +222,7 @@ public:
         state["gems"] = 0;
         state["tutorial"] = false;
         state["musicMute"] = false;
+        state["quit"] = QuitRequested();
         // Before the services start (the consent prompt holds them) only the clock is known.
         if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
             Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
