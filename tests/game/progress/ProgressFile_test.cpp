@@ -104,6 +104,7 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         {"open string", "{\"UserID\": \"" + std::string(5000, 'u')},
         {"wrong type", R"({"GameDayHours": "noon", "SessionCount": "many"})"},
         {"out of range", R"({"UnixTime": 99999999999, "CurrentUnixTime": 99999999999})"},
+        {"too large for a double", R"({"HardCurrency": 1e999, "SessionCount": 1e999})"},
         {"deeply nested", R"({"QuestLog": )" + deep + "}"},
         {"oversized", "{\"DeviceID\": \"" + std::string(SaveFile::kMaxBytes, 'x') + "\"}"},
     };
