@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,8 @@ TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
 
 TEST(DataFolder, DestructionWritesWhatWasQueuedAndTheTemporaryFolderGoes) {
     MainThreadQueue mainThread;
-    std::string kept = testing::TempDir() + "/data-folder-kept";
+    // Named by the process: other runs of the tests on this machine use the same temporary folder.
+    std::string kept = testing::TempDir() + "/data-folder-kept-" + std::to_string(::getpid());
     std::filesystem::remove_all(kept);
     {
         FileSystemDataFolder folder(kept + "/nested", mainThread);
@@ -164,7 +166,7 @@ TEST_F(DataFolderTest, WritesNeverFollowALinkAtTheTemporaryName) {
 TEST(DataFolder, OpeningRemovesEveryLeftoverTemporaryFile) {
     namespace fs = std::filesystem;
     MainThreadQueue mainThread;
-    const fs::path path = testing::TempDir() + "/data-folder-leftovers";
+    const fs::path path = testing::TempDir() + "/data-folder-leftovers-" + std::to_string(::getpid());
     fs::remove_all(path);
     fs::create_directories(path / "kept.tmp");
     for (const char* name : {"progress.bin.tmp", "preferences.json.tmp", "statistic_backup.bin.tmp", "keep.json"})
