@@ -28,7 +28,8 @@ nlohmann::json Load(DataFolder& folder) {
     try {
         parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) problem = fmt::format("the top level is {}, not an object", parsed.type_name());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double is the library's out-of-range error.
         problem = error.what();
     }
     if (!problem.empty()) {

@@ -11,6 +11,9 @@ namespace Tessarn {
 
 namespace Log = engine::Log;
 
+// A file the folder cut at its read cap must still be seen here as too large.
+static_assert(SaveFile::kMaxBytes <= platform::DataFolder::kMaxReadBytes);
+
 namespace {
 
 // The deepest nesting of arrays and objects in `text`, counted outside strings; stops early past `limit`.
@@ -110,9 +113,9 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
     return reader.Errors() == 0;
 }
 
-bool SaveFile::ReadFile(const std::string& name, const Visit& read, const std::function<void()>& reset) {
+bool SaveFile::ReadFile(const std::string& name, const std::optional<std::string>& bytes, const Visit& read,
+                        const std::function<void()>& reset) {
     Log::Info("LoadProgress Start. Path: {}", name);
-    auto bytes = _folder.Read(name);
     if (!bytes) {
         Log::Error("Load FAILED: {} cannot be read", name);
         return false;
@@ -129,13 +132,22 @@ SaveLoadOutcome SaveFile::Load(const Visit& read, const std::function<void()>& r
         if (_folder.Exists(name + ".tmp")) _folder.Remove(name + ".tmp");
     }
     if (!_folder.Exists(MainName())) return SaveLoadOutcome::Missing;
-    if (ReadFile(MainName(), read, reset)) return SaveLoadOutcome::Loaded;
+    std::optional<std::string> mainBytes = _folder.Read(MainName());
+    if (ReadFile(MainName(), mainBytes, read, reset)) {
+        // The backup follows every good start, so that it is never older than the last one.
+        _folder.Replace(BackupName(), std::move(*mainBytes));
+        return SaveLoadOutcome::Loaded;
+    }
+    // Kept whichever copy loads: the next write replaces the main file.
+    _damagedBytes = std::move(mainBytes).value_or("");
 
     Log::Warning("{} is damaged; reading {}", MainName(), BackupName());
     // The backup is tried once, recognised by this step and not by its name.
-    if (_folder.Exists(BackupName()) && ReadFile(BackupName(), read, reset)) return SaveLoadOutcome::LoadedBackup;
+    if (_folder.Exists(BackupName()) && ReadFile(BackupName(), _folder.Read(BackupName()), read, reset)) {
+        Log::Warning("{} loaded; the damaged {} is kept as {}", BackupName(), MainName(), DamagedName());
+        return SaveLoadOutcome::LoadedBackup;
+    }
 
-    _damagedBytes = _folder.Read(MainName()).value_or("");
     Log::Error("{} and its backup cannot be read; starting anew, the damaged file is kept as {}", MainName(),
                DamagedName());
     return SaveLoadOutcome::Unreadable;
@@ -154,7 +166,18 @@ void SaveFile::KeepDamagedCopy() {
 
 void SaveFile::Write(const Visit& write) {
     KeepDamagedCopy();
-    _folder.Replace(MainName(), Text(write));
+    std::function<void(bool)> done;
+    if (_writeFailed) {
+        // The folder may report after this file is gone.
+        done = [listener = std::weak_ptr(_writeFailed)](bool ok) {
+            if (auto alive = listener.lock(); alive && !ok) (*alive)();
+        };
+    }
+    _folder.Replace(MainName(), Text(write), std::move(done));
+}
+
+void SaveFile::OnWriteFailed(std::function<void()> listener) {
+    _writeFailed = std::make_shared<std::function<void()>>(std::move(listener));
 }
 
 void SaveFile::WriteBackup(const Visit& write) {

@@ -22,7 +22,8 @@ bool TryLoadWith(platform::DataFolder& folder, const std::string& path, const Vi
                  const std::function<void()>& reset, std::string_view ext) {
     SaveFile file(folder, path, std::string(ext));
     auto outcome = file.Load(read, reset);
-    if (outcome == SaveLoadOutcome::Unreadable) file.KeepDamagedCopy();
+    // This file object ends here, before any write could keep the damaged main file.
+    if (outcome == SaveLoadOutcome::Unreadable || outcome == SaveLoadOutcome::LoadedBackup) file.KeepDamagedCopy();
     return outcome == SaveLoadOutcome::Loaded || outcome == SaveLoadOutcome::LoadedBackup;
 }
 

@@ -23,7 +23,7 @@ std::string MakeTemporaryFolder() {
 }  // namespace
 
 TemporaryDataFolder::TemporaryDataFolder(MainThreadQueue& mainThread)
-    : FileSystemDataFolder(MakeTemporaryFolder(), mainThread) {}
+    : SimDataFolder(MakeTemporaryFolder(), mainThread) {}
 
 TemporaryDataFolder::~TemporaryDataFolder() {
     Close();

@@ -272,6 +272,7 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
         {R"([1, 2])", "progress.bin: /: expected an object"},
         {R"({"Locations": {"Loca)", "progress.bin: byte 21: not valid JSON: "},
         {"", "progress.bin: byte 1: not valid JSON: "},
+        {R"({"Speed": 1e999})", "progress.bin: not valid JSON: "},
         {deep, "progress.bin: byte 65: nested deeper than 64 levels"},
         {R"({"Oops": 1})", "progress.bin: /Oops: unknown key"},
     };
