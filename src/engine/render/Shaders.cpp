@@ -45,6 +45,7 @@ out vec4 fragColor;
 
 float Sunlit() {
     if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
+#if defined(SHADOW_TAPS_4)
     // Four bilinear compares: a soft edge of some four texels for four lookups.
     vec2 o = uShadowTexel;
     float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, -o.y), vShadow.z));
@@ -52,6 +53,10 @@ float Sunlit() {
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, o.y), vShadow.z));
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o.x, o.y), vShadow.z));
     return sum * 0.25;
+#else
+    // One bilinear compare: the edge blends over a single texel.
+    return texture(uShadowMap, vShadow);
+#endif
 }
 
 void main() {
