@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <cctype>
@@ -144,11 +145,25 @@ struct Draw {
     glm::mat4 Model;
     bool Highlight;
     float Depth;
+    Bounds Box;
 };
+
+/// The view volume of the pixels [x0, x1) x [y0, y1) of a view (counted from the bottom left).
+glm::mat4 NarrowTo(const glm::ivec4& rect, platform::Size size, const glm::mat4& viewProjection) {
+    const glm::vec2 low = glm::vec2(rect.x, rect.y) / glm::vec2(size.Width, size.Height) * 2.0f - 1.0f;
+    const glm::vec2 high = glm::vec2(rect.z, rect.w) / glm::vec2(size.Width, size.Height) * 2.0f - 1.0f;
+    const glm::vec2 scale = 2.0f / glm::max(high - low, glm::vec2(1e-6f));
+    const glm::vec2 shift = -(low + high) * 0.5f;
+    return glm::scale(glm::mat4(1.0f), glm::vec3(scale, 1.0f)) * glm::translate(glm::mat4(1.0f), glm::vec3(shift, 0.0f)) *
+           viewProjection;
+}
 
 // How far above the ground casters reach, which widens the shadow map's circle beyond the view.
 constexpr float kCasterHeight = 8.0f;
 constexpr float kFitMargin = 1.3f;
+// The most rects the still world is drawn into again for moving shadows in one frame.
+constexpr std::size_t kMostShadeRects = 4;
+constexpr std::size_t kFewTriangles = 10000;
 
 }  // namespace
 
@@ -178,6 +193,7 @@ struct Renderer::State {
     GLuint KeptFbo = 0, KeptColor = 0, KeptDepth = 0;
     bool KeptValid = false;
     std::uint64_t KeptKey = 0;
+    std::uint64_t LastStillKey = 0;
     GLuint StaticShadowFbo = 0, StaticShadowTexture = 0;
     GLuint ShadowFbo = 0, ShadowTexture = 0;
 
@@ -194,6 +210,10 @@ struct Renderer::State {
     /// dynamic map nor the shadows they throw on the still world need drawing again.
     std::uint64_t CasterHash = Hasher().Value();
     bool CastersMoved = false;
+    /// Where moving casters' shadows can fall on screen this frame, in pixels from the bottom left
+    /// (x0, y0, x1, y1): the kept still world is drawn again inside them with their shadows.
+    std::vector<glm::ivec4> ShadeRects;
+    std::vector<std::vector<Draw>> RectDraws;
 
     Camera View;
     glm::mat4 ViewProjection{1.0f};
@@ -493,6 +513,9 @@ struct Renderer::State {
             casters.Add(item.Geometry);
             casters.Add(item.Model);
         }
+        ShadeRects.clear();
+        for (const DrawItem* item : Casters) ShadeRects.push_back(ShadeRect(item->Geometry->GetBounds().Transformed(item->Model)));
+        MergeNearby(ShadeRects);
         CastersMoved = casters.Value() != CasterHash;
         CasterHash = casters.Value();
         // The second map is made only while something casts a moving shadow; casters that hold
@@ -537,6 +560,56 @@ struct Renderer::State {
         const int size = Options.ShadowMapSize;
         return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, size), std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, size),
                 std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, size), std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, size)};
+    }
+
+    /// The screen pixels a caster's shadow can reach: its box and the box's shadow on the ground
+    /// below it, grown by the blur of the shadow's edge.
+    glm::ivec4 ShadeRect(const Bounds& bounds) const {
+        const glm::vec3 sun = SunDirection();
+        const glm::ivec4 everything{0, 0, Size.Width, Size.Height};
+        // A low sun throws shadows across the view.
+        if (sun.y > -0.2f) return everything;
+        const float ground = std::min(bounds.Min.y, 0.0f);
+        const float blur = 4.0f * Fit.Radius / static_cast<float>(Options.ShadowMapSize);
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point((corner & 1) ? bounds.Max.x + blur : bounds.Min.x - blur, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+                                  (corner & 4) ? bounds.Max.z + blur : bounds.Min.z - blur);
+            const glm::vec3 onGround = point + sun * ((ground - point.y) / sun.y);
+            for (const glm::vec3& p : {point, onGround}) {
+                const glm::vec4 clip = ViewProjection * glm::vec4(p, 1.0f);
+                const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(Size.Width, Size.Height);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+        }
+        return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, Size.Width),
+                std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, Size.Height),
+                std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, Size.Width),
+                std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, Size.Height)};
+    }
+
+    static long long Area(const glm::ivec4& r) {
+        return static_cast<long long>(std::max(r.z - r.x, 0)) * std::max(r.w - r.y, 0);
+    }
+
+    /// Joins rects that overlap or lie close, and any beyond kMostShadeRects: each rect draws the
+    /// still world's meshes under it again, so fewer rects save vertex work at the cost of pixels.
+    static void MergeNearby(std::vector<glm::ivec4>& rects) {
+        while (rects.size() > 1) {
+            std::size_t bestA = 0, bestB = 1;
+            long long bestAdded = std::numeric_limits<long long>::max();
+            for (std::size_t a = 0; a < rects.size(); ++a) {
+                for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                    const long long added = Area(Union({rects[a], rects[b]})) - Area(rects[a]) - Area(rects[b]);
+                    if (added < bestAdded) bestAdded = added, bestA = a, bestB = b;
+                }
+            }
+            const long long parts = Area(rects[bestA]) + Area(rects[bestB]);
+            if (rects.size() <= kMostShadeRects && bestAdded * 2 > parts) return;
+            rects[bestA] = Union({rects[bestA], rects[bestB]});
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+        }
     }
 
     static glm::ivec4 Union(const std::vector<glm::ivec4>& rects) {
@@ -610,13 +683,13 @@ struct Renderer::State {
                 ++Stats.Culled;
                 continue;
             }
-            Still.push_back({&batch.Merged, batch.Surface.Get(), glm::mat4(1.0f), false, glm::dot(bounds.Center(), forward)});
+            Still.push_back({&batch.Merged, batch.Surface.Get(), glm::mat4(1.0f), false, glm::dot(bounds.Center(), forward), bounds});
         }
         for (const auto& [handle, entry] : Statics) {
             if (!entry.Highlight) continue;
             const Bounds bounds = entry.Geometry->GetBounds().Transformed(entry.Model);
             if (!frustum.Sees(bounds)) continue;
-            Still.push_back({entry.Geometry.Get(), entry.Surface.Get(), entry.Model, true, glm::dot(bounds.Center(), forward)});
+            Still.push_back({entry.Geometry.Get(), entry.Surface.Get(), entry.Model, true, glm::dot(bounds.Center(), forward), bounds});
         }
         for (const DrawItem& item : Items) {
             const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
@@ -624,7 +697,7 @@ struct Renderer::State {
                 ++Stats.Culled;
                 continue;
             }
-            Draw draw{item.Geometry, item.Surface, item.Model, item.Highlight, glm::dot(bounds.Center(), forward)};
+            Draw draw{item.Geometry, item.Surface, item.Model, item.Highlight, glm::dot(bounds.Center(), forward), bounds};
             if (item.Surface->Shader() == ShaderKind::Ghost) {
                 Transparent.push_back(draw);
             } else {
@@ -643,27 +716,83 @@ struct Renderer::State {
     }
 
     /// Draws the still world, or copies it from the kept picture when nothing it depends on changed.
+    /// The kept picture holds only the static shadows; moving casters' shadows are drawn into it
+    /// afresh each frame, inside the rects where they can fall.
     void DrawStillWorld(GLuint shadowTexture) {
         const bool keep = Samples == 0 && Options.KeepStillWorld && KeptFbo != 0;
-        const std::uint64_t key = keep ? StillWorldKey() : 0;
-        const bool reuse = keep && KeptValid && key == KeptKey && !CastersMoved && !Stats.StaticShadowRedrawn;
-        if (reuse) {
-            CopyTarget(KeptFbo, PresentFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
+        if (!keep) {
+            ClearScene();
+            DrawList(Still, shadowTexture);
+            Stats.WorldCacheRedrawn = true;
             return;
         }
-        glClearColor(ClearColor.r, ClearColor.g, ClearColor.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawList(Still, shadowTexture);
-        Stats.WorldCacheRedrawn = true;
-        // Moving casters throw shadows on the still world, which would then change every frame:
-        // keeping it would only add a copy.
-        KeptValid = keep && !CastersMoved;
-        if (KeptValid) {
+        const std::uint64_t key = StillWorldKey();
+        const bool movingShadows = shadowTexture != StaticShadowTexture;
+        // While the camera moves, a picture kept now would be stale next frame: with moving shadows
+        // to add on top, it is only made once the view holds still for a frame.
+        const bool steady = key == LastStillKey && !Stats.StaticShadowRedrawn;
+        LastStillKey = key;
+        const bool kept = KeptValid && key == KeptKey && !Stats.StaticShadowRedrawn;
+        if (movingShadows) GatherShadeRectDraws();
+        // Shadows spread over much of the view are cheaper drawn with the whole world than into it.
+        if ((!kept && movingShadows && !steady) || (kept && movingShadows && ShadeRectsCostMore())) {
+            if (!kept) KeptValid = false;
+            ClearScene();
+            DrawList(Still, shadowTexture);
+            Stats.WorldCacheRedrawn = true;
+            return;
+        }
+        if (kept) {
+            CopyTarget(KeptFbo, PresentFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            ClearScene();
+            DrawList(Still, StaticShadowTexture);
+            Stats.WorldCacheRedrawn = true;
+            KeptValid = true;
             KeptKey = key;
             CopyTarget(PresentFbo, KeptFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
         }
+        glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
+        if (!movingShadows) return;
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
+            const glm::ivec4& rect = ShadeRects[i];
+            glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
+            ClearScene();
+            DrawList(RectDraws[i], shadowTexture);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// The still world's draws under each shade rect.
+    void GatherShadeRectDraws() {
+        std::erase_if(ShadeRects, [](const glm::ivec4& r) { return r.z <= r.x || r.w <= r.y; });
+        RectDraws.resize(ShadeRects.size());
+        for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
+            const Frustum inside(NarrowTo(ShadeRects[i], Size, ViewProjection));
+            RectDraws[i].clear();
+            for (const Draw& draw : Still) {
+                if (inside.Sees(draw.Box)) RectDraws[i].push_back(draw);
+            }
+        }
+    }
+
+    bool ShadeRectsCostMore() const {
+        std::size_t all = 0, again = 0;
+        for (const Draw& draw : Still) all += draw.Geometry->TriangleCount();
+        for (const std::vector<Draw>& draws : RectDraws) {
+            for (const Draw& draw : draws) again += draw.Geometry->TriangleCount();
+        }
+        long long area = 0;
+        for (const glm::ivec4& rect : ShadeRects) area += Area(rect);
+        const long long screen = static_cast<long long>(Size.Width) * Size.Height;
+        // Vertex work counts once it is large: a software driver pays some 0.2 us a triangle.
+        return area * 5 > screen * 3 || (again > kFewTriangles && again * 5 > all * 3);
+    }
+
+    void ClearScene() const {
+        glClearColor(ClearColor.r, ClearColor.g, ClearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     void CopyTarget(GLuint from, GLuint to, GLbitfield what) const {

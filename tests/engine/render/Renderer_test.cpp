@@ -267,19 +267,16 @@ TEST_F(StillWorldTest, IsDrawnAgainWhenTheCameraTheLightTheNightOrTheStaticSetCh
     EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
 }
 
-TEST_F(StillWorldTest, AMovingSunShadowRedrawsTheWorldUntilItsCasterStops) {
+TEST_F(StillWorldTest, AMovingSunShadowIsDrawnIntoTheKeptWorldWhereItFalls) {
     DrawItem walker{&box, &red, Place(1.0f, 1.0f, 0.0f)};
     Frame({walker});
-    for (float x : {1.2f, 1.4f}) {
-        walker.Model = Place(x, 1.0f, 0.0f);
+    Frame({walker});
+    for (float z : {-1.0f, 1.5f}) {
+        walker.Model = Place(1.0f, 1.0f, z);
         const auto pixels = Frame({walker});
-        EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "its shadow falls on the still world";
-        EXPECT_LE(LargestDifference(pixels, Fresh({walker})), 2);
+        EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "only the rect its shadow can reach";
+        EXPECT_LE(LargestDifference(pixels, Fresh({walker})), 2) << "the shadow moved with it, at " << z;
     }
-    Frame({walker});
-    Frame({walker});
-    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
-    EXPECT_EQ(Renderer->Stats().ShadowDrawCalls, 0u);
 }
 
 TEST_F(StillWorldTest, MultisamplingCanBeSwitchedOnAndDrawsEveryFrame) {
