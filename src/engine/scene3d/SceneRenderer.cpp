@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene3d/BlobShadow.h"
 #include "engine/scene3d/CameraComponent.h"
@@ -44,6 +45,7 @@ SceneRenderer& SceneRenderer::Install(Application& app, Renderer& renderer) {
     if (SceneRenderer* existing = app.Find<SceneRenderer>()) return *existing;
     RegisterClasses(app);
     SceneRenderer& self = app.Install(std::make_unique<SceneRenderer>(app, renderer));
+    if (Resources* resources = app.Find<Resources>()) LoadParticlePresets(*resources);
     app.AddFrameStep(FramePhase::Animate, Bind<&SceneRenderer::Animate>(&self));
     app.AddFrameStep(FramePhase::Render, Bind<&SceneRenderer::Draw>(&self));
     return self;

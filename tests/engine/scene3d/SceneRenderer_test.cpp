@@ -14,8 +14,11 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "engine/resources/Resources.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -160,6 +163,34 @@ TEST_F(SceneDrawing, EmittersThrowTheirPresetIntoTheParticles) {
     scenes->Particles().Clear();
     app->RunFrame(0.5, false);  // five bursts; a long stall would be capped at three
     EXPECT_GT(scenes->Particles().Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticlePresets, ComeFromTheAssetsAndAnUnknownNameIsOneError) {
+    engine::Resources resources(SHELTER_ASSETS_DIR);
+    support::ErrorLog quiet;
+    EXPECT_TRUE(engine::LoadParticlePresets(resources));
+    EXPECT_TRUE(quiet.Lines.empty());
+    const engine::ParticleBurst coins = engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Coins);
+    EXPECT_EQ(coins.Count, 10);
+    EXPECT_FLOAT_EQ(coins.Gravity.y, -12.0f);
+    EXPECT_FLOAT_EQ(coins.ColorEnd.a, 0.0f);
+    EXPECT_FLOAT_EQ(engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Dust).ColorStart.a, 0.7f);
+
+    support::AssetFolder assets;
+    assets.Write("Particles.json", R"({"Sparkles": {"count": 3, "drag": -1}, "Fireworks": {"count": 99}})");
+    engine::Resources bad(assets.Root());
+    support::ErrorLog log;
+    engine::LoadParticlePresets(bad);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Fireworks"), std::string::npos);
+    const engine::ParticleBurst sparkles = engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Sparkles);
+    EXPECT_EQ(sparkles.Count, 3);
+    EXPECT_EQ(sparkles.Drag, 0.0f) << "a negative drag is taken as none";
+    engine::LoadParticlePresets(resources);
 }
 
 }  // namespace
