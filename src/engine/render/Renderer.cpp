@@ -180,6 +180,7 @@ struct Renderer::State {
     gl::Program Ghost;
     gl::Program ShadowDepth;
     gl::Program Particles;
+    gl::Program EdgeSmoothing;
 
     platform::Size Size{0, 0};
     /// Samples a pixel of the scene target; 0 draws straight into the present target.
@@ -189,6 +190,12 @@ struct Renderer::State {
     bool TargetsStale = true;
     GLuint MsaaFbo = 0, MsaaColor = 0, MsaaDepth = 0;
     GLuint PresentFbo = 0, PresentColor = 0, PresentDepth = 0;
+    // With edge smoothing the single-sampled world is drawn here and smoothed into the present target.
+    GLuint WorldFbo = 0, WorldColor = 0;
+    bool Smoothing = false;
+    // The last smoothed world, while frames repeat it.
+    GLuint SmoothedFbo = 0, SmoothedColor = 0;
+    bool SmoothedValid = false;
     // The still world's picture, kept while single-sampled.
     GLuint KeptFbo = 0, KeptColor = 0, KeptDepth = 0;
     bool KeptValid = false;
@@ -254,11 +261,14 @@ struct Renderer::State {
     }
 
     void DeleteTargets() {
-        for (GLuint* framebuffer : {&MsaaFbo, &PresentFbo, &KeptFbo}) {
+        if (WorldColor) glDeleteTextures(1, &WorldColor);
+        WorldColor = 0;
+        SmoothedValid = false;
+        for (GLuint* framebuffer : {&MsaaFbo, &PresentFbo, &KeptFbo, &WorldFbo, &SmoothedFbo}) {
             if (*framebuffer) glDeleteFramebuffers(1, framebuffer);
             *framebuffer = 0;
         }
-        for (GLuint* buffer : {&MsaaColor, &MsaaDepth, &PresentColor, &PresentDepth, &KeptColor, &KeptDepth}) {
+        for (GLuint* buffer : {&MsaaColor, &MsaaDepth, &PresentColor, &PresentDepth, &KeptColor, &KeptDepth, &SmoothedColor}) {
             if (*buffer) glDeleteRenderbuffers(1, buffer);
             *buffer = 0;
         }
@@ -274,7 +284,7 @@ struct Renderer::State {
         DeleteTargets();
         Size = size;
         TargetsStale = false;
-        InUse = Resolve(Options.Smoothing);
+        InUse = Resolve(Options.AntiAliasingMode);
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
         Samples = InUse == AntiAliasing::Msaa4 ? std::clamp(Options.Samples, 0, static_cast<int>(maxSamples)) : 0;
@@ -289,7 +299,30 @@ struct Renderer::State {
             return;
         }
         PresentDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
-        PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
+        Smoothing = Options.SmoothEdges && EdgeSmoothing.IsValid();
+        if (Smoothing) {
+            PresentFbo = MakeFramebuffer(PresentColor, 0, "present", size);
+            glGenTextures(1, &WorldColor);
+            glBindTexture(GL_TEXTURE_2D, WorldColor);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.Width, size.Height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glGenFramebuffers(1, &WorldFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, WorldFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, WorldColor, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, PresentDepth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Log::Error("Renderer: the {}x{} world target is incomplete", size.Width, size.Height);
+            }
+            if (Options.KeepStillWorld) {
+                SmoothedColor = MakeRenderbuffer(GL_RGBA8, 0, size);
+                SmoothedFbo = MakeFramebuffer(SmoothedColor, 0, "smoothed", size);
+            }
+        } else {
+            PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
+        }
         if (Options.KeepStillWorld) {
             KeptColor = MakeRenderbuffer(GL_RGBA8, 0, size);
             KeptDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
@@ -297,7 +330,23 @@ struct Renderer::State {
         }
     }
 
-    GLuint SceneFbo() const { return Samples > 0 ? MsaaFbo : PresentFbo; }
+    GLuint SceneFbo() const { return Samples > 0 ? MsaaFbo : Smoothing ? WorldFbo : PresentFbo; }
+
+    /// Softens the stair-steps along edges in the single-sampled world as it goes to the present
+    /// target: one full-screen pass of a few lookups, far cheaper here than multisampling.
+    void SmoothIntoPresent() {
+        glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(EdgeSmoothing.Id());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, WorldColor);
+        glUniform1i(EdgeSmoothing.Location("uWorld"), 0);
+        glUniform2f(EdgeSmoothing.Location("uTexel"), 1.0f / static_cast<float>(Size.Width), 1.0f / static_cast<float>(Size.Height));
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
 
     void MakeShadowMap(GLuint& framebuffer, GLuint& texture) {
         const int size = Options.ShadowMapSize;
@@ -718,13 +767,15 @@ struct Renderer::State {
     /// Draws the still world, or copies it from the kept picture when nothing it depends on changed.
     /// The kept picture holds only the static shadows; moving casters' shadows are drawn into it
     /// afresh each frame, inside the rects where they can fall.
-    void DrawStillWorld(GLuint shadowTexture) {
+    /// Returns whether the picture is the kept one untouched; when so and `unlessKept`, it is not
+    /// even copied (the caller has the finished frame already).
+    bool DrawStillWorld(GLuint shadowTexture, bool unlessKept) {
         const bool keep = Samples == 0 && Options.KeepStillWorld && KeptFbo != 0;
         if (!keep) {
             ClearScene();
             DrawList(Still, shadowTexture);
             Stats.WorldCacheRedrawn = true;
-            return;
+            return false;
         }
         const std::uint64_t key = StillWorldKey();
         const bool movingShadows = shadowTexture != StaticShadowTexture;
@@ -740,20 +791,21 @@ struct Renderer::State {
             ClearScene();
             DrawList(Still, shadowTexture);
             Stats.WorldCacheRedrawn = true;
-            return;
+            return false;
         }
+        if (kept && !movingShadows && unlessKept) return true;
         if (kept) {
-            CopyTarget(KeptFbo, PresentFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            CopyTarget(KeptFbo, SceneFbo(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else {
             ClearScene();
             DrawList(Still, StaticShadowTexture);
             Stats.WorldCacheRedrawn = true;
             KeptValid = true;
             KeptKey = key;
-            CopyTarget(PresentFbo, KeptFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            CopyTarget(SceneFbo(), KeptFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
-        if (!movingShadows) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
+        if (!movingShadows) return kept;
         glEnable(GL_SCISSOR_TEST);
         for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
             const glm::ivec4& rect = ShadeRects[i];
@@ -762,6 +814,7 @@ struct Renderer::State {
             DrawList(RectDraws[i], shadowTexture);
         }
         glDisable(GL_SCISSOR_TEST);
+        return false;
     }
 
     /// The still world's draws under each shade rect.
@@ -957,6 +1010,8 @@ Renderer::Renderer(const platform::Window& window, const RendererOptions& option
     s.Ghost = gl::Program("ghost", Source(nullptr, shaders::kWorldVertex), Source("GHOST", shaders::kWorldFragment));
     s.ShadowDepth = gl::Program("shadow", Source(nullptr, shaders::kShadowVertex), Source(nullptr, shaders::kShadowFragment));
     s.Particles = gl::Program("particles", Source(nullptr, shaders::kParticleVertex), Source(nullptr, shaders::kParticleFragment));
+    s.EdgeSmoothing = gl::Program("edge smoothing", Source(nullptr, shaders::kEdgeSmoothingVertex),
+                                  Source(nullptr, shaders::kEdgeSmoothingFragment));
     s.MakeShadowMap(s.StaticShadowFbo, s.StaticShadowTexture);
     s.MakeShadowMap(s.ShadowFbo, s.ShadowTexture);
     s.Globals.SetGlobalFloat("_Night", 0.0f);
@@ -968,16 +1023,28 @@ bool Renderer::IsAvailable() const { return _state->Available; }
 
 void Renderer::SetAntiAliasing(AntiAliasing mode) {
     State& s = *_state;
-    if (s.Options.Smoothing == mode) return;
-    s.Options.Smoothing = mode;
+    if (s.Options.AntiAliasingMode == mode) return;
+    s.Options.AntiAliasingMode = mode;
     s.TargetsStale = true;
 }
 
-AntiAliasing Renderer::GetAntiAliasing() const { return _state->Options.Smoothing; }
+AntiAliasing Renderer::GetAntiAliasing() const { return _state->Options.AntiAliasingMode; }
+
+void Renderer::SetEdgeSmoothing(bool on) {
+    State& s = *_state;
+    if (s.Options.SmoothEdges == on) return;
+    s.Options.SmoothEdges = on;
+    s.TargetsStale = true;
+}
+
+bool Renderer::EdgeSmoothingInUse() const {
+    const State& s = *_state;
+    return s.TargetsStale ? s.Resolve(s.Options.AntiAliasingMode) == AntiAliasing::None && s.Options.SmoothEdges : s.Smoothing;
+}
 
 AntiAliasing Renderer::AntiAliasingInUse() const {
     const State& s = *_state;
-    return s.TargetsStale ? s.Resolve(s.Options.Smoothing) : s.InUse;
+    return s.TargetsStale ? s.Resolve(s.Options.AntiAliasingMode) : s.InUse;
 }
 
 bool Renderer::IsSoftwareDriver() const { return _state->Software; }
@@ -1089,7 +1156,11 @@ void Renderer::End() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    s.DrawStillWorld(shadowTexture);
+    std::size_t particles = 0;
+    for (const ParticleSystem* system : s.ParticleSystems) particles += system->Count();
+    const bool nothingMoves = s.Moving.empty() && s.Transparent.empty() && particles == 0;
+    // A frame like the last one: its smoothed picture is copied rather than drawn.
+    const bool repeat = s.DrawStillWorld(shadowTexture, s.Smoothing && s.SmoothedValid && nothingMoves) && nothingMoves;
     s.DrawList(s.Moving, shadowTexture);
     s.DrawSeeThrough(shadowTexture);
     s.DrawParticles();
@@ -1104,8 +1175,15 @@ void Renderer::End() {
     } else {
         // The interface is drawn without depth.
         const GLenum discard[] = {GL_DEPTH_ATTACHMENT};
-        glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.SceneFbo());
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, discard);
+        if (s.Smoothing && repeat && s.SmoothedValid) {
+            s.CopyTarget(s.SmoothedFbo, s.PresentFbo, GL_COLOR_BUFFER_BIT);
+        } else if (s.Smoothing) {
+            s.SmoothIntoPresent();
+            s.SmoothedValid = repeat;
+            if (repeat) s.CopyTarget(s.PresentFbo, s.SmoothedFbo, GL_COLOR_BUFFER_BIT);
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
     glBindVertexArray(0);

@@ -39,9 +39,11 @@ struct RendererOptions {
     /// Samples a pixel when multisampling.
     int Samples = 4;
     int ShadowMapSize = 2048;
-    AntiAliasing Smoothing = AntiAliasing::Auto;
+    AntiAliasing AntiAliasingMode = AntiAliasing::Auto;
     /// Shadow-map lookups a pixel: 1 (one filtered compare) or 4 (a wider, softer edge).
     int ShadowTaps = 1;
+    /// Without multisampling, soften the edges of the finished world with a full-screen pass.
+    bool SmoothEdges = true;
     /// Keep the still world's colour and depth between frames and draw only what moves over them.
     /// Needs a single-sampled target: with multisampling the whole world is drawn every frame.
     bool KeepStillWorld = true;
@@ -91,6 +93,9 @@ public:
     AntiAliasing GetAntiAliasing() const;
     /// What the device draws with now: None or Msaa4, never Auto.
     AntiAliasing AntiAliasingInUse() const;
+    /// The edge-smoothing pass over a world drawn without multisampling; from the next frame.
+    void SetEdgeSmoothing(bool on);
+    bool EdgeSmoothingInUse() const;
     /// Whether the GL driver rasterises on the CPU.
     bool IsSoftwareDriver() const;
 

@@ -279,6 +279,26 @@ TEST_F(StillWorldTest, AMovingSunShadowIsDrawnIntoTheKeptWorldWhereItFalls) {
     }
 }
 
+TEST_F(StillWorldTest, EdgesAreSmoothedAndARepeatedFrameIsCopiedWhole) {
+    EXPECT_TRUE(Renderer->EdgeSmoothingInUse());
+    Frame({});
+    const auto first = Frame({});
+    const auto repeated = Frame({});
+    EXPECT_EQ(LargestDifference(first, repeated), 0);
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 0u);
+    DrawItem mover{&box, &red, Place(1.5f, 1.0f, 1.5f)};
+    mover.CastsShadow = false;
+    EXPECT_LE(LargestDifference(Frame({mover}), Fresh({mover})), 2) << "a mover ends the repeat";
+
+    Renderer->SetEdgeSmoothing(false);
+    EXPECT_FALSE(Renderer->EdgeSmoothingInUse());
+    const auto hard = Frame({});
+    int edges = 0;
+    for (std::size_t i = 0; i < hard.size(); i += 4) edges += std::abs(int(hard[i]) - int(first[i])) > 4 ? 1 : 0;
+    EXPECT_GT(edges, 20) << "the crate's and the ground's outlines are softened";
+    EXPECT_LT(edges, kWidth * kHeight / 20) << "and nothing else";
+}
+
 TEST_F(StillWorldTest, MultisamplingCanBeSwitchedOnAndDrawsEveryFrame) {
     Frame({});
     Renderer->SetAntiAliasing(AntiAliasing::Msaa4);
