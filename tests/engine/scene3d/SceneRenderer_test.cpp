@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene3d/BlobShadow.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/Lights.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -150,6 +151,44 @@ TEST_F(SceneDrawing, NightSetsTheGlobalAndBlendsTheLights) {
     }
     scenes->SetNight(7.0f);
     EXPECT_EQ(scenes->Night(), 1.0f);
+}
+
+TEST_F(SceneDrawing, ACoarserMeshStandsInWhenZoomedOut) {
+    auto& ball = Prop("ball", false);
+    ball.SetShape(MeshShape::Sphere);
+    ball.SetLod(6, 4, 40.0f);
+    auto* camera = scene->Find("Camera")->GetComponent<CameraComponent>();
+    const std::size_t fine = ball.BuildMesh().TriangleCount();
+    const std::size_t coarse = ball.BuildLodMesh().TriangleCount();
+    ASSERT_LT(coarse, fine / 2);
+    struct Zoom {
+        float Size;  // 480 pixels high: 240 / Size pixels a unit
+        std::size_t Triangles;
+    };
+    for (const Zoom& zoom : {Zoom{4.0f, fine}, Zoom{8.0f, coarse}, Zoom{4.0f, fine}}) {
+        camera->OrthographicSize = zoom.Size;
+        Frame();
+        if (HasGraphics()) { EXPECT_EQ(renderer->Stats().Triangles, zoom.Triangles) << "at size " << zoom.Size; }
+    }
+}
+
+TEST_F(SceneDrawing, ABlobShadowDarkensTheGroundUnderItsMoverWithoutAShadowMap) {
+    Prop("ground", true).SetShape(MeshShape::Plane);
+    scene->Find("ground")->GetTransform().SetLocalScale({20, 1, 20});
+    auto& mover = scene->CreateObject("mover");
+    mover.GetTransform().SetLocalPosition({0, 1, 0});
+    auto& blob = mover.AddComponent<BlobShadow>();
+    blob.Radius = 2.0f;
+    blob.Opacity = 0.6f;
+    Frame();
+    if (!HasGraphics()) return;
+    EXPECT_EQ(renderer->Stats().ShadowDrawCalls, 1u) << "only the ground's own, no moving caster";
+    const auto pixels = renderer->ReadPixels();
+    auto luma = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 270 + x) * 4;
+        return pixels[i] * 3 + pixels[i + 1] * 6 + pixels[i + 2];
+    };
+    EXPECT_LT(luma(135, 240) * 10, luma(10, 240) * 7) << "the middle, under the blob, is darker than the edge";
 }
 
 TEST_F(SceneDrawing, EmittersThrowTheirPresetIntoTheParticles) {
