@@ -301,7 +301,9 @@ struct Renderer::State {
         PresentDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
         Smoothing = Options.SmoothEdges && EdgeSmoothing.IsValid();
         if (Smoothing) {
-            PresentFbo = MakeFramebuffer(PresentColor, 0, "present", size);
+            // Moving things are drawn after the smoothing, into the present target, against the
+            // world's depth: their small bright details (eyes and their shine) stay crisp.
+            PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
             glGenTextures(1, &WorldColor);
             glBindTexture(GL_TEXTURE_2D, WorldColor);
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.Width, size.Height);
@@ -316,10 +318,7 @@ struct Renderer::State {
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
                 Log::Error("Renderer: the {}x{} world target is incomplete", size.Width, size.Height);
             }
-            if (Options.KeepStillWorld) {
-                SmoothedColor = MakeRenderbuffer(GL_RGBA8, 0, size);
-                SmoothedFbo = MakeFramebuffer(SmoothedColor, 0, "smoothed", size);
-            }
+
         } else {
             PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
         }
@@ -327,6 +326,10 @@ struct Renderer::State {
             KeptColor = MakeRenderbuffer(GL_RGBA8, 0, size);
             KeptDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
             KeptFbo = MakeFramebuffer(KeptColor, KeptDepth, "still world", size);
+            if (Smoothing) {
+                SmoothedColor = MakeRenderbuffer(GL_RGBA8, 0, size);
+                SmoothedFbo = MakeFramebuffer(SmoothedColor, KeptDepth, "smoothed still world", size);
+            }
         }
     }
 
@@ -767,15 +770,13 @@ struct Renderer::State {
     /// Draws the still world, or copies it from the kept picture when nothing it depends on changed.
     /// The kept picture holds only the static shadows; moving casters' shadows are drawn into it
     /// afresh each frame, inside the rects where they can fall.
-    /// Returns whether the picture is the kept one untouched; when so and `unlessKept`, it is not
-    /// even copied (the caller has the finished frame already).
-    bool DrawStillWorld(GLuint shadowTexture, bool unlessKept) {
+    /// Leaves the still world in the scene target, and with smoothing smoothed in the present
+    /// target, for the moving things to be drawn over.
+    void DrawStillWorld(GLuint shadowTexture) {
         const bool keep = Samples == 0 && Options.KeepStillWorld && KeptFbo != 0;
         if (!keep) {
-            ClearScene();
-            DrawList(Still, shadowTexture);
-            Stats.WorldCacheRedrawn = true;
-            return false;
+            DrawWholeStillWorld(shadowTexture);
+            return;
         }
         const std::uint64_t key = StillWorldKey();
         const bool movingShadows = shadowTexture != StaticShadowTexture;
@@ -787,25 +788,42 @@ struct Renderer::State {
         if (movingShadows) GatherShadeRectDraws();
         // Shadows spread over much of the view are cheaper drawn with the whole world than into it.
         if ((!kept && movingShadows && !steady) || (kept && movingShadows && ShadeRectsCostMore())) {
-            if (!kept) KeptValid = false;
-            ClearScene();
-            DrawList(Still, shadowTexture);
-            Stats.WorldCacheRedrawn = true;
-            return false;
+            if (!kept) KeptValid = SmoothedValid = false;
+            DrawWholeStillWorld(shadowTexture);
+            return;
         }
-        if (kept && !movingShadows && unlessKept) return true;
-        if (kept) {
-            CopyTarget(KeptFbo, SceneFbo(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else {
+        // Whether the scene target holds the kept picture (it is copied there only when needed).
+        bool sceneHoldsKept = false;
+        if (!kept) {
+            glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
             ClearScene();
             DrawList(Still, StaticShadowTexture);
             Stats.WorldCacheRedrawn = true;
             KeptValid = true;
             KeptKey = key;
+            SmoothedValid = false;
             CopyTarget(SceneFbo(), KeptFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            sceneHoldsKept = true;
         }
+        const auto holdKept = [&] {
+            if (!sceneHoldsKept) CopyTarget(KeptFbo, SceneFbo(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            sceneHoldsKept = true;
+        };
+        if (Smoothing && SmoothedValid) {
+            CopyTarget(SmoothedFbo, PresentFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (Smoothing) {
+            holdKept();
+            SmoothIntoPresent();
+            CopyTarget(PresentFbo, SmoothedFbo, GL_COLOR_BUFFER_BIT);
+            SmoothedValid = true;
+        } else {
+            holdKept();
+        }
+        if (!movingShadows) return;
+        holdKept();
         glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
-        if (!movingShadows) return kept;
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_SCISSOR_TEST);
         for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
             const glm::ivec4& rect = ShadeRects[i];
@@ -813,8 +831,21 @@ struct Renderer::State {
             ClearScene();
             DrawList(RectDraws[i], shadowTexture);
         }
+        if (Smoothing) {
+            for (const glm::ivec4& rect : ShadeRects) {
+                glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
+                SmoothIntoPresent();
+            }
+        }
         glDisable(GL_SCISSOR_TEST);
-        return false;
+    }
+
+    void DrawWholeStillWorld(GLuint shadowTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
+        ClearScene();
+        DrawList(Still, shadowTexture);
+        Stats.WorldCacheRedrawn = true;
+        if (Smoothing) SmoothIntoPresent();
     }
 
     /// The still world's draws under each shade rect.
@@ -1156,11 +1187,12 @@ void Renderer::End() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    std::size_t particles = 0;
-    for (const ParticleSystem* system : s.ParticleSystems) particles += system->Count();
-    const bool nothingMoves = s.Moving.empty() && s.Transparent.empty() && particles == 0;
-    // A frame like the last one: its smoothed picture is copied rather than drawn.
-    const bool repeat = s.DrawStillWorld(shadowTexture, s.Smoothing && s.SmoothedValid && nothingMoves) && nothingMoves;
+    s.DrawStillWorld(shadowTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.Smoothing ? s.PresentFbo : s.SceneFbo());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     s.DrawList(s.Moving, shadowTexture);
     s.DrawSeeThrough(shadowTexture);
     s.DrawParticles();
@@ -1175,15 +1207,8 @@ void Renderer::End() {
     } else {
         // The interface is drawn without depth.
         const GLenum discard[] = {GL_DEPTH_ATTACHMENT};
-        glBindFramebuffer(GL_FRAMEBUFFER, s.SceneFbo());
+        glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, discard);
-        if (s.Smoothing && repeat && s.SmoothedValid) {
-            s.CopyTarget(s.SmoothedFbo, s.PresentFbo, GL_COLOR_BUFFER_BIT);
-        } else if (s.Smoothing) {
-            s.SmoothIntoPresent();
-            s.SmoothedValid = repeat;
-            if (repeat) s.CopyTarget(s.PresentFbo, s.SmoothedFbo, GL_COLOR_BUFFER_BIT);
-        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
     glBindVertexArray(0);
