@@ -780,14 +780,14 @@ struct Renderer::State {
         }
         const std::uint64_t key = StillWorldKey();
         const bool movingShadows = shadowTexture != StaticShadowTexture;
-        // While the camera moves, a picture kept now would be stale next frame: with moving shadows
-        // to add on top, it is only made once the view holds still for a frame.
+        // While the camera moves (a drag, a zoom) a picture kept now would be stale next frame: it
+        // is only made once the view has held still for a frame.
         const bool steady = key == LastStillKey && !Stats.StaticShadowRedrawn;
         LastStillKey = key;
         const bool kept = KeptValid && key == KeptKey && !Stats.StaticShadowRedrawn;
         if (movingShadows) GatherShadeRectDraws();
         // Shadows spread over much of the view are cheaper drawn with the whole world than into it.
-        if ((!kept && movingShadows && !steady) || (kept && movingShadows && ShadeRectsCostMore())) {
+        if ((!kept && !steady) || (kept && movingShadows && ShadeRectsCostMore())) {
             if (!kept) KeptValid = SmoothedValid = false;
             DrawWholeStillWorld(shadowTexture);
             return;

@@ -220,6 +220,8 @@ TEST_F(StillWorldTest, IsKeptWhileNothingChangesAndLooksTheSameAsDrawnAfresh) {
     mover.CastsShadow = false;
     Frame({mover});
     EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn);
+    Frame({mover});
+    EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "kept once the view has held still for a frame";
     mover.Model = Place(1.5f, 1.0f, 1.5f);
     const auto kept = Frame({mover});
     EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
@@ -232,6 +234,17 @@ TEST_F(StillWorldTest, IsKeptWhileNothingChangesAndLooksTheSameAsDrawnAfresh) {
     Frame({});
     EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
     EXPECT_EQ(Renderer->Stats().DynamicItems, 0u);
+}
+
+TEST_F(StillWorldTest, IsNotKeptWhileTheCameraMoves) {
+    for (int i = 0; i < 4; ++i) {
+        camera.LookAt({0.1f * static_cast<float>(i), 0.0f, 0.0f}, 30.0f);
+        Frame({});
+        EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "a drag's frame " << i;
+    }
+    Frame({});
+    Frame({});
+    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "kept once it stops";
 }
 
 TEST_F(StillWorldTest, IsDrawnAgainWhenTheCameraTheLightTheNightOrTheStaticSetChanges) {
@@ -254,6 +267,7 @@ TEST_F(StillWorldTest, IsDrawnAgainWhenTheCameraTheLightTheNightOrTheStaticSetCh
     };
     for (const Change& change : changes) {
         Frame({});
+        Frame({});
         const auto before = Frame({});
         ASSERT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "before " << change.What;
         change.Make();
@@ -262,6 +276,7 @@ TEST_F(StillWorldTest, IsDrawnAgainWhenTheCameraTheLightTheNightOrTheStaticSetCh
         EXPECT_GT(LargestDifference(before, after), 8) << change.What << " shows";
     }
     // The clock ticks every frame but no world program reads it.
+    Frame({});
     Renderer->Globals().SetGlobalFloat("_Time", 12.5f);
     Frame({});
     EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
