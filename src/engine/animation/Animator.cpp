@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationPropertySink.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -402,11 +403,10 @@ void Animator::FireEvent(int index, std::size_t eventIndex) {
             return;
         }
     }
-    try {
-        event.Operation->Call(event.Receiver.Get());
-    } catch (const std::exception& e) {
-        Log::Error("Animation event \"{}\" on {} failed: {}", description.Operation, Owner().Path(), e.what());
-    }
+    Guarded(
+        "Animation",
+        [&] { return fmt::format("the event \"{}\" on {} failed", description.Operation, Owner().Path()); },
+        [&] { event.Operation->Call(event.Receiver.Get()); });
 }
 
 glm::vec4 Animator::CurrentValue(const CurveBinding& curve, Binding& binding) {

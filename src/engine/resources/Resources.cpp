@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 
@@ -89,11 +90,9 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
         return nullptr;
     }
     std::shared_ptr<void> asset;
-    try {
-        asset = loader.Load(source);
-    } catch (const std::exception& e) {
-        Log::Error("{}: cannot be loaded: {}", source.DisplayName, e.what());
-    }
+    // A broken file is named with its place, as every bad asset is.
+    Attempt([&] { asset = loader.Load(source); },
+            [&](std::string_view reason) { Log::Error("{}: cannot be loaded: {}", source.DisplayName, reason); });
     if (asset) Store(type, path, asset);
     return asset;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     Builder build = it->Build;
     {
         Scene::WakeGuard guard(scene);
-        Scene::Guard("building scene " + name, [&] { build(scene); });
+        Guarded("Scene", "building scene " + name + " failed", [&] { build(scene); });
     }
     SceneLoaded.Invoke(scene);
     return &scene;

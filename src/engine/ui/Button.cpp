@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -68,7 +69,8 @@ void Button::Click() {
     for (std::size_t i = 0; i < bound.size(); ++i) {
         Component* target = bound[i].Target.TryGet();
         if (!target || target->IsDestroyed()) continue;
-        Scene::Guard(bound[i].Operation->Name, [&] { bound[i].Operation->Call(target); });
+        Guarded("Button", fmt::format("{} failed", bound[i].Operation->Name),
+                [&] { bound[i].Operation->Call(target); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Guarded.h"
 #include "platform/DataFolder.h"
 
 namespace Tessarn::Utils {
@@ -11,11 +12,8 @@ namespace Log = engine::Log;
 void LogNullSave(const char* typeName) { Log::Error("Attempt to save NULL data, typeof {}", typeName); }
 
 void SaveWith(platform::DataFolder& folder, const std::string& path, const Visit& write, std::string_view ext) {
-    try {
-        SaveFile(folder, path, std::string(ext)).Write(write);
-    } catch (const std::exception& e) {
-        Log::Error("Save FAILED: {}", e.what());
-    }
+    engine::Guarded("Save", "writing " + path + " failed",
+                    [&] { SaveFile(folder, path, std::string(ext)).Write(write); });
 }
 
 bool TryLoadWith(platform::DataFolder& folder, const std::string& path, const Visit& read,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/offers/VipCampaignEvents.h"
@@ -80,22 +81,17 @@ float AdsOfferService_VipCampaign::CurrentExtraMultiplier() const {
 
 void AdsOfferService_VipCampaign::SetVipCampaignLeftTime(float value) {
     _vipCampaignLeftTime = value > 0 ? value : 0.0f;
-    try {
+    engine::Guarded("VipCampaign", "a listener of the time left failed", [this] {
         Get::ViewVars().VipCamplaignLeftSeconds = static_cast<std::int32_t>(_vipCampaignLeftTime);
         OnVipCampaignLeftTime.Invoke(_vipCampaignLeftTime);
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP campaign time left {}: {}", _vipCampaignLeftTime, error.what());
-    }
+    });
 }
 
 void AdsOfferService_VipCampaign::SetCanOffer(bool value) {
     // Becoming available is what the analytics' "RV_Available" reports for the campaign.
     _canOffer = value;
-    try {
-        Get::ViewVars().VipCamplaignOfferAvailable = value;
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP campaign offer available {}: {}", value, error.what());
-    }
+    engine::Guarded("VipCampaign", "a listener of the offer's availability failed",
+                    [value] { Get::ViewVars().VipCamplaignOfferAvailable = value; });
 }
 
 std::int32_t AdsOfferService_VipCampaign::VipCampaignMinutesPerAds() const {

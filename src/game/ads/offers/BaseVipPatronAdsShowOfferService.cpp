@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/video/AdsService.h"
@@ -48,12 +49,10 @@ void BaseVipPatronAdsShowOfferService::Init() {
 
 void BaseVipPatronAdsShowOfferService::SetCanOffer(bool value) {
     _canOffer = value;
-    try {
-        CalculateAdsReward();
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP patron offer {}: the donation could not be computed: {}",
-                           engine::EnumName(AdsOfferType()), error.what());
-    }
+    engine::Guarded(
+        "VipPatron",
+        [this] { return fmt::format("the donation of {} could not be computed", engine::EnumName(AdsOfferType())); },
+        [this] { CalculateAdsReward(); });
 }
 
 void BaseVipPatronAdsShowOfferService::OnEventLocationLoaded(const EventLocationLoaded& e) {

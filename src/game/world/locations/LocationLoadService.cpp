@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -71,16 +72,10 @@ bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& pa
 
 void LocationLoadService::SetViewLocation(const std::optional<std::string>& id, LocationType type) {
     ViewCommonVars& vars = Get::ViewVars();
-    try {
-        vars.CurrentLocationId.SetValue(id);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the current location failed: {}", error.what());
-    }
-    try {
-        vars.CurrentLocationType.SetValue(type);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the location type failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the current location failed",
+                    [&] { vars.CurrentLocationId.SetValue(id); });
+    engine::Guarded("Locations", "a listener of the location type failed",
+                    [&] { vars.CurrentLocationType.SetValue(type); });
 }
 
 void LocationLoadService::LoadLocation(const std::string& id, const engine::Shared<LocationModel>& model) {
@@ -123,11 +118,8 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     Publish(EventLocationLoaded{.Id = id, .Economy = economy, .View = _currentLocationView, .Model = model, .Info = info});
 
     if (firstVisit && _gameTime) _gameTime->SetTime(info->LocationStartTime);
-    try {
-        Get::ViewVars().CurrentLocationType.ForceEvent();
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the location type failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the location type failed",
+                    [] { Get::ViewVars().CurrentLocationType.ForceEvent(); });
 }
 
 LocationView* LocationLoadService::MakeView(const std::string& templatePath, const std::string& id) {

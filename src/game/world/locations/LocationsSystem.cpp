@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/economy/offline/OfflineIncomeTimingService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
@@ -56,11 +57,8 @@ std::optional<std::string> LocationsSystem::CurrentId() const {
 }
 
 void LocationsSystem::RefreshLocationsViewList() {
-    try {
-        Get::ViewVars().AllLocations.ForceEvent();
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location list: a listener of the shown list failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the shown list failed",
+                    [] { Get::ViewVars().AllLocations.ForceEvent(); });
 }
 
 std::int32_t LocationsSystem::IncomeWindowSeconds(LocationType type) const {
