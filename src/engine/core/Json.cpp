@@ -215,8 +215,7 @@ std::string WriteJson(const std::function<void(Archive&)>& visit, const JsonOpti
 
 void JsonTreeDeleter::operator()(const ordered_json* tree) const { delete tree; }
 
-JsonTree ParseJson(std::string_view text, std::string_view fileName) {
-    // The depth is checked on the raw text so that no stage ever recurses into a hostile file.
+std::size_t FindNestingPastLimit(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false, escaped = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -233,13 +232,18 @@ JsonTree ParseJson(std::string_view text, std::string_view fileName) {
         if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > kMaxJsonDepth) {
-                Log::Error("{}: byte {}: nested deeper than {} levels", fileName, i + 1, kMaxJsonDepth);
-                return nullptr;
-            }
+            if (++depth > limit) return i;
         } else if (c == '}' || c == ']') {
             --depth;
         }
+    }
+    return std::string_view::npos;
+}
+
+JsonTree ParseJson(std::string_view text, std::string_view fileName) {
+    if (auto tooDeep = FindNestingPastLimit(text); tooDeep != std::string_view::npos) {
+        Log::Error("{}: byte {}: nested deeper than {} levels", fileName, tooDeep + 1, kMaxJsonDepth);
+        return nullptr;
     }
     try {
         return JsonTree(new ordered_json(ordered_json::parse(text.begin(), text.end())));

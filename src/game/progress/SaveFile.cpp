@@ -13,32 +13,6 @@ namespace Log = engine::Log;
 
 namespace {
 
-// The deepest nesting of arrays and objects in `text`, counted outside strings; stops early past `limit`.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 void DropNulls(nlohmann::ordered_json& node) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end();) {
@@ -74,7 +48,7 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         Log::Error("{}: the file is empty", name);
         return false;
     }
-    if (NestingDepth(text, engine::kMaxJsonDepth) > engine::kMaxJsonDepth) {
+    if (engine::FindNestingPastLimit(text) != std::string_view::npos) {
         Log::Error("{}: nested deeper than {} levels", name, engine::kMaxJsonDepth);
         return false;
     }

@@ -286,6 +286,24 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
     }
 }
 
+TEST(Json, NestingIsCountedOutsideStringsOnly) {
+    const auto npos = std::string_view::npos;
+    struct Case {
+        std::string Text;
+        std::size_t Offset;
+    };
+    const std::vector<Case> cases = {
+        {"[[1], {\"a\": 2}]", npos},
+        {"[[[", 2},
+        {R"(["[[[[", "\"[[[", {"k]": 1}])", npos},
+        {R"(["\\", [[[]]]])", 8},
+        {"]]][[", npos},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::FindNestingPastLimit(c.Text, 2), c.Offset) << c.Text;
+    const std::string limit = std::string(64, '[') + std::string(64, ']');
+    EXPECT_EQ(engine::FindNestingPastLimit(limit), npos);
+}
+
 TEST(Json, ReadsTellATextThatDidNotParseFromWrongFields) {
     support::ErrorLog log;
     Progress progress;
