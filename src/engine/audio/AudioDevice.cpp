@@ -10,12 +10,12 @@ namespace engine {
 
 AudioDevice::AudioDevice(Mode mode) {
     if (mode == Mode::Silent) {
-        Log::Info("Audio: sound is off; running silent");
+        Log::Info("[Audio] sound is off; running silent");
         return;
     }
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
-        Log::Info("Audio: no sound device; running silent");
+        Log::Info("[Audio] no sound device; running silent");
         return;
     }
     // No effects are used: voices without auxiliary sends are smaller.
@@ -24,7 +24,7 @@ AudioDevice::AudioDevice(Mode mode) {
     if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        Log::Info("Audio: the sound device would not start; running silent");
+        Log::Info("[Audio] the sound device would not start; running silent");
         return;
     }
     _device = device;

@@ -41,7 +41,7 @@ std::size_t FindNestingPastLimit(std::string_view text, int limit = kMaxJsonDept
 std::string WriteJson(const std::function<void(Archive&)>& visit, const JsonOptions& options,
                       std::string_view fileName = {});
 /// Parses `text` and lets `visit` read from it. Errors are logged as
-/// "file: /json/pointer: message" and leave the value being read as it was.
+/// "[Data] file: /json/pointer: message" and leave the value being read as it was.
 JsonResult ReadJson(std::string_view text, const std::function<void(Archive&)>& visit,
                     const JsonOptions& options, std::string_view fileName);
 

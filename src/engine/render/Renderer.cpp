@@ -182,7 +182,7 @@ struct Renderer::State {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, MsaaColor);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, MsaaDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Renderer: the {}x{} multisampled target is incomplete", size.Width, size.Height);
+            Log::Error("[Render] the {}x{} multisampled target is incomplete", size.Width, size.Height);
         }
         // The window's own framebuffer may lack alpha or differ in format, which a multisample
         // resolve does not allow; the frame is resolved here and copied to the window after.
@@ -214,7 +214,7 @@ struct Renderer::State {
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Renderer: the {0}x{0} shadow map is incomplete", size);
+            Log::Error("[Render] the {0}x{0} shadow map is incomplete", size);
         }
     }
 
@@ -619,7 +619,7 @@ Renderer::Renderer(const platform::Window& window, const RendererOptions& option
     s.Options = options;
     s.Options.ShadowMapSize = std::clamp(options.ShadowMapSize, 256, 4096);
     if (window.GetProcAddress("glGetString") == nullptr || glGetString(GL_VERSION) == nullptr) {
-        Log::Info("Renderer: no GL context, drawing is off");
+        Log::Info("[Render] no GL context, drawing is off");
         return;
     }
     s.Available = true;
@@ -648,7 +648,7 @@ GlobalShaderValues& Renderer::Globals() { return _state->Globals; }
 StaticHandle Renderer::AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model, bool castsShadow) {
     State& s = *_state;
     if (!mesh || !material) {
-        Log::Error("Renderer: a static prop needs a mesh and a material");
+        Log::Error("[Render] a static prop needs a mesh and a material");
         return 0;
     }
     const Bounds bounds = mesh->GetBounds().Transformed(model);

@@ -43,7 +43,7 @@ RoutineScheduler& RoutineScheduler::Of(Application& app) {
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (routine.IsEmpty()) return {};
     if (!host.IsActiveAndEnabled()) {
-        Log::Warning("A routine was not started: {} on {} is not active and enabled", host.GetClass().Name,
+        Log::Warning("[Routine] A routine was not started: {} on {} is not active and enabled", host.GetClass().Name,
                      host.IsDestroyed() ? std::string("a destroyed object") : host.Owner().Path());
         return {};
     }

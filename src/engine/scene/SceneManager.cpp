@@ -28,7 +28,7 @@ bool SceneManager::IsRegistered(const std::string& name) const {
 Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     auto it = std::find_if(_registered.begin(), _registered.end(), [&](const Entry& e) { return e.Name == name; });
     if (it == _registered.end()) {
-        Log::Error("Scene \"{}\" is not registered", name);
+        Log::Error("[Scene] Scene \"{}\" is not registered", name);
         return nullptr;
     }
     if (mode == LoadSceneMode::Single) {

@@ -112,7 +112,7 @@ Sequence TweenManager::NewSequence() {
 void TweenManager::AddToSequence(TweenNode& sequence, Tween child, float at, bool isJoin) {
     TweenNode* node = child.Node();
     if (!node || node == &sequence || node->Parent || node->Started || sequence.Started) {
-        Log::Warning("A tween was not added to a sequence: it is gone, already started or already in one");
+        Log::Warning("[Tween] A tween was not added to a sequence: it is gone, already started or already in one");
         return;
     }
     for (TweenNode* p = sequence.Parent; p; p = p->Parent)
@@ -162,7 +162,7 @@ void TweenManager::KillSilently(TweenNode& node) {
 void TweenManager::Kill(TweenNode& node, bool complete) {
     if (node.Killed) return;
     if (node.Parent) {
-        Log::Warning("A tween inside a sequence is killed with its sequence");
+        Log::Warning("[Tween] A tween inside a sequence is killed with its sequence");
         return;
     }
     if (node.Completing) {

@@ -9,7 +9,7 @@ namespace Tessarn::Utils {
 
 namespace Log = engine::Log;
 
-void LogNullSave(const char* typeName) { Log::Error("Attempt to save NULL data, typeof {}", typeName); }
+void LogNullSave(const char* typeName) { Log::Error("[Save] Attempt to save NULL data, typeof {}", typeName); }
 
 void SaveWith(platform::DataFolder& folder, const std::string& path, const Visit& write, std::string_view ext) {
     engine::Guarded("Save", "writing " + path + " failed",

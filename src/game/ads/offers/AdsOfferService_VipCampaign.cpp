@@ -61,7 +61,7 @@ void AdsOfferService_VipCampaign::ReadMinutesPerAdsConfig() {
             if (auto parsed = Utils::NumberParse::Int32(found->second))
                 minutes = *parsed;
             else
-                engine::Log::Warning("GameConfigs \"VipCampaignTime\" \"{}\" is not a whole number; using {}",
+                engine::Log::Warning("[VipCampaign] GameConfigs \"VipCampaignTime\" \"{}\" is not a whole number; using {}",
                                      found->second, minutes);
         }
     }
@@ -182,7 +182,7 @@ std::int32_t AdsOfferService_VipCampaign::MinutesConstant(std::string_view key) 
 void AdsOfferService_VipCampaign::ReportBadConstant(std::string_view key, std::string_view message) const {
     // Read every frame: one line per constant is enough to find it.
     if (!_reportedConstants.insert(key).second) return;
-    engine::Log::Warning("GlobalEconomy constant \"{}\" {}; the VIP campaign uses 0", key, message);
+    engine::Log::Warning("[VipCampaign] GlobalEconomy constant \"{}\" {}; the VIP campaign uses 0", key, message);
 }
 
 }  // namespace Tessarn

@@ -66,7 +66,7 @@ void BaseVipPatronAdsShowOfferService::ReadFormulaConstants(const EventLocationL
         const std::optional<std::string> text = e.Economy ? e.Economy->GetLocationConstantValue(key) : std::nullopt;
         const std::optional<float> value = text ? Utils::NumberParse::Float(*text) : std::nullopt;
         if (value && std::isfinite(*value)) return *value;
-        engine::Log::Error("{}: location constant \"{}\" is {}; the VIP patron donation counts it as 0", file, key,
+        engine::Log::Error("[VipPatron] {}: location constant \"{}\" is {}; the VIP patron donation counts it as 0", file, key,
                            text ? "\"" + *text + "\", not a number" : std::string("missing"));
         return 0.0f;
     };
@@ -97,7 +97,7 @@ void BaseVipPatronAdsShowOfferService::SetComputedReward(float value) {
         _currentAdsReward = value;
         return;
     }
-    engine::Log::Error("VIP patron offer {}: the donation came out as {}; check the location's VIP patron constants. "
+    engine::Log::Error("[VipPatron] VIP patron offer {}: the donation came out as {}; check the location's VIP patron constants. "
                        "The offer donates 0",
                        engine::EnumName(AdsOfferType()), value);
     _currentAdsReward = 0;
@@ -136,7 +136,7 @@ void BaseVipPatronAdsShowOfferService::OnRequestOffer(const EventAdRequestOffer&
     }
     const AdsPlacementsSetting* placement = Placement();
     if (!_adsService || !placement) {
-        engine::Log::Error("VIP patron offer {}: no ads service or placement; the video is not started",
+        engine::Log::Error("[VipPatron] VIP patron offer {}: no ads service or placement; the video is not started",
                            engine::EnumName(AdsOfferType()));
         return;
     }

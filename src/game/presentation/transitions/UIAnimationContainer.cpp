@@ -106,7 +106,7 @@ void UIAnimationContainer::LogPlace() const {
         for (const engine::GameObject* o = &Owner(); o->Parent(); o = o->Parent())
             path = o->Name() + (path.empty() ? "" : "/" + path);
     }
-    engine::Log::Info("-->{}/{}", path, Owner().Name());
+    engine::Log::Info("[Transition] -->{}/{}", path, Owner().Name());
 }
 
 std::vector<UIAnimation*> UIAnimationContainer::LiveAnimations() const {

@@ -162,7 +162,7 @@ void AbstractPopupBase::MapButton(engine::Button* button, engine::Delegate<void(
     if (!button) return;
     for (const auto& [mapped, existing] : _buttonClickCallbacks) {
         if (mapped.Unchecked() != button) continue;
-        engine::Log::Error("You try twice subscribe on {}", button->Owner().Path());
+        engine::Log::Error("[Popup] You try twice subscribe on {}", button->Owner().Path());
         return;
     }
     _buttonClickCallbacks.emplace_back(engine::Ref<engine::Button>(button), std::move(handler));
@@ -175,7 +175,7 @@ void AbstractPopupBase::UnmapButton(engine::Button* button) {
         _buttonClickCallbacks.erase(it);
         return;
     }
-    engine::Log::Error("You try twice unsubscribe from button");
+    engine::Log::Error("[Popup] You try twice unsubscribe from button");
 }
 
 void AbstractPopupBase::SubscribeButtons() {

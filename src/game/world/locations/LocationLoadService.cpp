@@ -57,13 +57,13 @@ bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& pa
     // The name itself must be a relative path too: "Locations/" + "/etc/x" only looks like one.
     if (!info.HasViewTemplate() || !engine::Resources::IsSafePath(info.ViewTemplateName) ||
         !engine::Resources::IsSafePath(path)) {
-        engine::Log::Error("{}.json: location {} names the scene template \"{}\", which is not a path under assets/{}; "
+        engine::Log::Error("[Locations] {}.json: location {} names the scene template \"{}\", which is not a path under assets/{}; "
                            "location load denied.",
                            kListPath, info.Id, info.ViewTemplateName, kTemplateFolder);
         return false;
     }
     if (!engine::InstallResources(engine::Application::Current()).Exists<engine::Template>(path)) {
-        engine::Log::Error("assets/{}.json: Location view prefab {} not found. Location id: {}.", path,
+        engine::Log::Error("[Locations] assets/{}.json: Location view prefab {} not found. Location id: {}.", path,
                            info.ViewTemplateName, info.Id);
         return false;
     }
@@ -82,11 +82,11 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     UnloadLocation();
     engine::Shared<LocationInfo> info = _cache ? _cache->GetData(id) : engine::Shared<LocationInfo>();
     if (!info) {
-        engine::Log::Error("No location info about such id ({}). Location load denied.", id);
+        engine::Log::Error("[Locations] No location info about such id ({}). Location load denied.", id);
         return;
     }
     if (!model) {
-        engine::Log::Error("Location {}: no saved record; location load denied.", id);
+        engine::Log::Error("[Locations] Location {}: no saved record; location load denied.", id);
         return;
     }
     // The template and the economy are both found before anything of the location is taken.
@@ -95,7 +95,7 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     auto economy = LocationInfoUtil::GetLocationEconomy<LocationEconomy>(*info);
     if (!economy) {
         // The economy files' reader has named the missing file.
-        engine::Log::Warning("Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
+        engine::Log::Warning("[Locations] Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
         return;
     }
 
@@ -129,7 +129,7 @@ LocationView* LocationLoadService::MakeView(const std::string& templatePath, con
     engine::GameObject* root = engine::InstallTemplates(app).Instantiate(templatePath, *scene);
     LocationView* view = root ? root->GetComponent<LocationView>() : nullptr;
     if (view) return view;
-    engine::Log::Error("assets/{}.json: the scene template of location {} has no location view at its root; "
+    engine::Log::Error("[Locations] assets/{}.json: the scene template of location {} has no location view at its root; "
                        "location load denied.",
                        templatePath, id);
     if (root) root->Destroy();
@@ -165,7 +165,7 @@ void LocationLoadService::LoadActiveLocation() {
     auto* surfing = Get::Service<ProgressSurfingService>();
     auto progress = surfing ? surfing->Progress() : engine::Shared<PlayerProgressData>();
     if (!progress) {
-        engine::Log::Error("Location load: the progress is not loaded; no location is loaded.");
+        engine::Log::Error("[Locations] the progress is not loaded; no location is loaded.");
         return;
     }
     SettingsLinker* settings = Get::Settings();
@@ -177,7 +177,7 @@ void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const
     std::string id = saved ? std::string(*progress.ActiveLocation) : startLocationId;
     if (id != startLocationId && (!_cache || !_cache->GetData(id))) {
         // Its saved record stays in the save: a later list may know the location again.
-        engine::Log::Warning("progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",
+        engine::Log::Warning("[Locations] progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",
                              id, startLocationId);
         id = startLocationId;
     }

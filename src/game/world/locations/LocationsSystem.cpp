@@ -108,7 +108,7 @@ void LocationsSystem::InitializeSystem(const PlayerProgressData& progress) {
         GlobalLocationItem* item = GetLocation(id);
         if (!item) {
             // Kept in the save untouched: a later list may know the location again.
-            engine::Log::Warning("progress.bin: /Locations/{} is not in the location list; skipped and kept",
+            engine::Log::Warning("[Locations] progress.bin: /Locations/{} is not in the location list; skipped and kept",
                                  id);
             continue;
         }
@@ -122,7 +122,7 @@ void LocationsSystem::InitializeSystem(const PlayerProgressData& progress) {
 
 void LocationsSystem::AddItem(const engine::Shared<LocationInfo>& info) {
     if (_items.contains(info->Id)) {
-        engine::Log::Error("Duplicate location id: {}", info->Id);
+        engine::Log::Error("[Locations] Duplicate location id: {}", info->Id);
         return;
     }
     auto owned = std::make_unique<GlobalLocationItem>();
