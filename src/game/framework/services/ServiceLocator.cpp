@@ -55,8 +55,9 @@ void ServiceLocator::Init(std::span<const ServiceRegistration> services) {
 
 template <class F>
 bool ServiceLocator::StartPhase(Service& service, const char* phase, F&& call) {
-    return engine::Guarded(kArea, fmt::format("{} of {} failed, it is left out", phase, NameOf(service)),
-                           [&] { call(service); });
+    return engine::Guarded(
+        kArea, [&] { return fmt::format("{} of {} failed, it is left out", phase, NameOf(service)); },
+        [&] { call(service); });
 }
 
 void ServiceLocator::InitServices(std::span<const ServiceRegistration> services) {
