@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         }
         device.Data->Flush();
     } catch (const std::exception& e) {
-        engine::Log::Error("The game stopped: {}", e.what());
+        engine::Log::Error("[App] The game stopped: {}", e.what());
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

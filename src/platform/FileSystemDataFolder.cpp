@@ -54,7 +54,7 @@ FileSystemDataFolder::FileSystemDataFolder(std::string path, MainThreadQueue& ma
     : _path(std::move(path)), _mainThread(mainThread), _writeFailures("data folder " + _path) {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (error) spdlog::error("data folder {}: cannot be created: {}", _path, error.message());
+    if (error) spdlog::error("[Files] data folder {}: cannot be created: {}", _path, error.message());
     RemoveLeftoverTemporaryFiles();
     _writer = std::thread([this] { RunWriter(); });
 }
@@ -70,9 +70,9 @@ void FileSystemDataFolder::RemoveLeftoverTemporaryFiles() {
         if (!name.ends_with(kTemporarySuffix) || entry.symlink_status(error).type() == std::filesystem::file_type::directory)
             continue;
         if (::unlink(entry.path().c_str()) == 0)
-            spdlog::info("data folder {}: removed {}, left by an interrupted write", _path, name);
+            spdlog::info("[Files] data folder {}: removed {}, left by an interrupted write", _path, name);
         else
-            spdlog::error("{}: cannot be removed: {}", entry.path().string(), ErrnoText());
+            spdlog::error("[Files] {}: cannot be removed: {}", entry.path().string(), ErrnoText());
     }
 }
 
@@ -89,7 +89,7 @@ std::string FileSystemDataFolder::Path() const { return _path; }
 
 bool FileSystemDataFolder::Accepts(const std::string& name, const char* operation) const {
     if (IsPlainFileName(name)) return true;
-    spdlog::error("data folder {}: refused to {} \"{}\": not a plain file name", _path, operation, name);
+    spdlog::error("[Files] data folder {}: refused to {} \"{}\": not a plain file name", _path, operation, name);
     return false;
 }
 
@@ -111,12 +111,12 @@ std::optional<std::string> FileSystemDataFolder::Read(const std::string& name) c
     // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) spdlog::error("{}: cannot be opened: {}", file, ErrnoText());
+        if (errno != ENOENT) spdlog::error("[Files] {}: cannot be opened: {}", file, ErrnoText());
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        spdlog::error("{}: not read: not a regular file", file);
+        spdlog::error("[Files] {}: not read: not a regular file", file);
         ::close(fd);
         return std::nullopt;
     }
@@ -129,7 +129,7 @@ std::optional<std::string> FileSystemDataFolder::Read(const std::string& name) c
         ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kLimit - bytes.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            spdlog::error("{}: cannot be read: {}", file, ErrnoText());
+            spdlog::error("[Files] {}: cannot be read: {}", file, ErrnoText());
             ::close(fd);
             return std::nullopt;
         }
@@ -137,7 +137,7 @@ std::optional<std::string> FileSystemDataFolder::Read(const std::string& name) c
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    if (bytes.size() == kLimit) spdlog::error("{}: larger than {} bytes; only its start was read", file, kMaxReadBytes);
+    if (bytes.size() == kLimit) spdlog::error("[Files] {}: larger than {} bytes; only its start was read", file, kMaxReadBytes);
     return bytes;
 }
 
@@ -196,7 +196,7 @@ bool FileSystemDataFolder::Remove(const std::string& name) {
     std::string file = _path + "/" + name;
     if (::unlink(file.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
-    spdlog::error("{}: cannot be removed: {}", file, ErrnoText());
+    spdlog::error("[Files] {}: cannot be removed: {}", file, ErrnoText());
     return false;
 }
 
@@ -246,7 +246,7 @@ std::string FileSystemDataFolder::TryWrite(const std::string& name, const std::s
         return failure;
     }
     // Without this the rename itself may be lost in a power cut.
-    if (!SyncFolder(_path)) spdlog::error("data folder {}: cannot be synced: {}", _path, ErrnoText());
+    if (!SyncFolder(_path)) spdlog::error("[Files] data folder {}: cannot be synced: {}", _path, ErrnoText());
     return "";
 }
 

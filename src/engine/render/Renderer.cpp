@@ -126,7 +126,7 @@ GLuint MakeFramebuffer(GLuint color, GLuint depth, const char* what, platform::S
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Error("Renderer: the {}x{} {} target is incomplete", size.Width, size.Height, what);
+        Log::Error("[Render] the {}x{} {} target is incomplete", size.Width, size.Height, what);
     }
     return framebuffer;
 }
@@ -316,7 +316,7 @@ struct Renderer::State {
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, WorldColor, 0);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, PresentDepth);
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-                Log::Error("Renderer: the {}x{} world target is incomplete", size.Width, size.Height);
+                Log::Error("[Render] the {}x{} world target is incomplete", size.Width, size.Height);
             }
 
         } else {
@@ -371,7 +371,7 @@ struct Renderer::State {
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Renderer: the {0}x{0} shadow map is incomplete", size);
+            Log::Error("[Render] the {0}x{0} shadow map is incomplete", size);
         }
     }
 
@@ -1026,7 +1026,7 @@ Renderer::Renderer(const platform::Window& window, const RendererOptions& option
     s.Options = options;
     s.Options.ShadowMapSize = std::clamp(options.ShadowMapSize, 256, 4096);
     if (window.GetProcAddress("glGetString") == nullptr || glGetString(GL_VERSION) == nullptr) {
-        Log::Info("Renderer: no GL context, drawing is off");
+        Log::Info("[Render] no GL context, drawing is off");
         return;
     }
     s.Available = true;
@@ -1088,7 +1088,7 @@ GlobalShaderValues& Renderer::Globals() { return _state->Globals; }
 StaticHandle Renderer::AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model, bool castsShadow) {
     State& s = *_state;
     if (!mesh || !material) {
-        Log::Error("Renderer: a static prop needs a mesh and a material");
+        Log::Error("[Render] a static prop needs a mesh and a material");
         return 0;
     }
     const Bounds bounds = mesh->GetBounds().Transformed(model);

@@ -101,7 +101,7 @@ ParticleBurst ParticleEmitter::PresetBurst(ParticlePreset preset) {
 bool LoadParticlePresets(Resources& resources) {
     // An asset folder without effects (a tool's, a test's) keeps the plain bursts quietly.
     if (!std::filesystem::exists(resources.FileOf("Particles", ".json"))) {
-        Log::Info("assets/Particles.json: none, particles keep a plain look");
+        Log::Info("[Data] assets/Particles.json: none, particles keep a plain look");
         return false;
     }
     tsl::ordered_map<std::string, PresetLook> looks;
@@ -109,7 +109,7 @@ bool LoadParticlePresets(Resources& resources) {
     for (const auto& [name, look] : looks) {
         const std::optional<ParticlePreset> preset = ParseEnum<ParticlePreset>(name);
         if (!preset) {
-            Log::Error("assets/Particles.json: /{}: no such particle preset", name);
+            Log::Error("[Data] assets/Particles.json: /{}: no such particle preset", name);
             continue;
         }
         Presets()[static_cast<std::size_t>(*preset)] = look.Burst();

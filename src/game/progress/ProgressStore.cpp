@@ -34,7 +34,7 @@ bool ProgressStore::Load(std::int64_t nowUnixSeconds) {
         Validate(*_progress, nowUnixSeconds);
         return true;
     }
-    Log::Info("New progress created");
+    Log::Info("[Save] New progress created");
     _progress = CreateNewProgress(nowUnixSeconds);
     return false;
 }

@@ -16,32 +16,6 @@ static_assert(SaveFile::kMaxBytes <= platform::DataFolder::kMaxReadBytes);
 
 namespace {
 
-// The deepest nesting of arrays and objects in `text`, counted outside strings; stops early past `limit`.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 void DropNulls(nlohmann::ordered_json& node) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end();) {
@@ -70,15 +44,15 @@ SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName, std::stri
 
 bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visit& read) {
     if (text.size() > kMaxBytes) {
-        Log::Error("{}: {} bytes is more than a save may hold", name, text.size());
+        Log::Error("[Save] {}: {} bytes is more than a save may hold", name, text.size());
         return false;
     }
     if (IsBlank(text)) {
-        Log::Error("{}: the file is empty", name);
+        Log::Error("[Save] {}: the file is empty", name);
         return false;
     }
-    if (NestingDepth(text, engine::kMaxJsonDepth) > engine::kMaxJsonDepth) {
-        Log::Error("{}: nested deeper than {} levels", name, engine::kMaxJsonDepth);
+    if (engine::FindNestingPastLimit(text) != std::string_view::npos) {
+        Log::Error("[Save] {}: nested deeper than {} levels", name, engine::kMaxJsonDepth);
         return false;
     }
     nlohmann::ordered_json root;
@@ -89,12 +63,12 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         // file: the log keeps only its start.
         std::string_view message = e.what();
         constexpr std::size_t kMaxMessage = 160;
-        Log::Error("{}: not valid JSON: {}{}", name, message.substr(0, kMaxMessage),
+        Log::Error("[Save] {}: not valid JSON: {}{}", name, message.substr(0, kMaxMessage),
                    message.size() > kMaxMessage ? "..." : "");
         return false;
     }
     if (!root.is_object()) {
-        Log::Error("{}: holds {} instead of an object", name, root.is_null() ? "null" : root.type_name());
+        Log::Error("[Save] {}: holds {} instead of an object", name, root.is_null() ? "null" : root.type_name());
         return false;
     }
     // A member or element read as null keeps its new-state value.
@@ -106,7 +80,7 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         read(reader);
     } catch (const std::exception& e) {
         detail::SetCurrentReadName(nullptr);
-        Log::Error("{}: {}", name, e.what());
+        Log::Error("[Save] {}: {}", name, e.what());
         return false;
     }
     detail::SetCurrentReadName(nullptr);
@@ -115,9 +89,9 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
 
 bool SaveFile::ReadFile(const std::string& name, const std::optional<std::string>& bytes, const Visit& read,
                         const std::function<void()>& reset) {
-    Log::Info("LoadProgress Start. Path: {}", name);
+    Log::Info("[Save] LoadProgress Start. Path: {}", name);
     if (!bytes) {
-        Log::Error("Load FAILED: {} cannot be read", name);
+        Log::Error("[Save] Load FAILED: {} cannot be read", name);
         return false;
     }
     if (reset) reset();
@@ -148,7 +122,7 @@ SaveLoadOutcome SaveFile::Load(const Visit& read, const std::function<void()>& r
         return SaveLoadOutcome::LoadedBackup;
     }
 
-    Log::Error("{} and its backup cannot be read; starting anew, the damaged file is kept as {}", MainName(),
+    Log::Error("[Save] {} and its backup cannot be read; starting anew, the damaged file is kept as {}", MainName(),
                DamagedName());
     return SaveLoadOutcome::Unreadable;
 }

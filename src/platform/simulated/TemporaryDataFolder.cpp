@@ -29,7 +29,7 @@ TemporaryDataFolder::~TemporaryDataFolder() {
     Close();
     std::error_code error;
     std::filesystem::remove_all(Path(), error);
-    if (error) spdlog::error("data folder {}: cannot be removed: {}", Path(), error.message());
+    if (error) spdlog::error("[Files] data folder {}: cannot be removed: {}", Path(), error.message());
 }
 
 }  // namespace platform::simulated

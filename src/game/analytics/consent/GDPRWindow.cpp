@@ -132,7 +132,7 @@ void GDPRWindow::OnClosed() {
     if (auto* consent = Get::Service<GDPRService>()) {
         consent->Accept();
     } else {
-        engine::Log::Error("[GDPRWindow] accepted before the services exist; the start stays held");
+        engine::Log::Error("[Consent] accepted before the services exist; the start stays held");
     }
     RemoveSelf();
 }

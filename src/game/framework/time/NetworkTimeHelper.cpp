@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -191,11 +192,8 @@ void NetworkTimeState::FinishAttempt() {
     AttemptInFlight = false;
     IsRequestInProcess = false;
     // Answers arrive from the main thread's queue, where a failing listener would end the frame.
-    try {
-        OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
-    } catch (const std::exception& error) {
-        engine::Log::Error("[NetworkTime] a listener of the trusted clock failed: {}", error.what());
-    }
+    engine::Guarded("NetworkTime", "a listener of the trusted clock failed",
+                    [this] { OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime); });
 }
 
 NetworkTimeSettings NetworkTimeSettings::ForHost(std::string_view host) {
