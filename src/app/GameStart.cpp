@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
-#include "game/framework/GameClasses.h"
-#include "game/framework/boot/GameLaunch.h"
+#include "game/assembly/GameClasses.h"
+#include "game/assembly/GameLaunch.h"
 #include "game/framework/time/NetworkTimeHelper.h"
 #include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/input/WorldPointer.h"

@@ -17,7 +17,7 @@
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"

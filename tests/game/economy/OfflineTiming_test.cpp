@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/economy/offline/OfflineIncomeTimingService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "game/framework/config/GameConfigService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"

@@ -8,7 +8,7 @@
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/rewards/RewardDataEntity.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/boot/GameBootService.h"
+#include "game/assembly/GameBootService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/NumberParse.h"
 #include "game/framework/utils/NumberText.h"

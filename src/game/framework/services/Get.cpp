@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/Platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/utils/MiscExtensions.h"

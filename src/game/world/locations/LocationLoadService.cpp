@@ -16,7 +16,7 @@
 #include "game/economy/files/EconomySettings.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/economy/files/LocationEconomy.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/framework/utils/NumberParse.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/boot/GameBootService.h"
+#include "game/assembly/GameBootService.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"

@@ -4,7 +4,7 @@
 #include "game/economy/income/PassiveIncomeEvents.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/presentation/hud/DailyBalanceWidget.h"

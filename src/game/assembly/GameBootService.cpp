@@ -1,4 +1,4 @@
-#include "game/framework/boot/GameBootService.h"
+#include "game/assembly/GameBootService.h"
 
 #include <memory>
 #include <stdexcept>
@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/device/version/AppVersionService.h"
-#include "game/framework/boot/GameStartEvents.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/GameStartEvents.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/pools/UnitPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
