@@ -19,7 +19,7 @@
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

@@ -24,7 +24,7 @@
 #include "game/assembly/GameSceneService.h"
 #include "game/assembly/GameStartEvents.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceTicker.h"
 #include "game/presentation/camera/GameCamera.h"

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/files/GlobalEconomy.h"
-#include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
 
 namespace Tessarn {

@@ -34,4 +34,8 @@ struct LocationInfoUtil {
     static std::string GetNextLocationId(std::string_view locationId);
 };
 
+/// Selects the economy files' A/B group from the "EconomyAB" text (a member name or a number; any
+/// other text selects GroupA with a warning).
+void SelectEconomyGroup(std::string_view economyAbText);
+
 }  // namespace Tessarn

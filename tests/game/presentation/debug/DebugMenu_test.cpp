@@ -9,7 +9,7 @@
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/assembly/GameBootService.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/presentation/debug/DebugMenu.h"

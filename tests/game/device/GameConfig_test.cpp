@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "game/framework/config/GameConfigService.h"
+#include "game/device/config/GameConfigService.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
