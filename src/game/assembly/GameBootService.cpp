@@ -15,6 +15,7 @@
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/NetworkTimeHelper.h"
+#include "game/framework/time/TimeEvents.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/SplashScreen.h"
@@ -55,6 +56,14 @@ void GameBootService::Init() {
     // Loaded on the next frame, as an asynchronous load would be: the core scene's objects wake
     // after every service has had its Init.
     RoutineHelper::NextUpdate(engine::Bind<&GameBootService::LoadCoreScene>(this));
+    // The game clock knows no saved progress: it hears of the loaded one as its hour of day. The
+    // boot subscribes before every other service, so the clock runs before anyone else hears.
+    Subscribe<EventProgressLoaded>(engine::Bind<&GameBootService::StartGameClock>(this));
+}
+
+void GameBootService::StartGameClock(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress) return;
+    Publish(EventGameDayLoaded{.GameDayHours = loaded.Progress->GameDayHours, .IncomeGenerationMinutes = 0});
 }
 
 void GameBootService::LoadCoreScene() {

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "game/assembly/SettingsLinker.h"
+#include "game/framework/config/GameplaySettings.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
+#include "game/framework/time/TimeEvents.h"
 #include "game/framework/utils/MiscExtensions.h"
 #include "game/framework/utils/NumberConversion.h"
 #include "game/framework/utils/NumberParse.h"
-#include "game/progress/ProgressEvents.h"
-#include "game/progress/ProgressModel.h"
-#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
@@ -24,23 +22,16 @@ GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
-    _locationLoadService = Get::Service<LocationLoadService>();
-    if (auto* settings = Get::Settings()) SetGameTimeFactor(settings->Gameplay.GameTimeFactor);
+    if (auto* gameplay = Get::Gameplay()) SetGameTimeFactor(gameplay->GameTimeFactor);
     // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
     // Held still until a progress gives the time of day.
     BlockTime(this);
-    Subscribe<EventProgressLoaded>(engine::Bind<&GameTimeService::OnProgressLoaded>(this));
+    Subscribe<EventGameDayLoaded>(engine::Bind<&GameTimeService::OnGameDayLoaded>(this));
 }
 
-void GameTimeService::OnProgressLoaded(const EventProgressLoaded& loaded) {
-    if (!loaded.Progress) return;
-    ApplyLoadedProgress(loaded.Progress->GameDayHours, IncomeGenerationConstant());
-}
-
-std::string GameTimeService::IncomeGenerationConstant() {
-    // The global economy's constant table is read here once the economy files are in.
-    return {};
+void GameTimeService::OnGameDayLoaded(const EventGameDayLoaded& loaded) {
+    ApplyLoadedProgress(loaded.GameDayHours, std::to_string(loaded.IncomeGenerationMinutes));
 }
 
 void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration) {
@@ -97,12 +88,6 @@ void GameTimeService::SetTime(GameDayTime dayTime) {
     const TimeSpan previous = _gameTime;
     _gameTime += TimeSpan::FromWholeSeconds(target - now);
     UpdateTime(0.0f, false, previous);
-}
-
-bool GameTimeService::SkipNight() {
-    const LocationInfo* location = _locationLoadService ? _locationLoadService->CurrentLocationInfo().TryGet() : nullptr;
-    if (!location) return false;
-    return SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 bool GameTimeService::SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result) {

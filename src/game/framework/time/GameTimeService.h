@@ -12,8 +12,7 @@
 namespace Tessarn {
 
 class GameTimeEventsDispatcher;
-class LocationLoadService;
-struct EventProgressLoaded;
+struct EventGameDayLoaded;
 
 /// The game clock: runs much faster than real time while no blocker holds it, and tells its
 /// listeners of game minutes, hours and days, of whole seconds of ticking frame time and of every
@@ -47,9 +46,8 @@ public:
     /// Jumps forward to a time of day (taken modulo one day; never backwards) and raises the
     /// crossed minute, hour and day notifications, also while the clock is blocked.
     void SetTime(GameDayTime dayTime);
-    /// Jumps to the current location's night-skip result when the clock is inside its night-skip
-    /// interval; true when it jumped. False with no location loaded.
-    bool SkipNight();
+    /// Jumps to a location's night-skip result when the clock is inside its night-skip interval;
+    /// true when it jumped.
     bool SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result);
 
     /// Game seconds per second of scaled frame time (the gameplay settings' factor).
@@ -64,9 +62,7 @@ public:
     engine::Multicast<TimeSpan, float> OnGameTimeTick;
 
 private:
-    void OnProgressLoaded(const EventProgressLoaded& loaded);
-    /// The economy constant "IncomeGeneration" as its text; empty while there is none.
-    static std::string IncomeGenerationConstant();
+    void OnGameDayLoaded(const EventGameDayLoaded& loaded);
     void UpdateTime(float deltaTime, bool increment, TimeSpan previous);
 
     TimeSpan _gameTime;
@@ -76,7 +72,6 @@ private:
     double _secconds = 0;
     float _gameTimeFactor = kDefaultGameTimeFactor;
     GameTimeEventsDispatcher* _dispatcher = nullptr;
-    LocationLoadService* _locationLoadService = nullptr;
 };
 
 }  // namespace Tessarn

@@ -165,7 +165,10 @@ void DebugMenu::ResetProgress() {
 }
 
 void DebugMenu::Btn_SkipNight() {
-    if (auto* clock = Get::Service<GameTimeService>()) clock->SkipNight();
+    auto* clock = Get::Service<GameTimeService>();
+    auto* loader = Get::Service<LocationLoadService>();
+    const LocationInfo* location = loader ? loader->CurrentLocationInfo().TryGet() : nullptr;
+    if (clock && location) clock->SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 void DebugMenu::Btn_Orientation() {

@@ -10,8 +10,6 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/time/TimeEvents.h"
-#include "game/progress/ProgressEvents.h"
-#include "game/progress/ProgressModel.h"
 #include "platform/Platform.h"
 
 using namespace Tessarn;
@@ -77,11 +75,7 @@ TEST_F(GameClock, StandsStillUntilTheProgressIsLoaded) {
 }
 
 TEST_F(GameClock, StartsAtTheSavedHourWhenTheProgressLoads) {
-    auto progress = engine::Shared<PlayerProgressData>::Make();
-    progress->GameDayHours = 7;
-    EventProgressLoaded loaded;
-    loaded.Progress = progress;
-    EventBuses::Current().Service.Publish(loaded);
+    EventBuses::Current().Service.Publish(EventGameDayLoaded{.GameDayHours = 7, .IncomeGenerationMinutes = 1});
     EXPECT_TRUE(clock.IsTicking());
     EXPECT_EQ(clock.GameTime(), Clock(0, 7, 0));
 }
@@ -124,7 +118,6 @@ TEST_F(GameClock, SkipsTheNightOnlyInsideIt) {
     const GameDayTimeInterval night{{22, 0}, {6, 0}};
     clock.ApplyLoadedProgress(12, "");
     EXPECT_FALSE(clock.SkipNight(night, {8, 0}));
-    EXPECT_FALSE(clock.SkipNight());  // no location loaded
     clock.SetTime({23, 0});
     EXPECT_TRUE(clock.SkipNight(night, {8, 0}));
     EXPECT_EQ(clock.GameTime(), Clock(1, 8, 0));
