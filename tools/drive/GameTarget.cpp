@@ -32,6 +32,7 @@
 #include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "showcase/Showcase.h"
 
 namespace drive {
 namespace {
@@ -143,8 +144,10 @@ public:
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
-        app::StartGame(*_engine,
-                       app::StartOptions{.TimeHost = kTimeHost, .DeveloperTools = true, .Showcase = options.Showcase});
+        if (options.Showcase)
+            showcase::Start(*_engine);
+        else
+            app::StartGame(*_engine, app::StartOptions{.TimeHost = kTimeHost, .DeveloperTools = true});
     }
 
     void AnswerTimeService() {
