@@ -14,8 +14,11 @@
 #include "game/framework/pools/UnitPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
+#include "game/economy/files/EconomyUtils.h"
+#include "game/framework/time/GameTimeService.h"
 #include "game/framework/time/NetworkTimeHelper.h"
 #include "game/framework/time/TimeEvents.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/SplashScreen.h"
@@ -56,14 +59,20 @@ void GameBootService::Init() {
     // Loaded on the next frame, as an asynchronous load would be: the core scene's objects wake
     // after every service has had its Init.
     RoutineHelper::NextUpdate(engine::Bind<&GameBootService::LoadCoreScene>(this));
-    // The game clock knows no saved progress: it hears of the loaded one as its hour of day. The
-    // boot subscribes before every other service, so the clock runs before anyone else hears.
+    // The game clock knows no saved progress and no screen: it hears of the loaded progress as its
+    // hour of day and the economy's tick period (the boot subscribes before every other service,
+    // so the clock runs before anyone else hears), and it keeps the screens' variables it is given.
+    if (auto* clock = Get::Service<GameTimeService>()) {
+        ViewCommonVars& vars = Get::ViewVars();
+        clock->SetViewVariables(&vars.GameDayTime, &vars.IncomeGenerationDelay);
+    }
     Subscribe<EventProgressLoaded>(engine::Bind<&GameBootService::StartGameClock>(this));
 }
 
 void GameBootService::StartGameClock(const EventProgressLoaded& loaded) {
-    if (!loaded.Progress) return;
-    Publish(EventGameDayLoaded{.GameDayHours = loaded.Progress->GameDayHours, .IncomeGenerationMinutes = 0});
+    if (!loaded.Progress || !Get::Service<GameTimeService>()) return;
+    Publish(EventGameDayLoaded{.GameDayHours = loaded.Progress->GameDayHours,
+                               .IncomeGenerationMinutes = EconomyUtils::IncomeGenerationMinutes()});
 }
 
 void GameBootService::LoadCoreScene() {

@@ -100,7 +100,7 @@ protected:
         wallet = Get::Service<CurrencySystem>();
         Get::Service<AdsService>()->CreateAdsController(true);
         Progress().CompletedTutorModules.push_back("Intro");
-        clock->ApplyLoadedProgress(9, "");
+        clock->ApplyLoadedProgress(9, 0);
 
         auto& bus = EventBuses::Current().Service;
         bus.Subscribe<EventAdMakeOffer>(engine::Bind<&AdOffers::OnMake>(this));

@@ -15,6 +15,9 @@ struct EconomyUtils {
     static engine::Shared<T> GetEconomy() {
         return EconomyFileCache::Current().Global<T>(engine::ClassOf<T>().Name);
     }
+    /// The game minutes between economy ticks, the global constant "IncomeGeneration"; a missing
+    /// value or one that is not a positive whole number is logged and gives 1.
+    static std::int32_t IncomeGenerationMinutes();
 };
 
 /// The location economy files, in the location group.

@@ -5,9 +5,11 @@
 #include <unordered_set>
 
 #include "engine/core/Multicast.h"
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/framework/time/TimeSpan.h"
+#include "game/framework/values/EventVariable.h"
 
 namespace Tessarn {
 
@@ -27,9 +29,13 @@ public:
     void Init() override;
     void Update(float deltaTime, float totalTime) override;
 
-    /// Starts the clock from a loaded progress: the saved hour of day on day 0 and the economy
-    /// constant "IncomeGeneration" (game minutes between economy ticks; unparsable gives 0).
-    void ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration);
+    /// Starts the clock from a loaded progress: the saved hour of day on day 0 and the game minutes
+    /// between economy ticks (0 or less ticks on every game minute).
+    void ApplyLoadedProgress(std::int32_t gameDayHours, std::int32_t incomeGenerationMinutes);
+    /// The screens' variables the clock keeps: the time of day, written on every advance that
+    /// crosses a game minute after the minute's listeners, and the economy tick period, written
+    /// when a progress loads. Either may be empty.
+    void SetViewVariables(engine::Ref<EventVariable<TimeSpan>> dayTime, engine::Ref<EventVariable<std::int32_t>> incomeDelay);
 
     TimeSpan GameTime() const { return _gameTime; }
     bool IsTicking() const { return _isTicking; }
@@ -64,6 +70,7 @@ public:
 private:
     void OnGameDayLoaded(const EventGameDayLoaded& loaded);
     void UpdateTime(float deltaTime, bool increment, TimeSpan previous);
+    void WriteDayTime();
 
     TimeSpan _gameTime;
     bool _isTicking = true;
@@ -72,6 +79,8 @@ private:
     double _secconds = 0;
     float _gameTimeFactor = kDefaultGameTimeFactor;
     GameTimeEventsDispatcher* _dispatcher = nullptr;
+    engine::Ref<EventVariable<TimeSpan>> _dayTimeView;
+    engine::Ref<EventVariable<std::int32_t>> _incomeDelayView;
 };
 
 }  // namespace Tessarn

@@ -201,7 +201,7 @@ TEST_F(Hud, TheClockReadsTwelveHourTimeAndAppearsOnceTheGameTimeTicks) {
     auto& clock = Service<Tessarn::GameTimeService>();
     const auto shown = [&] { return Part(hud, "Panel/LocationCard/Clock/Time").ActiveSelf(); };
     EXPECT_FALSE(shown()) << "the game time stands still until the progress loads";
-    clock.ApplyLoadedProgress(9, "10");
+    clock.ApplyLoadedProgress(9, 10);
     EXPECT_TRUE(shown());
     clock.SetTime(Tessarn::GameDayTime{9, 40});
     EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:40 AM");
