@@ -94,17 +94,12 @@ void GameBootService::PublishProgressLoaded() {
     Publish(EventProgressLoaded{.Progress = _progressStorageService->ProgressData()});
 }
 
-std::string GameBootService::StartLocationId() {
-    SettingsLinker* settings = Get::Settings();
-    return settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
-}
-
 void GameBootService::LoadLocation(PlayerProgressData& progress, const std::string& locationId) {
     progress.ActiveLocation = locationId;
     if (auto* analytics = Get::Service<AnalyticsService>()) analytics->SwitchSession(false, true);
     // The loader hands the location its saved record, made when the save has none, and starts the
     // start location instead of one that the location list no longer knows.
-    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadActiveLocation(progress, StartLocationId());
+    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadActiveLocation(progress, EconomyUtils::StartLocationId());
 }
 
 engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> self) {
@@ -125,7 +120,7 @@ engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> s
     popups.ShowPopup(PopupType::IngameHud);
     self->PublishProgressLoaded();
     const bool saved = progress->ActiveLocation && !progress->ActiveLocation->empty();
-    self->LoadLocation(*progress, saved ? *progress->ActiveLocation : StartLocationId());
+    self->LoadLocation(*progress, saved ? *progress->ActiveLocation : EconomyUtils::StartLocationId());
     self->Publish(EventGameStart{});
     if (SplashScreen* splash = SplashScreen::Instance()) splash->Owner().Destroy();
     popups.ShowPopup(PopupType::RewardClaimEffectsOverlay);

@@ -39,8 +39,6 @@ public:
 
     /// Whether the boot routine has run to its end.
     bool IsBooted() const { return _booted; }
-    /// The economy settings' start location.
-    static std::string StartLocationId();
 
 private:
     void LoadCoreScene();

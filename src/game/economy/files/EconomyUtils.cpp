@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/framework/services/Get.h"
@@ -22,6 +23,11 @@ std::int32_t EconomyUtils::IncomeGenerationMinutes() {
                          GlobalConstant::IncomeGeneration,
                          text ? "\"" + *text + "\", not a positive whole number" : std::string("missing"));
     return 1;
+}
+
+std::string EconomyUtils::StartLocationId() {
+    const SettingsLinker* settings = Get::Settings();
+    return settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
 }
 
 void SelectEconomyGroup(std::string_view economyAbText) {

@@ -18,6 +18,8 @@ struct EconomyUtils {
     /// The game minutes between economy ticks, the global constant "IncomeGeneration"; a missing
     /// value or one that is not a positive whole number is logged and gives 1.
     static std::int32_t IncomeGenerationMinutes();
+    /// The economy settings' start location: where a new player begins.
+    static std::string StartLocationId();
 };
 
 /// The location economy files, in the location group.

@@ -176,8 +176,7 @@ void LocationLoadService::LoadActiveLocation() {
         engine::Log::Error("Location load: the progress is not loaded; no location is loaded.");
         return;
     }
-    SettingsLinker* settings = Get::Settings();
-    LoadActiveLocation(*progress, settings ? settings->Economy.StartLocationId : EconomySettings().StartLocationId);
+    LoadActiveLocation(*progress, EconomyUtils::StartLocationId());
 }
 
 void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId) {
