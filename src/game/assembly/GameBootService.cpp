@@ -10,7 +10,6 @@
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/device/version/AppVersionService.h"
 #include "game/assembly/GameStartEvents.h"
-#include "game/assembly/SettingsLinker.h"
 #include "game/framework/pools/UnitPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
