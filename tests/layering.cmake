@@ -1,5 +1,7 @@
-# Includes point down only: the engine and the platform know nothing of the game; only the desktop
-# platform includes SDL's window and event headers, sockets or curl; only engine/render includes GL.
+# Includes point down only: the engine and the platform know nothing of the game; the game's
+# framework knows only the engine, the platform and itself, never a feature or the assembly; only the
+# desktop platform includes SDL's window and event headers, sockets or curl; only engine/render
+# includes GL.
 set(failures "")
 file(GLOB_RECURSE lower ${SOURCE_DIR}/src/engine/* ${SOURCE_DIR}/src/platform/*)
 foreach(f ${lower})
@@ -8,8 +10,21 @@ foreach(f ${lower})
     list(APPEND failures "${f}: ${hits}")
   endif()
 endforeach()
+file(GLOB_RECURSE framework ${SOURCE_DIR}/src/game/framework/*)
+foreach(f ${framework})
+  file(STRINGS ${f} hits REGEX "#include [<\"](game/|app/|tests/|tools/|showcase/)")
+  list(FILTER hits EXCLUDE REGEX "#include [<\"]game/framework/")
+  if(hits)
+    list(APPEND failures "${f}: ${hits}")
+  endif()
+endforeach()
 file(GLOB_RECURSE all ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 foreach(f ${all})
+  # The product builds from src/ alone: nothing of the tests or the developer's tools.
+  file(STRINGS ${f} hits REGEX "#include [<\"](tests|support|showcase|drive)/")
+  if(hits)
+    list(APPEND failures "${f}: ${hits}")
+  endif()
   string(FIND "${f}" "/src/platform/desktop/" isDesktop)
   string(FIND "${f}" "/src/engine/render/" isRender)
   string(FIND "${f}" "/src/platform/simulated/" isSimulated)

@@ -2,21 +2,16 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Application.h"
-#include "game/framework/GameClasses.h"
-#include "game/framework/boot/GameLaunch.h"
+#include "game/assembly/GameClasses.h"
+#include "game/assembly/GameLaunch.h"
 #include "game/framework/time/NetworkTimeHelper.h"
 #include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/input/WorldPointer.h"
-#include "showcase/Showcase.h"
 
 namespace app {
 
 void StartGame(engine::Engine& engine, const StartOptions& options) {
     if (!options.TimeHost.empty()) Tessarn::NetworkTimeHelper::Configure(Tessarn::NetworkTimeSettings::ForHost(options.TimeHost));
-    if (options.Showcase) {
-        showcase::Start(engine);
-        return;
-    }
     engine::Application& app = engine.App();
     Tessarn::RegisterGameClasses(app.Classes());
     if (options.DeveloperTools) Tessarn::InstallDebugTools(app);

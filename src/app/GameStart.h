@@ -11,11 +11,9 @@ struct StartOptions {
     std::string TimeHost;
     /// Puts the developer menu's button and bars on screen.
     bool DeveloperTools = false;
-    /// Opens the engine's showcase room instead of the game.
-    bool Showcase = false;
 };
 
-/// Starts what the program shows: the game's boot, or the engine's showcase when asked.
+/// Starts the game's boot on the engine's device.
 void StartGame(engine::Engine& engine, const StartOptions& options);
 
 }  // namespace app

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/TemplateLibrary.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/framework/time/GameTimeService.h"

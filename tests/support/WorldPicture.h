@@ -26,7 +26,7 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiDrawListRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/GameClasses.h"
+#include "game/assembly/GameClasses.h"
 #include "game/presentation/audio/AudioClasses.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

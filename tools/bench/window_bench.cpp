@@ -18,7 +18,7 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/windows/PopupManager.h"
-#include "game/framework/GameClasses.h"
+#include "game/assembly/GameClasses.h"
 #include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"

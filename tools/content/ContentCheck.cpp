@@ -18,7 +18,7 @@
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
 

@@ -21,7 +21,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
-#include "game/framework/boot/GameBootService.h"
+#include "game/assembly/GameBootService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -33,6 +33,7 @@
 #include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "showcase/Showcase.h"
 
 namespace drive {
 namespace {
@@ -145,8 +146,10 @@ public:
         _sim->Data->SetDiskFull(_diskFull);
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
-        app::StartGame(*_engine,
-                       app::StartOptions{.TimeHost = kTimeHost, .DeveloperTools = true, .Showcase = options.Showcase});
+        if (options.Showcase)
+            showcase::Start(*_engine);
+        else
+            app::StartGame(*_engine, app::StartOptions{.TimeHost = kTimeHost, .DeveloperTools = true});
     }
 
     void AnswerTimeService() {

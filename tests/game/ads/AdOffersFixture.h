@@ -20,7 +20,7 @@
 #include "game/economy/rewards/RewardArrayApplierService.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/progress/ProgressModel.h"
@@ -100,7 +100,7 @@ protected:
         wallet = Get::Service<CurrencySystem>();
         Get::Service<AdsService>()->CreateAdsController(true);
         Progress().CompletedTutorModules.push_back("Intro");
-        clock->ApplyLoadedProgress(9, "");
+        clock->ApplyLoadedProgress(9, 0);
 
         auto& bus = EventBuses::Current().Service;
         bus.Subscribe<EventAdMakeOffer>(engine::Bind<&AdOffers::OnMake>(this));

@@ -6,7 +6,7 @@
 #include "game/ads/video/AdsService.h"
 #include "game/analytics/AnalyticsRun.h"
 #include "game/economy/rewards/RewardEntities.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "support/ErrorLog.h"

@@ -15,7 +15,7 @@
 #include "game/analytics/outlets/AdjustEventService.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/progress/GameStatisticService.h"

@@ -8,7 +8,7 @@
 #include "game/analytics/consent/IDFACallService.h"
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

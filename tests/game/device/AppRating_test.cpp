@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "game/device/rating/AppRatingService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "game/economy/files/BalanceRecords.h"
 #include "game/economy/files/EconomyUtils.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/economy/offline/OfflineIncomeTimingService.h"
-#include "game/framework/config/SettingsLinker.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

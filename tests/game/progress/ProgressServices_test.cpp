@@ -7,7 +7,7 @@
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/progress/GameStatisticService.h"

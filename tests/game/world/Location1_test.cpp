@@ -20,7 +20,7 @@
 #include "engine/scene3d/SceneRenderer.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/time/GameTimeService.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/presentation/views/ViewCommonVars.h"

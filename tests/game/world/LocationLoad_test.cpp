@@ -11,7 +11,7 @@
 #include "engine/scene/TemplateLibrary.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/time/GameTimeService.h"

@@ -9,7 +9,7 @@
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"

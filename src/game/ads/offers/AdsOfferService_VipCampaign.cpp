@@ -14,7 +14,7 @@
 #include "game/ads/windows/WatchAdsEvents.h"
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/utils/NumberParse.h"

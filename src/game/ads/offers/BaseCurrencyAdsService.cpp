@@ -6,7 +6,7 @@
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/windows/WatchAdsEvents.h"
 #include "game/economy/files/GlobalEconomy.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/framework/utils/NumberParse.h"

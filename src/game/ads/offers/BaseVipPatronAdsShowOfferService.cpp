@@ -17,7 +17,7 @@
 #include "game/economy/files/LocationEconomy.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
 #include "game/economy/rewards/RewardEntities.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/FloatExtensions.h"
 #include "game/framework/utils/NumberConversion.h"

@@ -11,7 +11,7 @@
 #include "game/analytics/events/AnalyticsEvents.h"
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/economy/offline/EventOfflineIncome.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/consent/IDFACallService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
 

@@ -5,10 +5,10 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "game/economy/files/EconomyConstants.h"
+#include "game/economy/files/EconomyUtils.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/rewards/RewardDataEntity.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/boot/GameBootService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/NumberParse.h"
 #include "game/framework/utils/NumberText.h"
@@ -62,7 +62,7 @@ AnalyticsEventData AnalyticsEvents::GetSP() const {
     if (_utils.ProgressSurfing)
         if (const auto progress = _utils.ProgressSurfing->Progress())
             locationId = progress->ActiveLocation.value_or("");
-    if (locationId.empty()) locationId = GameBootService::StartLocationId();
+    if (locationId.empty()) locationId = EconomyUtils::StartLocationId();
 
     AnalyticsEventData common;
     common.Set("LocationProgress", view.CurrentLocationProgress.Value());

@@ -3,13 +3,32 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
-#include "game/framework/services/ExternalServiceFactories.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/utils/NumberParse.h"
 
 namespace Tessarn {
 
 engine::Shared<GlobalEconomy> Get::GlobalEconomy() { return EconomyUtils::GetEconomy<Tessarn::GlobalEconomy>(); }
+
+std::int32_t EconomyUtils::IncomeGenerationMinutes() {
+    const auto economy = Get::GlobalEconomy();
+    const auto text = economy ? economy->GetGameConstantValue(GlobalConstant::IncomeGeneration) : std::nullopt;
+    const auto minutes = text ? Utils::NumberParse::Int32(*text) : std::nullopt;
+    if (minutes && *minutes > 0) return *minutes;
+    // A period of 0 or less would tick the economy on every frame's minute with no income per tick.
+    engine::Log::Warning("GlobalEconomy.json: constant \"{}\" is {}; the economy ticks every game minute",
+                         GlobalConstant::IncomeGeneration,
+                         text ? "\"" + *text + "\", not a positive whole number" : std::string("missing"));
+    return 1;
+}
+
+std::string EconomyUtils::StartLocationId() {
+    const SettingsLinker* settings = Get::Settings();
+    return settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
+}
 
 void SelectEconomyGroup(std::string_view economyAbText) {
     LocationInfoUtil::SetEconomyAbGroup(ParseAbGroupOrA(economyAbText, "GameConfigs \"EconomyAB\""));

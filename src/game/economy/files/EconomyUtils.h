@@ -15,6 +15,11 @@ struct EconomyUtils {
     static engine::Shared<T> GetEconomy() {
         return EconomyFileCache::Current().Global<T>(engine::ClassOf<T>().Name);
     }
+    /// The game minutes between economy ticks, the global constant "IncomeGeneration"; a missing
+    /// value or one that is not a positive whole number is logged and gives 1.
+    static std::int32_t IncomeGenerationMinutes();
+    /// The economy settings' start location: where a new player begins.
+    static std::string StartLocationId();
 };
 
 /// The location economy files, in the location group.
@@ -33,5 +38,9 @@ struct LocationInfoUtil {
     /// "Location09" gives "Location10". An id without a number gets "1".
     static std::string GetNextLocationId(std::string_view locationId);
 };
+
+/// Selects the economy files' A/B group from the "EconomyAB" text (a member name or a number; any
+/// other text selects GroupA with a warning).
+void SelectEconomyGroup(std::string_view economyAbText);
 
 }  // namespace Tessarn

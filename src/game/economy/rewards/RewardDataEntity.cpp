@@ -3,8 +3,9 @@
 #include <typeinfo>
 
 #include "game/economy/rewards/RewardEntities.h"
-#include "game/framework/time/TimeSpanUtils.h"
+#include "game/framework/time/TimeSpan.h"
 #include "game/presentation/icons/IconSettings.h"
+#include "game/presentation/localization/LocalizedTimeSpans.h"
 
 namespace Tessarn {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::int32_t kHourIncomeBackground = 4;
 
 std::string ShortDurationText(std::int32_t minutes) {
-    return Utils::TimeSpanUtils::TimeSpanToShortFormatLocalized(
+    return Utils::LocalizedTimeSpans::TimeSpanToShortFormatLocalized(
         TimeSpan::FromTicks(static_cast<std::int64_t>(minutes) * TimeSpan::TicksPerMinute));
 }
 

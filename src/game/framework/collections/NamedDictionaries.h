@@ -4,13 +4,12 @@
 #include "engine/core/Color.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/collections/SerializableDictionary.h"
-#include "game/progress/ProgressEnums.h"
 
 namespace Tessarn {
 
 // Keyed tables of settings, economy records and scene components, each with its key and value
-// types fixed. Tables keyed by types of the world, character and sound features are declared
-// beside those features.
+// types fixed. Tables keyed by the types of a feature (the world, the characters, the saved
+// progress, the sounds) are declared beside that feature.
 
 class StringStringDictionary : public SerializableDictionary<std::string, std::string> {};
 class StringIntDictionary : public SerializableDictionary<std::string, int> {};
@@ -22,7 +21,5 @@ class StringSceneObjectDictionary : public SerializableDictionary<std::string, e
 class SceneObjectPairDictionary
     : public SerializableDictionary<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>> {};
 class AnimParamsDictionary : public SerializableDictionary<std::string, int> {};
-/// A pet level's need of each task.
-class PetTasksDictionary : public SerializableDictionary<PetTaskType, int> {};
 
 }  // namespace Tessarn

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
-#include "game/framework/collections/SerializableDictionary.h"
 #include "game/framework/time/GameDayTime.h"
-#include "game/world/useplaces/InteractableTypes.h"
 
 namespace Tessarn {
 
@@ -28,9 +26,6 @@ struct AISettings {
 
 /// The gameplay tunables of the settings asset, with the values a new asset starts with.
 struct GameplaySettings {
-    /// An authorable table of a float per use-place action; no setting holds one.
-    class InteractionTypeFloatDictionary : public SerializableDictionary<InteractableObjectActionType, float> {};
-
     AISettings AiSettings;
     /// Tutorial module names; empty when not authored.
     std::string StartModule;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@ class MainThreadQueue;
 namespace Tessarn {
 
 struct SettingsLinker;
+struct GameplaySettings;
 struct TutorialCommonVars;
 struct ViewCommonVars;
 class LocalizationUtils;
@@ -32,13 +34,18 @@ struct Get {
         return locator ? locator->GetAllDerivedFrom<T>() : std::vector<T*>{};
     }
 
+    // Defined by the game's assembly, which links every settings record.
     /// The settings asset; nullptr (with a logged error) when it cannot be loaded.
     static SettingsLinker* Settings();
+    /// The file the settings asset is read from.
+    static std::string SettingsFileName();
+    /// The settings asset's gameplay tunables; nullptr when the asset cannot be loaded.
+    static GameplaySettings* Gameplay();
     /// The main thread's queue: results from other threads are posted here.
     static platform::MainThreadQueue* UiContext();
+    // Defined beside their classes.
     /// Made on first use, one for the application.
     static TutorialCommonVars& TutorialVars();
-    // Defined beside their classes.
     static Tessarn::ViewCommonVars& ViewVars();
     static Tessarn::LocalizationUtils& LocalizationUtils();
     /// The global economy file, asked of the economy file cache on every call.

@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
-#include "game/framework/config/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/Service.h"
@@ -34,7 +33,7 @@ ServiceLocator& ServiceLocator::Start(std::string_view activeSceneName, std::spa
     // Every service reads the settings; without them nothing starts (the load logged the cause).
     if (!Get::Settings()) {
         engine::Log::Error("[Services] start-up stopped: the settings asset \"{}\" could not be loaded",
-                           ResourceSettingsAsset<SettingsLinker>::FileName());
+                           Get::SettingsFileName());
         return locator;
     }
     locator.Init(services);

@@ -1,16 +1,15 @@
 #include "game/framework/time/GameTimeService.h"
 
 #include <cmath>
+#include <exception>
 
-#include "game/framework/config/SettingsLinker.h"
+#include "engine/core/Log.h"
+#include "game/framework/config/GameplaySettings.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
+#include "game/framework/time/TimeEvents.h"
 #include "game/framework/utils/MiscExtensions.h"
 #include "game/framework/utils/NumberConversion.h"
-#include "game/framework/utils/NumberParse.h"
-#include "game/progress/ProgressEvents.h"
-#include "game/progress/ProgressModel.h"
-#include "game/world/locations/LocationLoadService.h"
 
 namespace Tessarn {
 
@@ -24,27 +23,27 @@ GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
-    _locationLoadService = Get::Service<LocationLoadService>();
-    if (auto* settings = Get::Settings()) SetGameTimeFactor(settings->Gameplay.GameTimeFactor);
+    if (auto* gameplay = Get::Gameplay()) SetGameTimeFactor(gameplay->GameTimeFactor);
     // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
     // Held still until a progress gives the time of day.
     BlockTime(this);
-    Subscribe<EventProgressLoaded>(engine::Bind<&GameTimeService::OnProgressLoaded>(this));
+    Subscribe<EventGameDayLoaded>(engine::Bind<&GameTimeService::OnGameDayLoaded>(this));
 }
 
-void GameTimeService::OnProgressLoaded(const EventProgressLoaded& loaded) {
-    if (!loaded.Progress) return;
-    ApplyLoadedProgress(loaded.Progress->GameDayHours, IncomeGenerationConstant());
+void GameTimeService::OnGameDayLoaded(const EventGameDayLoaded& loaded) {
+    ApplyLoadedProgress(loaded.GameDayHours, loaded.IncomeGenerationMinutes);
 }
 
-std::string GameTimeService::IncomeGenerationConstant() {
-    // The global economy's constant table is read here once the economy files are in.
-    return {};
+void GameTimeService::SetViewVariables(engine::Ref<EventVariable<TimeSpan>> dayTime,
+                                       engine::Ref<EventVariable<std::int32_t>> incomeDelay) {
+    _dayTimeView = dayTime;
+    _incomeDelayView = incomeDelay;
 }
 
-void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration) {
-    const std::int32_t delay = Utils::NumberParse::Int32(incomeGeneration).value_or(0);
+void GameTimeService::ApplyLoadedProgress(std::int32_t gameDayHours, std::int32_t incomeGenerationMinutes) {
+    const std::int32_t delay = incomeGenerationMinutes;
+    if (_incomeDelayView) _incomeDelayView->SetValue(delay);
     _gameTime = TimeSpan{static_cast<std::int64_t>(gameDayHours) * TimeSpan::TicksPerHour};
     if (_dispatcher) _dispatcher->SetIncomeDelay(delay);
     UnblockTime(this);
@@ -80,13 +79,27 @@ void GameTimeService::Update(float deltaTime, float) {
 
 void GameTimeService::UpdateTime(float deltaTime, bool increment, TimeSpan previous) {
     if (increment) _gameTime += TimeSpan::FromSeconds(_gameTimeFactor * deltaTime);
-    if (WholeMinutes(_gameTime) != WholeMinutes(previous)) OnGameTimeMinute.Invoke(_gameTime);
+    if (WholeMinutes(_gameTime) != WholeMinutes(previous)) {
+        OnGameTimeMinute.Invoke(_gameTime);
+        WriteDayTime();
+    }
     if (WholeHours(_gameTime) != WholeHours(previous)) OnGameTimeHour.Invoke(_gameTime);
     if (WholeDays(_gameTime) != WholeDays(previous)) OnGameTimeDay.Invoke(_gameTime);
     const double before = _secconds;
     _secconds += deltaTime;
     if (std::trunc(before) != std::trunc(_secconds)) OnRealTimeSecond.Invoke(TimeSpan::FromSeconds(_secconds));
     OnGameTimeTick.Invoke(_gameTime, deltaTime);
+}
+
+void GameTimeService::WriteDayTime() {
+    if (!_dayTimeView) return;
+    try {
+        _dayTimeView->SetValue(TimeSpan::FromTicks(_gameTime.Ticks % TimeSpan::TicksPerDay));
+    } catch (const std::exception& e) {
+        // A view that fails to follow the time of day costs it nothing: the hour, day, second
+        // and tick are still told.
+        engine::Log::Error("[GameTime] a listener of the time of day failed: {}", e.what());
+    }
 }
 
 void GameTimeService::SetTime(GameDayTime dayTime) {
@@ -97,12 +110,6 @@ void GameTimeService::SetTime(GameDayTime dayTime) {
     const TimeSpan previous = _gameTime;
     _gameTime += TimeSpan::FromWholeSeconds(target - now);
     UpdateTime(0.0f, false, previous);
-}
-
-bool GameTimeService::SkipNight() {
-    const LocationInfo* location = _locationLoadService ? _locationLoadService->CurrentLocationInfo().TryGet() : nullptr;
-    if (!location) return false;
-    return SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 bool GameTimeService::SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result) {

@@ -5,15 +5,16 @@
 #include <unordered_set>
 
 #include "engine/core/Multicast.h"
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/framework/time/TimeSpan.h"
+#include "game/framework/values/EventVariable.h"
 
 namespace Tessarn {
 
 class GameTimeEventsDispatcher;
-class LocationLoadService;
-struct EventProgressLoaded;
+struct EventGameDayLoaded;
 
 /// The game clock: runs much faster than real time while no blocker holds it, and tells its
 /// listeners of game minutes, hours and days, of whole seconds of ticking frame time and of every
@@ -28,9 +29,13 @@ public:
     void Init() override;
     void Update(float deltaTime, float totalTime) override;
 
-    /// Starts the clock from a loaded progress: the saved hour of day on day 0 and the economy
-    /// constant "IncomeGeneration" (game minutes between economy ticks; unparsable gives 0).
-    void ApplyLoadedProgress(std::int32_t gameDayHours, std::string_view incomeGeneration);
+    /// Starts the clock from a loaded progress: the saved hour of day on day 0 and the game minutes
+    /// between economy ticks (0 or less ticks on every game minute).
+    void ApplyLoadedProgress(std::int32_t gameDayHours, std::int32_t incomeGenerationMinutes);
+    /// The screens' variables the clock keeps: the time of day, written on every advance that
+    /// crosses a game minute after the minute's listeners, and the economy tick period, written
+    /// when a progress loads. Either may be empty.
+    void SetViewVariables(engine::Ref<EventVariable<TimeSpan>> dayTime, engine::Ref<EventVariable<std::int32_t>> incomeDelay);
 
     TimeSpan GameTime() const { return _gameTime; }
     bool IsTicking() const { return _isTicking; }
@@ -47,9 +52,8 @@ public:
     /// Jumps forward to a time of day (taken modulo one day; never backwards) and raises the
     /// crossed minute, hour and day notifications, also while the clock is blocked.
     void SetTime(GameDayTime dayTime);
-    /// Jumps to the current location's night-skip result when the clock is inside its night-skip
-    /// interval; true when it jumped. False with no location loaded.
-    bool SkipNight();
+    /// Jumps to a location's night-skip result when the clock is inside its night-skip interval;
+    /// true when it jumped.
     bool SkipNight(const GameDayTimeInterval& nightSkipInterval, GameDayTime result);
 
     /// Game seconds per second of scaled frame time (the gameplay settings' factor).
@@ -64,10 +68,9 @@ public:
     engine::Multicast<TimeSpan, float> OnGameTimeTick;
 
 private:
-    void OnProgressLoaded(const EventProgressLoaded& loaded);
-    /// The economy constant "IncomeGeneration" as its text; empty while there is none.
-    static std::string IncomeGenerationConstant();
+    void OnGameDayLoaded(const EventGameDayLoaded& loaded);
     void UpdateTime(float deltaTime, bool increment, TimeSpan previous);
+    void WriteDayTime();
 
     TimeSpan _gameTime;
     bool _isTicking = true;
@@ -76,7 +79,8 @@ private:
     double _secconds = 0;
     float _gameTimeFactor = kDefaultGameTimeFactor;
     GameTimeEventsDispatcher* _dispatcher = nullptr;
-    LocationLoadService* _locationLoadService = nullptr;
+    engine::Ref<EventVariable<TimeSpan>> _dayTimeView;
+    engine::Ref<EventVariable<std::int32_t>> _incomeDelayView;
 };
 
 }  // namespace Tessarn

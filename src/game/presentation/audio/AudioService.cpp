@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene3d/CameraComponent.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/pools/CommonLocalPool.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/audio/AudioCameraProjectionUtil.h"

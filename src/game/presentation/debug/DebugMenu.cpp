@@ -15,8 +15,8 @@
 #include "game/economy/average/AverageEconomicsService.h"
 #include "game/economy/offline/OfflineService.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/boot/GameBootService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/framework/time/GameTimeService.h"
@@ -27,6 +27,7 @@
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/GameStatisticService.h"
+#include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressSurfingService.h"
@@ -154,7 +155,8 @@ void DebugMenu::ResetProgress() {
     auto* storage = Get::Service<ProgressStorageService>();
     if (!storage) return;
     storage->ResetProgress();
-    if (auto* boot = Get::Service<GameBootService>()) boot->PublishProgressLoaded();
+    // Announced as the boot announces a loaded progress, so every service takes up the new one.
+    EventBuses::Current().Service.Publish(EventProgressLoaded{.Progress = storage->ProgressData()});
 
     auto* loader = Get::Service<LocationLoadService>();
     auto* surfing = Get::Service<ProgressSurfingService>();
@@ -165,7 +167,10 @@ void DebugMenu::ResetProgress() {
 }
 
 void DebugMenu::Btn_SkipNight() {
-    if (auto* clock = Get::Service<GameTimeService>()) clock->SkipNight();
+    auto* clock = Get::Service<GameTimeService>();
+    auto* loader = Get::Service<LocationLoadService>();
+    const LocationInfo* location = loader ? loader->CurrentLocationInfo().TryGet() : nullptr;
+    if (clock && location) clock->SkipNight(location->NightSkipInterval, location->NightSkipResult);
 }
 
 void DebugMenu::Btn_Orientation() {

@@ -1,6 +1,6 @@
 #include "game/presentation/icons/IconSettings.h"
 
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/world/locations/LocationLoadService.h"
 

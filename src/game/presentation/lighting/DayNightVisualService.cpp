@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene3d/SceneRenderer.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/world/locations/LocationEvents.h"

@@ -1,7 +1,7 @@
 #include "game/progression/tutorial/TutorialDialogueWindow.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/progression/story/DialogWidget.h"

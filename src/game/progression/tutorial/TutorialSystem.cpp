@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/ProgressModel.h"

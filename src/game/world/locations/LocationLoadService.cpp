@@ -17,7 +17,7 @@
 #include "game/economy/files/EconomySettings.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/economy/files/LocationEconomy.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/framework/utils/NumberParse.h"
@@ -168,8 +168,7 @@ void LocationLoadService::LoadActiveLocation() {
         engine::Log::Error("[Locations] the progress is not loaded; no location is loaded.");
         return;
     }
-    SettingsLinker* settings = Get::Settings();
-    LoadActiveLocation(*progress, settings ? settings->Economy.StartLocationId : EconomySettings().StartLocationId);
+    LoadActiveLocation(*progress, EconomyUtils::StartLocationId());
 }
 
 void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const std::string& startLocationId) {

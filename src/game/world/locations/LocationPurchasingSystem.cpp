@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressSurfingService.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "game/ads/video/AdsService.h"
 #include "game/ads/video/AppLovinMaxController.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/framework/collections/NamedDictionaries.h"
+#include "game/progress/PetTasksDictionary.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"
 

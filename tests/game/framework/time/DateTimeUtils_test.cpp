@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/framework/time/TimeSpanUtils.h"
+#include "game/presentation/localization/LocalizedTimeSpans.h"
 
 using namespace Tessarn;
 using Tessarn::Utils::TimeSpanUtils;
+using Tessarn::Utils::LocalizedTimeSpans;
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST(TimeSpanUtils, CountdownsShowTwoUnitsWithTheLowerTruncated) {
         {Span(2, 3, 0, 0), "2d 03h"},  {Span(0, 1, 59, 59), "01h 59m"}, {Span(0, 0, 3, 7), "03m 07s"},
         {Span(0, 0, 0, 59), "59s"},    {Span(0, 0, 0, 0), "00s"},       {Span(0, 0, 0, -5), "-05s"},
     };
-    for (auto [span, text] : hhMmLocalized) EXPECT_EQ(TimeSpanUtils::TimeSpanToHhMmLocalized(span, Texts), text);
+    for (auto [span, text] : hhMmLocalized) EXPECT_EQ(LocalizedTimeSpans::TimeSpanToHhMmLocalized(span, Texts), text);
 
     const std::pair<TimeSpan, const char*> hhMm[] = {
         {Span(0, 1, 5, 0), "1h 05m"}, {Span(0, 0, 3, 7), "03m 07s"}, {Span(0, 0, 0, 42), "42s"}, {Span(1, 2, 0, 0), "1d 02h"}};
@@ -86,8 +88,8 @@ TEST(TimeSpanUtils, CountdownsShowTwoUnitsWithTheLowerTruncated) {
     EXPECT_EQ(TimeSpanUtils::TimeSpanToString(Span(0, 0, 59, 3)), "59m:03s");
     EXPECT_EQ(TimeSpanUtils::TimeSpanToString(Span(0, 2, 3, 4)), "2h:03m:04s");
 
-    EXPECT_EQ(TimeSpanUtils::TimeSpanToShortFormatLocalized(Span(1, 2, 30, 0), Texts), "26h30m");
-    EXPECT_EQ(TimeSpanUtils::TimeSpanToShortFormatLocalized(Span(0, 0, 0, 45), Texts), "");
+    EXPECT_EQ(LocalizedTimeSpans::TimeSpanToShortFormatLocalized(Span(1, 2, 30, 0), Texts), "26h30m");
+    EXPECT_EQ(LocalizedTimeSpans::TimeSpanToShortFormatLocalized(Span(0, 0, 0, 45), Texts), "");
 }
 
 TEST(TimeSpanUtils, GameTimeShowsTheHourOnATwelveHourClock) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/time/TimeEvents.h"
-#include "game/progress/ProgressEvents.h"
-#include "game/progress/ProgressModel.h"
+#include "game/framework/values/EventVariable.h"
 #include "platform/Platform.h"
+#include "support/ErrorLog.h"
 
 using namespace Tessarn;
 
@@ -70,24 +71,20 @@ TEST_F(GameClock, StandsStillUntilTheProgressIsLoaded) {
     EXPECT_TRUE(Heard.empty());
     EXPECT_EQ(clock.GameTime(), TimeSpan{});
 
-    clock.ApplyLoadedProgress(12, "60");
+    clock.ApplyLoadedProgress(12, 60);
     EXPECT_EQ(clock.GameTime(), Clock(0, 12, 0));
     EXPECT_EQ(Heard, std::vector<std::string>{"ticking"});
     EXPECT_EQ(clock.IncomeGenerationDelay(), 60);
 }
 
 TEST_F(GameClock, StartsAtTheSavedHourWhenTheProgressLoads) {
-    auto progress = engine::Shared<PlayerProgressData>::Make();
-    progress->GameDayHours = 7;
-    EventProgressLoaded loaded;
-    loaded.Progress = progress;
-    EventBuses::Current().Service.Publish(loaded);
+    EventBuses::Current().Service.Publish(EventGameDayLoaded{.GameDayHours = 7, .IncomeGenerationMinutes = 1});
     EXPECT_TRUE(clock.IsTicking());
     EXPECT_EQ(clock.GameTime(), Clock(0, 7, 0));
 }
 
 TEST_F(GameClock, ALongFrameRaisesEachNotificationOnceWithTheTimeAtItsEnd) {
-    clock.ApplyLoadedProgress(12, "1");
+    clock.ApplyLoadedProgress(12, 1);
     Heard.clear();
 
     Frame(2.0f);  // 180 game seconds at the default factor of 90
@@ -98,7 +95,7 @@ TEST_F(GameClock, ALongFrameRaisesEachNotificationOnceWithTheTimeAtItsEnd) {
 }
 
 TEST_F(GameClock, JumpsForwardToATimeOfDayAndNeverBack) {
-    clock.ApplyLoadedProgress(22, "");
+    clock.ApplyLoadedProgress(22, 0);
     clock.SetTime(GameDayTime{22, 15});
     Frame(30.25f / 90);  // 30.25 game seconds at the default factor
     ASSERT_EQ(clock.GameTime(), Clock(0, 22, 15, 30, 250));
@@ -122,16 +119,15 @@ TEST_F(GameClock, JumpsForwardToATimeOfDayAndNeverBack) {
 
 TEST_F(GameClock, SkipsTheNightOnlyInsideIt) {
     const GameDayTimeInterval night{{22, 0}, {6, 0}};
-    clock.ApplyLoadedProgress(12, "");
+    clock.ApplyLoadedProgress(12, 0);
     EXPECT_FALSE(clock.SkipNight(night, {8, 0}));
-    EXPECT_FALSE(clock.SkipNight());  // no location loaded
     clock.SetTime({23, 0});
     EXPECT_TRUE(clock.SkipNight(night, {8, 0}));
     EXPECT_EQ(clock.GameTime(), Clock(1, 8, 0));
 }
 
 TEST_F(GameClock, BlockersAreASet) {
-    clock.ApplyLoadedProgress(12, "60");
+    clock.ApplyLoadedProgress(12, 60);
     Heard.clear();
     int a = 0;
     int b = 0;
@@ -147,7 +143,7 @@ TEST_F(GameClock, BlockersAreASet) {
 }
 
 TEST_F(GameClock, TheEconomyTicksEveryPeriodAtMostOncePerFrame) {
-    clock.ApplyLoadedProgress(12, "60");
+    clock.ApplyLoadedProgress(12, 60);
     const float gameMinute = 60.0f / 90;
     for (int i = 0; i < 59; ++i) Frame(gameMinute);
     EXPECT_TRUE(EcoTicks.empty());
@@ -161,11 +157,45 @@ TEST_F(GameClock, TheEconomyTicksEveryPeriodAtMostOncePerFrame) {
     EXPECT_EQ(EcoTicks.size(), 2u);
 }
 
-TEST_F(GameClock, AnUnreadablePeriodTicksEveryMinute) {
-    clock.ApplyLoadedProgress(12, "sixty");
-    EXPECT_EQ(clock.IncomeGenerationDelay(), 0);
-    for (int i = 0; i < 3; ++i) Frame(60.0f / 90);
-    EXPECT_EQ(EcoTicks.size(), 3u);
+TEST_F(GameClock, APeriodOfZeroOrLessTicksEveryMinute) {
+    for (std::int32_t period : {0, -5}) {
+        SCOPED_TRACE(period);
+        EcoTicks.clear();
+        clock.ApplyLoadedProgress(12, period);
+        EXPECT_EQ(clock.IncomeGenerationDelay(), period);
+        for (int i = 0; i < 3; ++i) Frame(60.0f / 90);
+        EXPECT_EQ(EcoTicks.size(), 3u);
+    }
+}
+
+// The screens' time of day is written after every minute listener (the economy tick first) and
+// before the hour; a view that throws on it is logged, and the clock still tells the rest.
+TEST_F(GameClock, WritesTheTimeOfDayForTheScreensAfterTheMinuteAndSurvivesAViewThatThrows) {
+    EventVariable<TimeSpan> dayTime;
+    EventVariable<std::int32_t> incomeDelay;
+    clock.SetViewVariables(&dayTime, &incomeDelay);
+    clock.OnGameTimeMinute.Add(engine::Delegate<void(TimeSpan)>::Unowned([this](TimeSpan) {
+        Heard.push_back(EcoTicks.empty() ? "minute before the tick" : "late minute");
+    }));
+    bool fail = false;
+    dayTime.AddListener(EventVariable<TimeSpan>::Listener::Unowned([&](EventVariable<TimeSpan>::Arg t) {
+        Heard.push_back("time of day " + std::to_string(t.Hours()) + ":" + std::to_string(t.Minutes()));
+        if (fail) throw std::runtime_error("a view broke");
+    }));
+    clock.ApplyLoadedProgress(23, 1);
+    EXPECT_EQ(incomeDelay.Value(), 1);
+    Heard.clear();
+
+    support::ErrorLog log;
+    clock.SetTime(GameDayTime{23, 59});
+    app.Clock().FrameCount++;
+    fail = true;
+    clock.SetTime(GameDayTime{0, 30});  // tomorrow: the time of day starts again at 0
+    EXPECT_EQ(Heard, (std::vector<std::string>{"minute", "late minute", "time of day 23:59", "tick 0", "minute",
+                                               "late minute", "time of day 0:30", "hour", "day", "tick 0"}));
+    EXPECT_EQ(dayTime.Value(), Clock(0, 0, 30));
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("a view broke"), std::string::npos);
 }
 
 TEST(GameDayTimeInterval, TellsWhetherATimeOfDayIsInside) {

@@ -22,7 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/economy/wallet/CurrencySystem.h"
-#include "game/framework/GameClasses.h"
+#include "game/assembly/GameClasses.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"

@@ -26,7 +26,7 @@ protected:
         Tessarn::Get::ViewVars().AverageEconomics.SetValue(economics);
         Tessarn::Get::ViewVars().CurrentLocationId.SetValue(std::string("Location1"));
         auto* clock = Tessarn::Get::Service<Tessarn::GameTimeService>();
-        clock->ApplyLoadedProgress(time.Hour, "10");
+        clock->ApplyLoadedProgress(time.Hour, 10);
         clock->SetTime(time);
         PopupManager::Instance()->ShowPopup(PopupType::IngameHud);
     }

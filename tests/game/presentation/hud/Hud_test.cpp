@@ -4,7 +4,7 @@
 #include "game/economy/income/PassiveIncomeEvents.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/presentation/hud/DailyBalanceWidget.h"
@@ -201,7 +201,7 @@ TEST_F(Hud, TheClockReadsTwelveHourTimeAndAppearsOnceTheGameTimeTicks) {
     auto& clock = Service<Tessarn::GameTimeService>();
     const auto shown = [&] { return Part(hud, "Panel/LocationCard/Clock/Time").ActiveSelf(); };
     EXPECT_FALSE(shown()) << "the game time stands still until the progress loads";
-    clock.ApplyLoadedProgress(9, "10");
+    clock.ApplyLoadedProgress(9, 10);
     EXPECT_TRUE(shown());
     EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:00 AM") << "the loaded time, before any minute passes";
     clock.SetTime(Tessarn::GameDayTime{9, 40});

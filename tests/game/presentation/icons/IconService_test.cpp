@@ -14,7 +14,7 @@
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/presentation/icons/IconService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/presentation/icons/IconSettings.h"
 #include "game/progress/ProgressEvents.h"
 #include "platform/simulated/SimulatedPlatform.h"

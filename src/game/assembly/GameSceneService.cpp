@@ -1,8 +1,8 @@
-#include "game/framework/boot/GameSceneService.h"
+#include "game/assembly/GameSceneService.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/CameraComponent.h"
-#include "game/framework/boot/GameStartEvents.h"
+#include "game/assembly/GameStartEvents.h"
 #include "game/framework/utils/EngineExtensions.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/presentation/lighting/GlobalLight.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/Label.h"
-#include "game/framework/GameClasses.h"
+#include "game/assembly/GameClasses.h"
 #include "game/framework/pools/CommonLocalPool.h"
 #include "game/framework/pools/ScenePoolObject.h"
 #include "game/framework/utils/LocalPositionOffsetHandler.h"

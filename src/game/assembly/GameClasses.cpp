@@ -1,9 +1,9 @@
-#include "game/framework/GameClasses.h"
+#include "game/assembly/GameClasses.h"
 
 #include "game/analytics/consent/GDPRWindow.h"
 #include "game/analytics/debug/FBAnalyticsWindow.h"
 #include "game/analytics/outlets/FacebookLogoutWindow.h"
-#include "game/framework/boot/GameLaunch.h"
+#include "game/assembly/GameLaunch.h"
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
 #include "game/presentation/audio/AudioClasses.h"

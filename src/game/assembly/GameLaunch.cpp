@@ -1,4 +1,4 @@
-#include "game/framework/boot/GameLaunch.h"
+#include "game/assembly/GameLaunch.h"
 
 #include <memory>
 

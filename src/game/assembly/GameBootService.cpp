@@ -1,4 +1,4 @@
-#include "game/framework/boot/GameBootService.h"
+#include "game/assembly/GameBootService.h"
 
 #include <memory>
 #include <stdexcept>
@@ -9,12 +9,15 @@
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/device/version/AppVersionService.h"
-#include "game/framework/boot/GameStartEvents.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/assembly/GameStartEvents.h"
 #include "game/framework/pools/UnitPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
+#include "game/economy/files/EconomyUtils.h"
+#include "game/framework/time/GameTimeService.h"
 #include "game/framework/time/NetworkTimeHelper.h"
+#include "game/framework/time/TimeEvents.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/SplashScreen.h"
@@ -56,6 +59,20 @@ void GameBootService::Init() {
     // Loaded on the next frame, as an asynchronous load would be: the core scene's objects wake
     // after every service has had its Init.
     RoutineHelper::NextUpdate(engine::Bind<&GameBootService::LoadCoreScene>(this));
+    // The game clock knows no saved progress and no screen: it hears of the loaded progress as its
+    // hour of day and the economy's tick period (the boot subscribes before every other service,
+    // so the clock runs before anyone else hears), and it keeps the screens' variables it is given.
+    if (auto* clock = Get::Service<GameTimeService>()) {
+        ViewCommonVars& vars = Get::ViewVars();
+        clock->SetViewVariables(&vars.GameDayTime, &vars.IncomeGenerationDelay);
+    }
+    Subscribe<EventProgressLoaded>(engine::Bind<&GameBootService::StartGameClock>(this));
+}
+
+void GameBootService::StartGameClock(const EventProgressLoaded& loaded) {
+    if (!loaded.Progress || !Get::Service<GameTimeService>()) return;
+    Publish(EventGameDayLoaded{.GameDayHours = loaded.Progress->GameDayHours,
+                               .IncomeGenerationMinutes = EconomyUtils::IncomeGenerationMinutes()});
 }
 
 void GameBootService::LoadCoreScene() {
@@ -78,17 +95,12 @@ void GameBootService::PublishProgressLoaded() {
     Publish(EventProgressLoaded{.Progress = _progressStorageService->ProgressData()});
 }
 
-std::string GameBootService::StartLocationId() {
-    SettingsLinker* settings = Get::Settings();
-    return settings ? settings->Economy.StartLocationId : EconomySettings{}.StartLocationId;
-}
-
 void GameBootService::LoadLocation(PlayerProgressData& progress, const std::string& locationId) {
     progress.ActiveLocation = locationId;
     if (auto* analytics = Get::Service<AnalyticsService>()) analytics->SwitchSession(false, true);
     // The loader hands the location its saved record, made when the save has none, and starts the
     // start location instead of one that the location list no longer knows.
-    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadActiveLocation(progress, StartLocationId());
+    if (auto* loader = Get::Service<LocationLoadService>()) loader->LoadActiveLocation(progress, EconomyUtils::StartLocationId());
 }
 
 engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> self) {
@@ -111,7 +123,7 @@ engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> s
     popups.ShowPopup(PopupType::IngameHud);
     self->PublishProgressLoaded();
     const bool saved = progress->ActiveLocation && !progress->ActiveLocation->empty();
-    self->LoadLocation(*progress, saved ? *progress->ActiveLocation : StartLocationId());
+    self->LoadLocation(*progress, saved ? *progress->ActiveLocation : EconomyUtils::StartLocationId());
     self->Publish(EventGameStart{});
     if (SplashScreen* splash = SplashScreen::Instance()) splash->Owner().Destroy();
     popups.ShowPopup(PopupType::RewardClaimEffectsOverlay);

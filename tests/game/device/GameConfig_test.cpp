@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "game/framework/config/GameConfigService.h"
-#include "game/framework/config/SettingsLinker.h"
+#include "game/device/config/GameConfigService.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
 #include "support/AssetFolder.h"

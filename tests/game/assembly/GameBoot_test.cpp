@@ -19,15 +19,17 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
 #include "game/device/version/AppVersionService.h"
-#include "game/framework/boot/GameBootService.h"
-#include "game/framework/boot/GameLaunch.h"
-#include "game/framework/boot/GameSceneService.h"
-#include "game/framework/boot/GameStartEvents.h"
+#include "game/assembly/GameBootService.h"
+#include "game/assembly/GameLaunch.h"
+#include "game/assembly/GameSceneService.h"
+#include "game/assembly/GameStartEvents.h"
 #include "game/framework/events/EventBuses.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceTicker.h"
+#include "game/framework/time/GameTimeService.h"
 #include "game/presentation/camera/GameCamera.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/lighting/GlobalLight.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
@@ -114,6 +116,13 @@ const Tessarn::ServiceRegistration kBootServices[] = {
     {"GameSceneService", {}, &Tessarn::MakeService<Tessarn::GameSceneService>},
 };
 
+// The boot with the game clock beside it.
+const auto kClockServices = [] {
+    std::vector<Tessarn::ServiceRegistration> services(std::begin(kBootServices), std::end(kBootServices));
+    services.push_back({"GameTimeService", {.Priority = 1100}, &Tessarn::MakeService<Tessarn::GameTimeService>});
+    return services;
+}();
+
 // The start-up on a simulated device: a first scene with the splash screen, a core scene with the
 // ticker and the window manager, and a window template for each window the boot shows.
 class GameBoot : public ::testing::Test {
@@ -172,7 +181,9 @@ protected:
         });
     }
 
-    void Launch() { Tessarn::LaunchGame(*app, kBootServices); }
+    void Launch(std::span<const Tessarn::ServiceRegistration> services = kBootServices) {
+        Tessarn::LaunchGame(*app, services);
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->RunFrame(1.0 / 60, false);
     }
@@ -295,6 +306,49 @@ TEST_F(GameBoot, TheGameplaySceneSwitchesTheCameraTheSunAndTheLocationsPostProce
     publish(false);
     EXPECT_FALSE(post.ActiveSelf());
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+// The loaded progress starts the clock at its hour with the economy's tick period, and the screens'
+// time of day follows the clock from then on. A period the designer left unusable is one warning
+// naming the file and the key, and the economy then ticks every game minute.
+TEST_F(GameBoot, TheLoadedProgressStartsTheClockWithTheEconomysTickPeriodAndTheScreensFollowIt) {
+    struct Case {
+        const char* Constants;
+        std::int32_t Period;
+        bool Warned;
+    };
+    const Case cases[] = {
+        {R"([{"id": "IncomeGeneration", "value": "10"}])", 10, false},
+        {R"([{"id": "IncomeGeneration", "value": "0"}])", 1, true},
+        {R"([{"id": "IncomeGeneration", "value": "-5"}])", 1, true},
+        {R"([{"id": "IncomeGeneration", "value": "sixty"}])", 1, true},
+        {R"([])", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Constants);
+        assets.Write("GroupA/GlobalEconomy.json", std::string(R"({"GameConstants": )") + c.Constants + "}");
+        Begin();
+        support::ErrorLog caseLog;
+        Launch(kClockServices);
+        Frames(8);
+        ASSERT_TRUE(Boot().IsBooted());
+        auto& clock = *Tessarn::Get::Service<Tessarn::GameTimeService>();
+        auto& vars = Tessarn::Get::ViewVars();
+        EXPECT_EQ(clock.IncomeGenerationDelay(), c.Period);
+        EXPECT_EQ(vars.IncomeGenerationDelay.Value(), c.Period);
+        std::size_t warned = 0;
+        for (const auto& line : caseLog.Warnings)
+            warned += line.find("GlobalEconomy") != std::string::npos && line.find("\"IncomeGeneration\"") != std::string::npos;
+        EXPECT_EQ(warned, c.Warned ? 1u : 0u);
+
+        // Two game minutes at the default factor: the time of day moves on with the clock.
+        Frames(90);
+        const Tessarn::TimeSpan time = clock.GameTime();
+        EXPECT_GE(time, Tessarn::TimeSpan::FromMinutes(12 * 60 + 2));
+        EXPECT_EQ(vars.GameDayTime.Value().Ticks / Tessarn::TimeSpan::TicksPerMinute,
+                  time.Ticks % Tessarn::TimeSpan::TicksPerDay / Tessarn::TimeSpan::TicksPerMinute);
+        EXPECT_TRUE(caseLog.Lines.empty()) << caseLog.Lines.front();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "game/framework/config/GameConfigService.h"
+#include "game/device/config/GameConfigService.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/framework/services/ExternalServiceFactories.h"
+#include "game/economy/files/EconomyUtils.h"
 #include "game/framework/services/Get.h"
 #include "game/progress/GameStatisticService.h"
 

@@ -1,4 +1,4 @@
-#include "game/framework/boot/SceneLoader.h"
+#include "game/assembly/SceneLoader.h"
 
 #include <memory>
 #include <vector>

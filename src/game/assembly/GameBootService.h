@@ -15,6 +15,7 @@ class GameStatisticService;
 class ProgressStorageService;
 class ProgressValidationService;
 struct PlayerProgressData;
+struct EventProgressLoaded;
 
 /// Turns the started services into a running game: loads the core scene beside the first one and,
 /// once it has loaded, shows the loading screen, checks the app version, asks the trusted clock,
@@ -38,12 +39,11 @@ public:
 
     /// Whether the boot routine has run to its end.
     bool IsBooted() const { return _booted; }
-    /// The economy settings' start location.
-    static std::string StartLocationId();
 
 private:
     void LoadCoreScene();
     void OnSceneLoaded(engine::Scene& scene);
+    void StartGameClock(const EventProgressLoaded& loaded);
     static engine::Routine GameStartRoutine(engine::Ref<GameBootService> self);
 
     ProgressStorageService* _progressStorageService = nullptr;

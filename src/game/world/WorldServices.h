@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tessarn {
+
+class ServiceTable;
+
+/// Adds the service classes of this folder to the game's table.
+void RegisterWorldServices(ServiceTable& table);
+
+}  // namespace Tessarn
