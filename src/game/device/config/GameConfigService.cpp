@@ -28,7 +28,7 @@ void GameConfigService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
     _gameStatisticService = Get::Service<GameStatisticService>();
     const std::string noStoreTests = engine::ToJson(std::vector<StoreIdsConfigData>{}, engine::JsonOptions::Save());
-    engine::Log::Info("GameConfigs: default \"StoreIdsConfig\" = {}", noStoreTests);
+    engine::Log::Info("[Config] default \"StoreIdsConfig\" = {}", noStoreTests);
     _defaultsValue = ConfigTexts{
         {"EconomyAB", "0"},
         {"MinVersion", "0"},
