@@ -10,6 +10,7 @@
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/device/version/AppVersionService.h"
 #include "game/assembly/GameStartEvents.h"
+#include "game/framework/config/GameplaySettings.h"
 #include "game/framework/pools/UnitPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
@@ -65,6 +66,7 @@ void GameBootService::Init() {
     if (auto* clock = Get::Service<GameTimeService>()) {
         ViewCommonVars& vars = Get::ViewVars();
         clock->SetViewVariables(&vars.GameDayTime, &vars.IncomeGenerationDelay);
+        if (auto* gameplay = Get::Gameplay()) clock->SetGameTimeFactor(gameplay->GameTimeFactor);
     }
     Subscribe<EventProgressLoaded>(engine::Bind<&GameBootService::StartGameClock>(this));
 }

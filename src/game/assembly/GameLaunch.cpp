@@ -6,6 +6,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/SceneManager.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceTicker.h"
@@ -24,7 +25,7 @@ public:
     void OnSceneLoaded(engine::Scene& scene) {
         if (_started) return;
         _started = true;
-        ServiceLocator::Start(scene.Name(), _services);
+        ServiceLocator::Start(scene.Name(), _services, &SettingsReady);
     }
 
 private:

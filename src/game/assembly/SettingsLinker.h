@@ -51,4 +51,7 @@ struct SettingsLinker : ResourceSettingsAsset<SettingsLinker> {
     }
 };
 
+/// Whether the settings asset loads, which every service reads; logs the stop when it does not.
+bool SettingsReady();
+
 }  // namespace Tessarn

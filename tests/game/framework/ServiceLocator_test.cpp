@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/analytics/consent/GDPRService.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/Service.h"
 #include "game/framework/services/ServiceLocator.h"
@@ -95,7 +96,7 @@ protected:
     }
     Tessarn::ServiceLocator& Start(const char* scene = "Gameplay") {
         app.Scenes().Load("Gameplay");
-        return Tessarn::ServiceLocator::Start(scene, kProbes);
+        return Tessarn::ServiceLocator::Start(scene, kProbes, &Tessarn::SettingsReady);
     }
     Trace Frame() {
         gTrace.clear();

@@ -26,16 +26,12 @@ ServiceLocator* ServiceLocator::Current() {
     return engine::Application::Current().Find<ServiceLocator>();
 }
 
-ServiceLocator& ServiceLocator::Start(std::string_view activeSceneName, std::span<const ServiceRegistration> services) {
+ServiceLocator& ServiceLocator::Start(std::string_view activeSceneName, std::span<const ServiceRegistration> services,
+                                     bool (*ready)()) {
     auto& app = engine::Application::Current();
     auto& locator = app.Install(std::make_unique<ServiceLocator>());
     if (activeSceneName != kGameplayScene) return locator;
-    // Every service reads the settings; without them nothing starts (the load logged the cause).
-    if (!Get::Settings()) {
-        engine::Log::Error("[Services] start-up stopped: the settings asset \"{}\" could not be loaded",
-                           Get::SettingsFileName());
-        return locator;
-    }
+    if (ready && !ready()) return locator;
     locator.Init(services);
     return locator;
 }

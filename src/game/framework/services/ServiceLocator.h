@@ -28,9 +28,11 @@ public:
     /// The current application's locator, or nullptr before start-up.
     static ServiceLocator* Current();
     /// Installs a locator into the current application and starts it with `services`; only the
-    /// scene "Gameplay" starts the game's services, and only when the settings asset loads.
+    /// scene "Gameplay" starts the game's services, and only when `ready` (if given) answers true:
+    /// it checks what every service needs, such as the settings, and logs why not.
     static ServiceLocator& Start(std::string_view activeSceneName,
-                                 std::span<const ServiceRegistration> services = GameServices());
+                                 std::span<const ServiceRegistration> services = GameServices(),
+                                 bool (*ready)() = nullptr);
 
     /// Discovery, PreInit, and Init as soon as the lock reads 0. A service whose PreInit or Init
     /// throws is logged and left out of the later phases and the ticks; the others go on.

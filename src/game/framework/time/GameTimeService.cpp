@@ -4,8 +4,6 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "game/framework/config/GameplaySettings.h"
-#include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeEventsDispatcher.h"
 #include "game/framework/time/TimeEvents.h"
 #include "game/framework/utils/MiscExtensions.h"
@@ -23,7 +21,6 @@ GameTimeService::GameTimeService() = default;
 GameTimeService::~GameTimeService() = default;
 
 void GameTimeService::Init() {
-    if (auto* gameplay = Get::Gameplay()) SetGameTimeFactor(gameplay->GameTimeFactor);
     // Made first, so the economy tick comes before every other minute listener.
     _dispatcher = &CreateEventDispatcher<GameTimeEventsDispatcher>(*this);
     // Held still until a progress gives the time of day.
