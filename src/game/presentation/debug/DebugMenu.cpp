@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,6 +52,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Field<&DebugMenu::SkipTutorOnProgressReset>("SkipTutorOnProgressReset")
         .Field<&DebugMenu::_locationProgressText>("_locationProgressText")
         .Field<&DebugMenu::_incomePerHourText>("_incomePerHourText")
+        .Field<&DebugMenu::_frameStatsText>("_frameStatsText")
         .Operation<&DebugMenu::Btn_AddCoins>("Btn_AddCoins")
         .Operation<&DebugMenu::Btn_AddGems>("Btn_AddGems")
         .Operation<&DebugMenu::Btn_AddVolunteerCurrency>("Btn_AddVolunteerCurrency")
@@ -75,6 +77,26 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
 void DebugMenu::OnShow(const PopupArgs& args) {
     AbstractPopupBase::OnShow(args);
     FillLabels();
+    ShowFrameStats();
+}
+
+// The line changes twice a second: a label redrawn every frame would be unreadable.
+constexpr float kFrameStatsSeconds = 0.5f;
+
+void DebugMenu::Update(float deltaTime) {
+    _frameStatsAge += deltaTime;
+    if (_frameStatsAge < kFrameStatsSeconds) return;
+    _frameStatsAge = 0.0f;
+    ShowFrameStats();
+}
+
+/// The desktop loop counts its frames; the driver and the tests run without it and show none.
+void DebugMenu::ShowFrameStats() {
+    auto* label = _frameStatsText.TryGet();
+    const auto* stats = engine::Application::Current().Find<engine::FrameStats>();
+    if (!label) return;
+    label->Owner().SetActive(stats != nullptr);
+    if (stats) label->SetText(stats->Summary().ToText());
 }
 
 void DebugMenu::FillLabels() {

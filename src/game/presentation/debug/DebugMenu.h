@@ -20,6 +20,7 @@ class DebugMenu : public AbstractPopupBase {
     ENGINE_CLASS(DebugMenu, AbstractPopupBase)
 public:
     static void Describe(engine::ClassBuilder<DebugMenu>& c);
+    DebugMenu() { WantsUpdates(engine::kUpdate); }
 
     PopupType Type() const override { return PopupType::DebugMenu; }
     bool IsTopMost() const override { return true; }
@@ -52,6 +53,8 @@ public:
     engine::Ref<engine::InputField> SpeedInputField;
     engine::Ref<engine::Toggle> SkipTutorOnProgressReset;
 
+    void Update(float deltaTime) override;
+
 protected:
     void OnShow(const PopupArgs& args) override;
 
@@ -61,9 +64,12 @@ private:
     void AddCurrency(const engine::Ref<engine::InputField>& field, std::string_view button, CurrencyType type);
     void ResetProgress();
     void FillLabels();
+    void ShowFrameStats();
 
     engine::Ref<engine::Label> _locationProgressText;
     engine::Ref<engine::Label> _incomePerHourText;
+    engine::Ref<engine::Label> _frameStatsText;
+    float _frameStatsAge = 0.0f;
 };
 
 }  // namespace Tessarn::PopupSystem
