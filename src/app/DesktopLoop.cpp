@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <functional>
+#include <fstream>
+#include <string>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -33,6 +35,13 @@ double ProcessCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
 }
 
 void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
@@ -111,10 +120,17 @@ public:
             const int rate = _engine.App().Clock().TargetFrameRate;
             _device.Time->SleepUntil(last + 1.0 / (rate > 0 ? rate : kDefaultFrameRate));
         }
-        if (_options.StatsSeconds > 0.0) std::printf("%s\n", _run.Summary().ToJson().c_str());
+        if (_options.StatsSeconds > 0.0) PrintStats();
     }
 
 private:
+    void PrintStats() const {
+        engine::FrameSummary summary = _run.Summary();
+        summary.ResidentMb = ResidentMb();
+        std::printf("%s\n", summary.ToJson().c_str());
+        std::fflush(stdout);
+    }
+
     /// Pumps the platform's input; any event wakes an idle loop.
     bool PumpInput() {
         const bool running = _engine.PumpInput();

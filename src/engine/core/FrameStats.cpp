@@ -23,8 +23,8 @@ double Percentile(std::vector<double>& values, double share) {
 std::string FrameSummary::ToJson() const {
     return fmt::format(
         R"({{"seconds":{:.2f},"frames":{},"drawn":{},"fps":{:.1f},"frameMs":{:.2f},"frameP99Ms":{:.2f},)"
-        R"("drawnWorkMs":{:.2f},"cpuMsPerFrame":{:.2f},"coresBusy":{:.2f}}})",
-        Seconds, Frames, Drawn, Fps, FrameMs, FrameP99Ms, DrawnWorkMs, CpuMsPerFrame, CoresBusy);
+        R"("drawnWorkMs":{:.2f},"cpuMsPerFrame":{:.2f},"coresBusy":{:.2f},"residentMb":{:.1f}}})",
+        Seconds, Frames, Drawn, Fps, FrameMs, FrameP99Ms, DrawnWorkMs, CpuMsPerFrame, CoresBusy, ResidentMb);
 }
 
 std::string FrameSummary::ToText() const {

@@ -20,6 +20,8 @@ struct FrameSummary {
     double CpuMsPerFrame = 0.0;
     /// CPU time over wall time: 1.0 is one core kept busy.
     double CoresBusy = 0.0;
+    /// The process's resident memory, when the caller measured it.
+    double ResidentMb = 0.0;
 
     /// One JSON line, the keys in the driver's manner: {"frames":..,"fps":..,...}.
     std::string ToJson() const;
