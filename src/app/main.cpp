@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/DisplayCheck.h"
 
 namespace {
 std::string DefaultAssetsRoot(const char* argv0) {
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (auto missing = platform::desktop::MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return 1;
+    }
+
     try {
         platform::Platform device = platform::desktop::MakeDesktopPlatform(options);
         engine::EngineOptions engineOptions;
@@ -51,7 +57,7 @@ int main(int argc, char** argv) {
         app::RunDesktopLoop(engine, loop);
         device.Data->Flush();
     } catch (const std::exception& e) {
-        engine::Log::Error("The game stopped: {}", e.what());
+        engine::Log::Error("[App] The game stopped: {}", e.what());
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Color.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/UiRenderer.h"
@@ -126,7 +127,7 @@ void Engine::Dispatch(const platform::InputEvent& event) {
         return;
     }
     bool taken = false;
-    Scene::Guard("interface input", [&] { taken = DispatchToInterface(event); });
+    Guarded("Input", "interface input failed", [&] { taken = DispatchToInterface(event); });
     if (!taken) WorldInput.Invoke(event);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,9 +10,14 @@ namespace platform {
 /// separator or ".." is refused.
 class DataFolder {
 public:
+    /// A read stops one byte past this, so that a reader sees a longer file as too large without
+    /// holding all of it.
+    static constexpr std::size_t kMaxReadBytes = 16u << 20;
+
     virtual ~DataFolder() = default;
     virtual std::string Path() const = 0;
-    /// The whole file, or none when it is missing or unreadable. A replacement still queued is
+    /// The whole file, or none when it is missing, unreadable or not a regular file; of a file
+    /// longer than kMaxReadBytes, its first kMaxReadBytes + 1 bytes. A replacement still queued is
     /// what a read sees.
     virtual std::optional<std::string> Read(const std::string& name) const = 0;
     virtual bool Exists(const std::string& name) const = 0;

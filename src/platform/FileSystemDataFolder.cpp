@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +18,12 @@ namespace platform {
 namespace {
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 bool WriteAll(int fd, const std::string& bytes) {
     const char* data = bytes.data();
@@ -42,14 +51,30 @@ bool SyncFolder(const std::string& path) {
 }  // namespace
 
 FileSystemDataFolder::FileSystemDataFolder(std::string path, MainThreadQueue& mainThread)
-    : _path(std::move(path)), _mainThread(mainThread) {
+    : _path(std::move(path)), _mainThread(mainThread), _writeFailures("data folder " + _path) {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
-    if (error) spdlog::error("data folder {}: cannot be created: {}", _path, error.message());
+    if (error) spdlog::error("[Files] data folder {}: cannot be created: {}", _path, error.message());
+    RemoveLeftoverTemporaryFiles();
     _writer = std::thread([this] { RunWriter(); });
 }
 
 FileSystemDataFolder::~FileSystemDataFolder() { Close(); }
+
+void FileSystemDataFolder::RemoveLeftoverTemporaryFiles() {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(_path, error);
+    if (error) return;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename();
+        if (!name.ends_with(kTemporarySuffix) || entry.symlink_status(error).type() == std::filesystem::file_type::directory)
+            continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            spdlog::info("[Files] data folder {}: removed {}, left by an interrupted write", _path, name);
+        else
+            spdlog::error("[Files] {}: cannot be removed: {}", entry.path().string(), ErrnoText());
+    }
+}
 
 void FileSystemDataFolder::Close() {
     {
@@ -64,7 +89,7 @@ std::string FileSystemDataFolder::Path() const { return _path; }
 
 bool FileSystemDataFolder::Accepts(const std::string& name, const char* operation) const {
     if (IsPlainFileName(name)) return true;
-    spdlog::error("data folder {}: refused to {} \"{}\": not a plain file name", _path, operation, name);
+    spdlog::error("[Files] data folder {}: refused to {} \"{}\": not a plain file name", _path, operation, name);
     return false;
 }
 
@@ -83,18 +108,28 @@ std::optional<std::string> FileSystemDataFolder::Read(const std::string& name) c
     }
 
     std::string file = _path + "/" + name;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a FIFO for reading would otherwise wait for a writer for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) spdlog::error("{}: cannot be opened: {}", file, ErrnoText());
+        if (errno != ENOENT) spdlog::error("[Files] {}: cannot be opened: {}", file, ErrnoText());
         return std::nullopt;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        spdlog::error("[Files] {}: not read: not a regular file", file);
+        ::close(fd);
+        return std::nullopt;
+    }
+    // One byte past the cap tells the reader the file is too large; the rest is never read.
+    constexpr std::size_t kLimit = kMaxReadBytes + 1;
     std::string bytes;
+    bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), kLimit));
     char buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < kLimit) {
+        ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, kLimit - bytes.size()));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            spdlog::error("{}: cannot be read: {}", file, ErrnoText());
+            spdlog::error("[Files] {}: cannot be read: {}", file, ErrnoText());
             ::close(fd);
             return std::nullopt;
         }
@@ -102,6 +137,7 @@ std::optional<std::string> FileSystemDataFolder::Read(const std::string& name) c
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    if (bytes.size() == kLimit) spdlog::error("[Files] {}: larger than {} bytes; only its start was read", file, kMaxReadBytes);
     return bytes;
 }
 
@@ -160,7 +196,7 @@ bool FileSystemDataFolder::Remove(const std::string& name) {
     std::string file = _path + "/" + name;
     if (::unlink(file.c_str()) == 0) return true;
     if (errno == ENOENT) return false;
-    spdlog::error("{}: cannot be removed: {}", file, ErrnoText());
+    spdlog::error("[Files] {}: cannot be removed: {}", file, ErrnoText());
     return false;
 }
 
@@ -171,33 +207,47 @@ void FileSystemDataFolder::Flush() {
 
 bool FileSystemDataFolder::WriteAtomically(const std::string& name, const std::string& bytes) {
     std::lock_guard disk(_diskMutex);
-    std::string file = _path + "/" + name;
-    std::string temporary = file + ".tmp";
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        spdlog::error("{}: cannot be written: {}", temporary, ErrnoText());
-        return false;
+    std::string failure = TryWrite(name, bytes);
+    if (failure.empty()) {
+        _writeFailures.Succeeded();
+        return true;
     }
+    _writeFailures.Failed(failure, SteadySeconds());
+    return false;
+}
+
+std::string FileSystemDataFolder::TryWrite(const std::string& name, const std::string& bytes) {
+    std::string file = _path + "/" + name;
+    std::string temporary = file + std::string(kTemporarySuffix);
+
+    // A stale temporary file, or a link planted at its name, goes first; the exclusive open then
+    // refuses whatever appears there in between rather than writing through it.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return fmt::format("{}: cannot be removed: {}", temporary, ErrnoText());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fmt::format("{}: cannot be written: {}", temporary, ErrnoText());
     bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (int simulated = _simulatedWriteError.load(); written && simulated != 0) {
+        errno = simulated;
+        written = false;
+    }
     std::string failure = written ? "" : ErrnoText();
     if (::close(fd) != 0 && written) {
         written = false;
         failure = ErrnoText();
     }
     if (!written) {
-        spdlog::error("{}: cannot be written: {}", temporary, failure);
         ::unlink(temporary.c_str());
-        return false;
+        return fmt::format("{}: cannot be written: {}", temporary, failure);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        spdlog::error("{}: cannot replace {}: {}", temporary, file, ErrnoText());
+        failure = fmt::format("{}: cannot replace {}: {}", temporary, file, ErrnoText());
         ::unlink(temporary.c_str());
-        return false;
+        return failure;
     }
     // Without this the rename itself may be lost in a power cut.
-    if (!SyncFolder(_path)) spdlog::error("data folder {}: cannot be synced: {}", _path, ErrnoText());
-    return true;
+    if (!SyncFolder(_path)) spdlog::error("[Files] data folder {}: cannot be synced: {}", _path, ErrnoText());
+    return "";
 }
 
 void FileSystemDataFolder::RunWriter() {

@@ -28,11 +28,12 @@ nlohmann::json Load(DataFolder& folder) {
     try {
         parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) problem = fmt::format("the top level is {}, not an object", parsed.type_name());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax: a number too large for a double is the library's out-of-range error.
         problem = error.what();
     }
     if (!problem.empty()) {
-        spdlog::error("{}/{}: damaged ({}); starting empty, the file is kept as {}", folder.Path(),
+        spdlog::error("[Preferences] {}/{}: damaged ({}); starting empty, the file is kept as {}", folder.Path(),
                       Preferences::FileName, problem, DamagedFileName);
         folder.ReplaceNow(DamagedFileName, *text);
         return nlohmann::json::object();
@@ -43,7 +44,7 @@ nlohmann::json Load(DataFolder& folder) {
             ++entry;
             continue;
         }
-        spdlog::error("{}/{}: key \"{}\" holds {}, not a number or a string; ignored", folder.Path(),
+        spdlog::error("[Preferences] {}/{}: key \"{}\" holds {}, not a number or a string; ignored", folder.Path(),
                       Preferences::FileName, entry.key(), entry->type_name());
         entry = parsed.erase(entry);
     }
@@ -99,7 +100,7 @@ void Preferences::SetInt(const std::string& key, int value) {
 
 void Preferences::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
-        spdlog::error("{}/{}: refused to store {} under \"{}\": not a finite number", _folder.Path(), FileName, value,
+        spdlog::error("[Preferences] {}/{}: refused to store {} under \"{}\": not a finite number", _folder.Path(), FileName, value,
                       key);
         return;
     }

@@ -25,6 +25,7 @@ public:
     int DrawnFrames = 0;
     bool IsBooted = false;
     bool Quit = false;
+    bool DiskFull = false;
 
     void Start(const drive::StartOptions& options) override {
         Started = options;
@@ -69,6 +70,7 @@ public:
         return image;
     }
     drive::FrameStats Stats() override { return {1200, 14, 300}; }
+    void SetDiskFull(bool full) override { DiskFull = full; }
 
     // Calls other than frames, in order.
     std::vector<std::string> Inputs() const {

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/LogCapture.h"
@@ -96,7 +101,8 @@ TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
 
 TEST(DataFolder, DestructionWritesWhatWasQueuedAndTheTemporaryFolderGoes) {
     MainThreadQueue mainThread;
-    std::string kept = testing::TempDir() + "/data-folder-kept";
+    // Named by the process: other runs of the tests on this machine use the same temporary folder.
+    std::string kept = testing::TempDir() + "/data-folder-kept-" + std::to_string(::getpid());
     std::filesystem::remove_all(kept);
     {
         FileSystemDataFolder folder(kept + "/nested", mainThread);
@@ -112,4 +118,87 @@ TEST(DataFolder, DestructionWritesWhatWasQueuedAndTheTemporaryFolderGoes) {
         folder.Replace("save.json", "{}");
     }
     EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+TEST_F(DataFolderTest, ReadsOnlyRegularFilesAndStopsPastTheCap) {
+    namespace fs = std::filesystem;
+    const fs::path path = folder.Path();
+    ASSERT_EQ(::mkfifo((path / "fifo.bin").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", path / "zero.bin");
+    fs::create_directory(path / "folder.bin");
+    {
+        // Sparse: two gigabytes on paper, nothing on the disk.
+        std::ofstream sparse(path / "sparse.bin");
+    }
+    fs::resize_file(path / "sparse.bin", std::uintmax_t{2} << 30);
+
+    LogCapture log;
+    for (const char* name : {"fifo.bin", "zero.bin", "folder.bin"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder.Read(name).has_value());
+    }
+    auto sparse = folder.Read("sparse.bin");
+    ASSERT_TRUE(sparse.has_value());
+    EXPECT_EQ(sparse->size(), DataFolder::kMaxReadBytes + 1);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("fifo.bin: not read"), HasSubstr("zero.bin: not read"),
+                                                   HasSubstr("folder.bin"), HasSubstr("sparse.bin: larger than")));
+}
+
+TEST_F(DataFolderTest, WritesNeverFollowALinkAtTheTemporaryName) {
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(folder.Path()).parent_path() / (fs::path(folder.Path()).filename().string() + "-outside");
+    {
+        std::ofstream target(outside);
+        target << "theirs";
+    }
+    fs::create_symlink(outside, fs::path(folder.Path()) / "preferences.json.tmp");
+
+    ASSERT_TRUE(folder.ReplaceNow("preferences.json", "{}"));
+    folder.Replace("preferences.json", "{\"music\":1}");
+    folder.Flush();
+    EXPECT_FALSE(fs::is_symlink(fs::path(folder.Path()) / "preferences.json"));
+    EXPECT_EQ(folder.Read("preferences.json"), "{\"music\":1}");
+    std::ifstream target(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "theirs");
+    fs::remove(outside);
+}
+
+TEST(DataFolder, OpeningRemovesEveryLeftoverTemporaryFile) {
+    namespace fs = std::filesystem;
+    MainThreadQueue mainThread;
+    const fs::path path = testing::TempDir() + "/data-folder-leftovers-" + std::to_string(::getpid());
+    fs::remove_all(path);
+    fs::create_directories(path / "kept.tmp");
+    for (const char* name : {"progress.bin.tmp", "preferences.json.tmp", "statistic_backup.bin.tmp", "keep.json"})
+        std::ofstream(path / name) << "x";
+    fs::create_symlink("/nowhere", path / "link.tmp");
+    {
+        FileSystemDataFolder folder(path, mainThread);
+        EXPECT_THAT(FolderEntries(path), testing::ElementsAre("keep.json", "kept.tmp"));
+    }
+    fs::remove_all(path);
+}
+
+TEST_F(DataFolderTest, FailingWritesKeepTheLastGoodFileAndAreLoggedOnce) {
+    ASSERT_TRUE(folder.ReplaceNow("progress.bin", "good"));
+    folder.SetDiskFull(true);
+    LogCapture log;
+    std::vector<bool> outcomes;
+    for (int i = 0; i < 30; ++i) {
+        folder.Replace("progress.bin", "newer " + std::to_string(i), [&](bool ok) { outcomes.push_back(ok); });
+        folder.Flush();
+    }
+    EXPECT_FALSE(folder.ReplaceNow("progress.bin", "last"));
+    mainThread.RunPending();
+    EXPECT_EQ(outcomes, std::vector<bool>(30, false));
+    EXPECT_EQ(folder.Read("progress.bin"), "good");
+    EXPECT_THAT(FolderEntries(folder.Path()), testing::ElementsAre("progress.bin"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("No space left on device")));
+
+    folder.SetDiskFull(false);
+    EXPECT_TRUE(folder.ReplaceNow("progress.bin", "saved"));
+    EXPECT_EQ(folder.Read("progress.bin"), "saved");
+    folder.SetDiskFull(true);
+    EXPECT_FALSE(folder.ReplaceNow("progress.bin", "again"));
+    EXPECT_EQ(log.Errors().size(), 2u) << "a failure after a recovery is news again";
 }

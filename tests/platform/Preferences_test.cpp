@@ -53,7 +53,7 @@ TEST_F(PreferencesTest, DamagedFileIsLoggedKeptAsideAndStartsEmpty) {
         const char* Logged;
     };
     for (const Case& damaged : {Case{"{\"music\": 3,", "line 1, column 13"}, Case{"[1, 2]", "array"},
-                                Case{"\xff\xfe", "parse error"}}) {
+                                Case{"\xff\xfe", "parse error"}, Case{"{\"volume\": 1e999}", "number overflow"}}) {
         SCOPED_TRACE(damaged.Text);
         ASSERT_TRUE(folder.ReplaceNow(Preferences::FileName, damaged.Text));
         LogCapture log;

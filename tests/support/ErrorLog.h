@@ -7,13 +7,14 @@
 
 namespace support {
 
-/// Collects the error lines (and apart from them the warnings) logged while it lives.
+/// Collects the error lines (and apart from them the warnings and the information) logged while it lives.
 class ErrorLog {
 public:
     ErrorLog() {
         _id = engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) Lines.emplace_back(line);
             if (level == engine::LogLevel::Warning) Warnings.emplace_back(line);
+            if (level == engine::LogLevel::Info) Infos.emplace_back(line);
         });
     }
     ~ErrorLog() { engine::Log::RemoveListener(_id); }
@@ -21,6 +22,7 @@ public:
     ErrorLog& operator=(const ErrorLog&) = delete;
     std::vector<std::string> Lines;
     std::vector<std::string> Warnings;
+    std::vector<std::string> Infos;
 
 private:
     int _id;

@@ -81,6 +81,9 @@ public:
     virtual Image Screenshot() = 0;
     /// The last drawn frame's counts. Timing is measured by the driver.
     virtual FrameStats Stats() = 0;
+    /// Makes the device's storage full, so that every write of the data folder fails, or frees
+    /// it again. Holds across restarts.
+    virtual void SetDiskFull(bool full) = 0;
 };
 
 /// The real game on the simulated platform.

@@ -29,6 +29,7 @@
 #include "game/progress/GeneralStatistic.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
+#include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -141,6 +142,7 @@ public:
         device.WindowSize = options.Size;
         device.AssetsRoot = AssetsBesideProgram();
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
+        _sim->Data->SetDiskFull(_diskFull);
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
         app::StartGame(*_engine,
@@ -159,6 +161,11 @@ public:
                                            utc.tm_sec, ms % 1000);
             return platform::HttpResponse{true, 200, text, ""};
         });
+    }
+
+    void SetDiskFull(bool full) override {
+        _diskFull = full;
+        if (_sim) _sim->Data->SetDiskFull(full);
     }
 
     void Stop() override {
@@ -222,6 +229,7 @@ public:
         state["gems"] = 0;
         state["tutorial"] = false;
         state["musicMute"] = false;
+        state["quit"] = QuitRequested();
         // Before the services start (the consent prompt holds them) only the clock is known.
         if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
             Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
@@ -277,6 +285,7 @@ public:
 
 private:
     std::unique_ptr<platform::simulated::Simulated> _sim;
+    bool _diskFull = false;
     std::unique_ptr<engine::Engine> _engine;
 };
 

@@ -221,6 +221,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "shot") return Shot(c.Args[0]);
     if (n == "stats") return Stats(number(0));
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
+    if (n == "disk") return Disk(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -482,6 +483,12 @@ Outcome Runner::Restart(double seconds) {
     start.NowUtcMs = now + std::llround(seconds * 1000.0);
     _target.Start(start);
     _started = true;
+    return {};
+}
+
+Outcome Runner::Disk(const std::string& state) {
+    if (state != "full" && state != "free") return Fail("disk takes full or free, not " + state);
+    _target.SetDiskFull(state == "full");
     return {};
 }
 

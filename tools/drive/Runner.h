@@ -74,6 +74,7 @@ private:
     Outcome ExpectError(int line, const std::string& text);
     Outcome Away(double seconds);
     Outcome Restart(double seconds);
+    Outcome Disk(const std::string& state);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

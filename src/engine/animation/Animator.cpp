@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationPropertySink.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -38,7 +39,7 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type) 
     const AnimatorController* controller = Controller.TryGet();
     int index = controller ? controller->FindParameter(name) : -1;
     if (index < 0 || controller->Parameters[static_cast<std::size_t>(index)].Type != type) {
-        Log::Warning("Animator on {} has no {} parameter \"{}\"", Owner().Path(), EnumName(type), name);
+        Log::Warning("[Animation] Animator on {} has no {} parameter \"{}\"", Owner().Path(), EnumName(type), name);
         return -1;
     }
     return index;
@@ -122,7 +123,7 @@ bool Animator::EnsureStarted() {
     if (_current >= 0) return true;
     int start = controller->DefaultState.empty() ? 0 : controller->FindState(controller->DefaultState);
     if (start < 0) {
-        Log::Error("Animator on {}: the default state \"{}\" does not exist", Owner().Path(), controller->DefaultState);
+        Log::Error("[Animation] Animator on {}: the default state \"{}\" does not exist", Owner().Path(), controller->DefaultState);
         start = 0;
     }
     _time = 0;
@@ -159,7 +160,7 @@ void Animator::CallBehaviours(int index, int hook) {
 int Animator::FindStateOrReport(std::string_view state) {
     if (!EnsureStarted()) return -1;
     int index = Controller->FindState(state);
-    if (index < 0) Log::Error("Animator on {} has no state \"{}\"", Owner().Path(), state);
+    if (index < 0) Log::Error("[Animation] Animator on {} has no state \"{}\"", Owner().Path(), state);
     return index;
 }
 
@@ -332,7 +333,7 @@ void Animator::Resolve(const AnimationClip& clip, std::size_t bindingIndex, Bind
     if (!object) {
         binding.Missing = true;
         binding.Died = died;
-        if (!quiet && !died) Log::Warning("Animation \"{}\" on {}: no object at \"{}\"", clip.Name, Owner().Path(), curve.Path);
+        if (!quiet && !died) Log::Warning("[Animation] Animation \"{}\" on {}: no object at \"{}\"", clip.Name, Owner().Path(), curve.Path);
         return;
     }
     binding.Life = object->LifeToken();
@@ -353,7 +354,7 @@ void Animator::Resolve(const AnimationClip& clip, std::size_t bindingIndex, Bind
     }
     binding.Missing = true;
     if (!quiet)
-        Log::Warning("Animation \"{}\" on {}: nothing at \"{}\" has a value \"{}\"", clip.Name, Owner().Path(), curve.Path,
+        Log::Warning("[Animation] Animation \"{}\" on {}: nothing at \"{}\" has a value \"{}\"", clip.Name, Owner().Path(), curve.Path,
                  curve.Name);
 }
 
@@ -397,16 +398,15 @@ void Animator::FireEvent(int index, std::size_t eventIndex) {
         }
         if (!event.Receiver) {
             event.Failed = true;
-            Log::Error("Animation \"{}\" on {}: no component lists the operation \"{}\"", clip.Name, Owner().Path(),
+            Log::Error("[Animation] Animation \"{}\" on {}: no component lists the operation \"{}\"", clip.Name, Owner().Path(),
                        description.Operation);
             return;
         }
     }
-    try {
-        event.Operation->Call(event.Receiver.Get());
-    } catch (const std::exception& e) {
-        Log::Error("Animation event \"{}\" on {} failed: {}", description.Operation, Owner().Path(), e.what());
-    }
+    Guarded(
+        "Animation",
+        [&] { return fmt::format("the event \"{}\" on {} failed", description.Operation, Owner().Path()); },
+        [&] { event.Operation->Call(event.Receiver.Get()); });
 }
 
 glm::vec4 Animator::CurrentValue(const CurveBinding& curve, Binding& binding) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -43,11 +44,9 @@ void AnimatorSystem::OnAnimate() {
             continue;
         }
         if (!animator->IsActiveAndEnabled()) continue;
-        try {
-            animator->Advance(animator->UnscaledTime ? clock.UnscaledDeltaTime : clock.DeltaTime);
-        } catch (const std::exception& e) {
-            Log::Error("Animator on {} failed: {}", animator->Owner().Path(), e.what());
-        }
+        Guarded(
+            "Animation", [&] { return "the animator on " + animator->Owner().Path() + " failed"; },
+            [&] { animator->Advance(animator->UnscaledTime ? clock.UnscaledDeltaTime : clock.DeltaTime); });
     }
     --_depth;
     if (_depth == 0 && _needsCompaction) {

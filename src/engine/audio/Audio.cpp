@@ -18,7 +18,7 @@ Audio::Audio(Settings settings)
     if (!_device->MakeCurrent()) return;
     _pool = std::make_unique<AudioSourcePool>(settings.Sources);
     if (_pool->Size() == 0) {
-        Log::Info("Audio: the sound device gave no sources; running silent");
+        Log::Info("[Audio] the sound device gave no sources; running silent");
         _pool.reset();
         return;
     }
@@ -50,7 +50,7 @@ SoundHandle Audio::Play(const Shared<AudioClip>& clip, const PlayOptions& option
     if (!_device->MakeCurrent()) return {};
     AudioSource* source = _pool->Acquire();
     if (!source) {
-        if (!_warnedFull) Log::Warning("Audio: every source holds a loop; '{}' is not played", clip->Path());
+        if (!_warnedFull) Log::Warning("[Audio] every source holds a loop; '{}' is not played", clip->Path());
         _warnedFull = true;
         return {};
     }
@@ -67,7 +67,7 @@ SoundHandle Audio::Play(const Shared<AudioClip>& clip, const PlayOptions& option
         alSourcei(id, AL_LOOPING, AL_FALSE);  // the stream wraps around itself
         source->Stream = std::make_unique<AudioStream>(*clip, options.Loop);
         if (!source->Stream->Start(id)) {
-            Log::Warning("Audio: '{}' gave no samples to play", clip->Path());
+            Log::Warning("[Audio] '{}' gave no samples to play", clip->Path());
             _pool->Release(*source);
             return {};
         }

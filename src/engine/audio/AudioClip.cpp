@@ -32,14 +32,14 @@ AudioClip::AudioClip(std::string path, const WavData& wav, AudioDevice& device)
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) {
-        Log::Warning("Audio: no buffer for '{}'; it will be silent", _path);
+        Log::Warning("[Audio] no buffer for '{}'; it will be silent", _path);
         return;
     }
     alBufferData(buffer, wav.Channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav.Samples.data(),
                  static_cast<ALsizei>(wav.Samples.size() * sizeof(std::int16_t)), wav.SampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
-        Log::Warning("Audio: the device refused the samples of '{}'; it will be silent", _path);
+        Log::Warning("[Audio] the device refused the samples of '{}'; it will be silent", _path);
         return;
     }
     _buffer = buffer;

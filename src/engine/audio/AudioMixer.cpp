@@ -30,7 +30,7 @@ int AudioMixer::IndexOfParameter(const std::string& parameter) const {
 bool AudioMixer::AddGroup(const std::string& name, const std::string& parent) {
     int parentIndex = IndexOf(parent);
     if (name.empty() || IndexOf(name) >= 0 || parentIndex < 0) {
-        Log::Warning("Audio: cannot add the mixer group '{}' below '{}'", name, parent);
+        Log::Warning("[Audio] cannot add the mixer group '{}' below '{}'", name, parent);
         return false;
     }
     _groups.push_back({name, parentIndex, 0});
@@ -43,11 +43,11 @@ bool AudioMixer::HasGroup(const std::string& name) const { return IndexOf(name) 
 bool AudioMixer::SetFloat(const std::string& parameter, float decibels) {
     int index = IndexOfParameter(parameter);
     if (index < 0) {
-        Log::Warning("Audio: the mixer has no parameter '{}'", parameter);
+        Log::Warning("[Audio] the mixer has no parameter '{}'", parameter);
         return false;
     }
     if (std::isnan(decibels)) {
-        Log::Warning("Audio: '{}' set to a value that is not a number; kept at {} dB", parameter, _groups[index].Decibels);
+        Log::Warning("[Audio] '{}' set to a value that is not a number; kept at {} dB", parameter, _groups[index].Decibels);
         return false;
     }
     _groups[index].Decibels = std::clamp(decibels, kSilentDb, kFullDb);

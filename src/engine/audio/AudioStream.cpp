@@ -38,7 +38,7 @@ bool AudioStream::Fill(unsigned buffer) {
         _file.read(reinterpret_cast<char*>(_piece.data() + got * static_cast<std::size_t>(_channels)),
                    static_cast<std::streamsize>(take * frameBytes));
         if (!_file) {
-            Log::Warning("Audio: '{}' could not be read at frame {}; it stops there", _path, _position);
+            Log::Warning("[Audio] '{}' could not be read at frame {}; it stops there", _path, _position);
             _ended = true;
             break;
         }

@@ -33,7 +33,7 @@ const char* EncodingName(std::uint16_t tag) {
 }
 
 std::optional<WavData> Refuse(const std::string& name, const std::string& problem) {
-    Log::Error("Audio: cannot load '{}': {}", name, problem);
+    Log::Error("[Audio] cannot load '{}': {}", name, problem);
     return std::nullopt;
 }
 

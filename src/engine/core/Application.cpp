@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/Platform.h"
@@ -39,11 +40,7 @@ void Application::AddFrameStep(FramePhase phase, Delegate<void()> step) {
 }
 
 void Application::RunPhase(FramePhase phase) {
-    try {
-        _phases[static_cast<int>(phase)].Invoke();
-    } catch (const std::exception& e) {
-        Log::Error("frame step failed: {}", e.what());
-    }
+    Guarded("Frame", "a frame step failed", [&] { _phases[static_cast<int>(phase)].Invoke(); });
 }
 
 void Application::RunFrame(double realSeconds, bool draw) {
@@ -77,11 +74,7 @@ void Application::RunFrame(double realSeconds, bool draw) {
     if (draw) RunPhase(FramePhase::Render);
     RunPhase(FramePhase::EndOfFrame);
     _scenes->CollectDestroyed();
-    try {
-        FrameEnded.Invoke();
-    } catch (const std::exception& e) {
-        Log::Error("frame end listener failed: {}", e.what());
-    }
+    Guarded("Frame", "a frame end listener failed", [&] { FrameEnded.Invoke(); });
 }
 
 void Application::NotifyFocus(bool focused) {

@@ -101,7 +101,7 @@ public:
     }
     void Value(std::string& v) override { WriteString(v); }
 
-    void Fail(std::string_view message) override { Log::Error("{}: {}: {}", _fileName, Where(), message); }
+    void Fail(std::string_view message) override { Log::Error("[Data] {}: {}: {}", _fileName, Where(), message); }
     std::string Where() const override {
         std::string where;
         for (const auto& token : _path) {
@@ -115,7 +115,7 @@ public:
 private:
     void WriteNonFinite() {
         // JSON has no NaN or infinity; 0 keeps the file readable.
-        Log::Warning("{}: {}: not a finite number, written as 0", _fileName.empty() ? "json" : _fileName, Where());
+        Log::Warning("[Data] {}: {}: not a finite number, written as 0", _fileName.empty() ? "json" : _fileName, Where());
         _out += "0.0";
     }
     void Open(char c) {
@@ -215,8 +215,7 @@ std::string WriteJson(const std::function<void(Archive&)>& visit, const JsonOpti
 
 void JsonTreeDeleter::operator()(const ordered_json* tree) const { delete tree; }
 
-JsonTree ParseJson(std::string_view text, std::string_view fileName) {
-    // The depth is checked on the raw text so that no stage ever recurses into a hostile file.
+std::size_t FindNestingPastLimit(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false, escaped = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -233,13 +232,18 @@ JsonTree ParseJson(std::string_view text, std::string_view fileName) {
         if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > kMaxJsonDepth) {
-                Log::Error("{}: byte {}: nested deeper than {} levels", fileName, i + 1, kMaxJsonDepth);
-                return nullptr;
-            }
+            if (++depth > limit) return i;
         } else if (c == '}' || c == ']') {
             --depth;
         }
+    }
+    return std::string_view::npos;
+}
+
+JsonTree ParseJson(std::string_view text, std::string_view fileName) {
+    if (auto tooDeep = FindNestingPastLimit(text); tooDeep != std::string_view::npos) {
+        Log::Error("[Data] {}: byte {}: nested deeper than {} levels", fileName, tooDeep + 1, kMaxJsonDepth);
+        return nullptr;
     }
     try {
         return JsonTree(new ordered_json(ordered_json::parse(text.begin(), text.end())));
@@ -247,9 +251,9 @@ JsonTree ParseJson(std::string_view text, std::string_view fileName) {
         std::string_view what = e.what();
         // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..."
         if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
-        Log::Error("{}: byte {}: not valid JSON: {}", fileName, e.byte, what);
+        Log::Error("[Data] {}: byte {}: not valid JSON: {}", fileName, e.byte, what);
     } catch (const std::exception& e) {
-        Log::Error("{}: not valid JSON: {}", fileName, e.what());
+        Log::Error("[Data] {}: not valid JSON: {}", fileName, e.what());
     }
     return nullptr;
 }
@@ -278,7 +282,7 @@ JsonResult ReadJsonFile(const std::string& path, const std::function<void(Archiv
     std::string name(displayName.empty() ? std::string_view(path) : displayName);
     std::string text;
     if (!ReadTextFile(path, text)) {
-        Log::Error("{}: cannot read the file", name);
+        Log::Error("[Data] {}: cannot read the file", name);
         return {false, 1};
     }
     return ReadJson(text, visit, options, name);
@@ -495,7 +499,7 @@ void JsonReader::Fail(std::string_view message) { FailAt(Where(), message); }
 
 void JsonReader::FailAt(const std::string& where, std::string_view message) {
     ++_errors;
-    Log::Error("{}: {}: {}", _fileName, where, message);
+    Log::Error("[Data] {}: {}: {}", _fileName, where, message);
 }
 
 }  // namespace engine

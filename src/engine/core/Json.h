@@ -31,12 +31,17 @@ struct JsonResult {
 /// JSON nested deeper than this is refused before it is parsed.
 inline constexpr int kMaxJsonDepth = 64;
 
+/// The byte offset of the first bracket in `text` that nests arrays and objects deeper than
+/// `limit`, counted outside strings; npos when none does. Scans the raw text, so that no parser
+/// ever recurses into a hostile file.
+std::size_t FindNestingPastLimit(std::string_view text, int limit = kMaxJsonDepth);
+
 /// Writes what `visit` serializes. Floats are written in their shortest round-trip form with
 /// ".0" on whole values; a NaN or infinity is written as 0 with a warning naming `fileName`.
 std::string WriteJson(const std::function<void(Archive&)>& visit, const JsonOptions& options,
                       std::string_view fileName = {});
 /// Parses `text` and lets `visit` read from it. Errors are logged as
-/// "file: /json/pointer: message" and leave the value being read as it was.
+/// "[Data] file: /json/pointer: message" and leave the value being read as it was.
 JsonResult ReadJson(std::string_view text, const std::function<void(Archive&)>& visit,
                     const JsonOptions& options, std::string_view fileName);
 

@@ -18,7 +18,7 @@ GLuint Compile(const std::string& name, GLenum stage, const std::string& source)
     if (ok) return shader;
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Log::Error("Shader '{}' ({}) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+    Log::Error("[Render] Shader '{}' ({}) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
     glDeleteShader(shader);
     return 0;
 }
@@ -47,7 +47,7 @@ Program::Program(const std::string& name, const std::string& vertexSource, const
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error("Shader '{}' does not link: {}", name, log);
+        Log::Error("[Render] Shader '{}' does not link: {}", name, log);
         glDeleteProgram(program);
         return;
     }

@@ -11,8 +11,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
+#include <cctype>
 #include <tuple>
 #include <unordered_map>
 
@@ -62,14 +64,72 @@ struct ShadowFit {
     float Radius = 0.0f;
 };
 
+/// Static props of one material in one square cell of the ground, with or without a shadow, are
+/// merged into one mesh.
+struct BatchKey {
+    std::uint64_t Material = 0;
+    int CellX = 0;
+    int CellZ = 0;
+    bool CastsShadow = true;
+    auto operator<=>(const BatchKey&) const = default;
+};
+
 struct StaticEntry {
     Shared<Mesh> Geometry;
     Shared<Material> Surface;
     glm::mat4 Model{1.0f};
     bool CastsShadow = true;
     bool Highlight = false;
-    std::tuple<std::uint64_t, int, int, bool> Key;
+    BatchKey Key;
 };
+
+/// FNV-1a over the bytes of what a picture depends on.
+class Hasher {
+public:
+    void Mix(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) _value = (_value ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& value) {
+        Mix(&value, sizeof value);
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 1469598103934665603ull;
+};
+
+bool NamesSoftwareDriver(const char* renderer) {
+    if (renderer == nullptr) return false;
+    std::string name(renderer);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
+
+GLuint MakeRenderbuffer(GLenum format, int samples, platform::Size size) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    if (samples > 0) {
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.Width, size.Height);
+    } else {
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.Width, size.Height);
+    }
+    return buffer;
+}
+
+GLuint MakeFramebuffer(GLuint color, GLuint depth, const char* what, platform::Size size) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Error("[Render] the {}x{} {} target is incomplete", size.Width, size.Height, what);
+    }
+    return framebuffer;
+}
 
 struct StaticBatch {
     Shared<Material> Surface;
@@ -85,11 +145,25 @@ struct Draw {
     glm::mat4 Model;
     bool Highlight;
     float Depth;
+    Bounds Box;
 };
 
-// Four samples a pixel can be stored as 24-bit depth with 8-bit colour channels on any ES 3.0 device.
+/// The view volume of the pixels [x0, x1) x [y0, y1) of a view (counted from the bottom left).
+glm::mat4 NarrowTo(const glm::ivec4& rect, platform::Size size, const glm::mat4& viewProjection) {
+    const glm::vec2 low = glm::vec2(rect.x, rect.y) / glm::vec2(size.Width, size.Height) * 2.0f - 1.0f;
+    const glm::vec2 high = glm::vec2(rect.z, rect.w) / glm::vec2(size.Width, size.Height) * 2.0f - 1.0f;
+    const glm::vec2 scale = 2.0f / glm::max(high - low, glm::vec2(1e-6f));
+    const glm::vec2 shift = -(low + high) * 0.5f;
+    return glm::scale(glm::mat4(1.0f), glm::vec3(scale, 1.0f)) * glm::translate(glm::mat4(1.0f), glm::vec3(shift, 0.0f)) *
+           viewProjection;
+}
+
+// How far above the ground casters reach, which widens the shadow map's circle beyond the view.
 constexpr float kCasterHeight = 8.0f;
 constexpr float kFitMargin = 1.3f;
+// The most rects the still world is drawn into again for moving shadows in one frame.
+constexpr std::size_t kMostShadeRects = 4;
+constexpr std::size_t kFewTriangles = 10000;
 
 }  // namespace
 
@@ -106,10 +180,27 @@ struct Renderer::State {
     gl::Program Ghost;
     gl::Program ShadowDepth;
     gl::Program Particles;
+    gl::Program EdgeSmoothing;
 
     platform::Size Size{0, 0};
+    /// Samples a pixel of the scene target; 0 draws straight into the present target.
+    int Samples = 0;
+    AntiAliasing InUse = AntiAliasing::None;
+    bool Software = false;
+    bool TargetsStale = true;
     GLuint MsaaFbo = 0, MsaaColor = 0, MsaaDepth = 0;
-    GLuint PresentFbo = 0, PresentColor = 0;
+    GLuint PresentFbo = 0, PresentColor = 0, PresentDepth = 0;
+    // With edge smoothing the single-sampled world is drawn here and smoothed into the present target.
+    GLuint WorldFbo = 0, WorldColor = 0;
+    bool Smoothing = false;
+    // The last smoothed world, while frames repeat it.
+    GLuint SmoothedFbo = 0, SmoothedColor = 0;
+    bool SmoothedValid = false;
+    // The still world's picture, kept while single-sampled.
+    GLuint KeptFbo = 0, KeptColor = 0, KeptDepth = 0;
+    bool KeptValid = false;
+    std::uint64_t KeptKey = 0;
+    std::uint64_t LastStillKey = 0;
     GLuint StaticShadowFbo = 0, StaticShadowTexture = 0;
     GLuint ShadowFbo = 0, ShadowTexture = 0;
 
@@ -122,6 +213,14 @@ struct Renderer::State {
     std::vector<glm::ivec4> DynamicRects;
     bool CopyValid = false;
     std::uint64_t StaticItemsHash = 0;
+    /// The moving casters of the last frame, by mesh and matrix: while they hold still, neither the
+    /// dynamic map nor the shadows they throw on the still world need drawing again.
+    std::uint64_t CasterHash = Hasher().Value();
+    bool CastersMoved = false;
+    /// Where moving casters' shadows can fall on screen this frame, in pixels from the bottom left
+    /// (x0, y0, x1, y1): the kept still world is drawn again inside them with their shadows.
+    std::vector<glm::ivec4> ShadeRects;
+    std::vector<std::vector<Draw>> RectDraws;
 
     Camera View;
     glm::mat4 ViewProjection{1.0f};
@@ -130,7 +229,9 @@ struct Renderer::State {
     std::vector<const ParticleSystem*> ParticleSystems;
 
     std::unordered_map<StaticHandle, StaticEntry> Statics;
-    std::map<std::tuple<std::uint64_t, int, int, bool>, StaticBatch> Batches;
+    std::map<BatchKey, StaticBatch> Batches;
+    /// Counts changes of the static set and its highlights.
+    std::uint64_t StaticVersion = 1;
     StaticHandle NextHandle = 1;
 
     GLuint ParticleVao = 0, ParticleVbo = 0, ParticleIbo = 0;
@@ -139,7 +240,10 @@ struct Renderer::State {
 
     RenderStats Stats;
     std::vector<const DrawItem*> Casters;
-    std::vector<Draw> Opaque;
+    /// The still world (merged props, static items, highlighted props), things that move, and
+    /// see-through things.
+    std::vector<Draw> Still;
+    std::vector<Draw> Moving;
     std::vector<Draw> Transparent;
 
     ~State() {
@@ -157,41 +261,94 @@ struct Renderer::State {
     }
 
     void DeleteTargets() {
-        if (MsaaFbo) glDeleteFramebuffers(1, &MsaaFbo);
-        if (MsaaColor) glDeleteRenderbuffers(1, &MsaaColor);
-        if (MsaaDepth) glDeleteRenderbuffers(1, &MsaaDepth);
-        if (PresentFbo) glDeleteFramebuffers(1, &PresentFbo);
-        if (PresentColor) glDeleteRenderbuffers(1, &PresentColor);
-        MsaaFbo = MsaaColor = MsaaDepth = PresentFbo = PresentColor = 0;
+        if (WorldColor) glDeleteTextures(1, &WorldColor);
+        WorldColor = 0;
+        SmoothedValid = false;
+        for (GLuint* framebuffer : {&MsaaFbo, &PresentFbo, &KeptFbo, &WorldFbo, &SmoothedFbo}) {
+            if (*framebuffer) glDeleteFramebuffers(1, framebuffer);
+            *framebuffer = 0;
+        }
+        for (GLuint* buffer : {&MsaaColor, &MsaaDepth, &PresentColor, &PresentDepth, &KeptColor, &KeptDepth, &SmoothedColor}) {
+            if (*buffer) glDeleteRenderbuffers(1, buffer);
+            *buffer = 0;
+        }
+        KeptValid = false;
+    }
+
+    AntiAliasing Resolve(AntiAliasing mode) const {
+        if (mode != AntiAliasing::Auto) return mode;
+        return Software ? AntiAliasing::None : AntiAliasing::Msaa4;
     }
 
     void MakeTargets(platform::Size size) {
         DeleteTargets();
         Size = size;
+        TargetsStale = false;
+        InUse = Resolve(Options.AntiAliasingMode);
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        const int samples = std::clamp(Options.Samples, 0, maxSamples);
-        glGenRenderbuffers(1, &MsaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, MsaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.Width, size.Height);
-        glGenRenderbuffers(1, &MsaaDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, MsaaDepth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.Width, size.Height);
-        glGenFramebuffers(1, &MsaaFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, MsaaFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, MsaaColor);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, MsaaDepth);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Renderer: the {}x{} multisampled target is incomplete", size.Width, size.Height);
-        }
+        Samples = InUse == AntiAliasing::Msaa4 ? std::clamp(Options.Samples, 0, static_cast<int>(maxSamples)) : 0;
         // The window's own framebuffer may lack alpha or differ in format, which a multisample
-        // resolve does not allow; the frame is resolved here and copied to the window after.
-        glGenRenderbuffers(1, &PresentColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, PresentColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.Width, size.Height);
-        glGenFramebuffers(1, &PresentFbo);
+        // resolve does not allow; the frame is finished here and copied to the window after.
+        PresentColor = MakeRenderbuffer(GL_RGBA8, 0, size);
+        if (Samples > 0) {
+            MsaaColor = MakeRenderbuffer(GL_RGBA8, Samples, size);
+            MsaaDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, Samples, size);
+            MsaaFbo = MakeFramebuffer(MsaaColor, MsaaDepth, "multisampled", size);
+            PresentFbo = MakeFramebuffer(PresentColor, 0, "present", size);
+            return;
+        }
+        PresentDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
+        Smoothing = Options.SmoothEdges && EdgeSmoothing.IsValid();
+        if (Smoothing) {
+            // Moving things are drawn after the smoothing, into the present target, against the
+            // world's depth: their small bright details (eyes and their shine) stay crisp.
+            PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
+            glGenTextures(1, &WorldColor);
+            glBindTexture(GL_TEXTURE_2D, WorldColor);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.Width, size.Height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glGenFramebuffers(1, &WorldFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, WorldFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, WorldColor, 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, PresentDepth);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Log::Error("[Render] the {}x{} world target is incomplete", size.Width, size.Height);
+            }
+
+        } else {
+            PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
+        }
+        if (Options.KeepStillWorld) {
+            KeptColor = MakeRenderbuffer(GL_RGBA8, 0, size);
+            KeptDepth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, 0, size);
+            KeptFbo = MakeFramebuffer(KeptColor, KeptDepth, "still world", size);
+            if (Smoothing) {
+                SmoothedColor = MakeRenderbuffer(GL_RGBA8, 0, size);
+                SmoothedFbo = MakeFramebuffer(SmoothedColor, KeptDepth, "smoothed still world", size);
+            }
+        }
+    }
+
+    GLuint SceneFbo() const { return Samples > 0 ? MsaaFbo : Smoothing ? WorldFbo : PresentFbo; }
+
+    /// Softens the stair-steps along edges in the single-sampled world as it goes to the present
+    /// target: one full-screen pass of a few lookups, far cheaper here than multisampling.
+    void SmoothIntoPresent() {
         glBindFramebuffer(GL_FRAMEBUFFER, PresentFbo);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, PresentColor);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(EdgeSmoothing.Id());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, WorldColor);
+        glUniform1i(EdgeSmoothing.Location("uWorld"), 0);
+        glUniform2f(EdgeSmoothing.Location("uTexel"), 1.0f / static_cast<float>(Size.Width), 1.0f / static_cast<float>(Size.Height));
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
     void MakeShadowMap(GLuint& framebuffer, GLuint& texture) {
@@ -214,7 +371,7 @@ struct Renderer::State {
         glDrawBuffers(1, &none);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Renderer: the {0}x{0} shadow map is incomplete", size);
+            Log::Error("[Render] the {0}x{0} shadow map is incomplete", size);
         }
     }
 
@@ -226,6 +383,7 @@ struct Renderer::State {
             if (batch.Members.empty()) {
                 it = Batches.erase(it);
                 StaticShadowDirty = true;
+                ++StaticVersion;
                 continue;
             }
             if (batch.Dirty) {
@@ -244,6 +402,7 @@ struct Renderer::State {
                 // Moving into the old mesh keeps its GL buffers out of the way: they are released.
                 batch.Merged = std::move(merged);
                 batch.Dirty = false;
+                ++StaticVersion;
                 if (batch.CastsShadow) StaticShadowDirty = true;
             }
             ++it;
@@ -301,17 +460,54 @@ struct Renderer::State {
 
     /// A hash of the static items submitted this frame: when it differs, their shadow is redrawn.
     std::uint64_t HashStaticItems() const {
-        std::uint64_t hash = 1469598103934665603ull;
-        auto mix = [&hash](const void* data, std::size_t size) {
-            const auto* bytes = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-        };
+        Hasher hash;
         for (const DrawItem& item : Items) {
             if (!item.Static || !item.CastsShadow) continue;
-            mix(&item.Geometry, sizeof item.Geometry);
-            mix(&item.Model, sizeof item.Model);
+            hash.Add(item.Geometry);
+            hash.Add(item.Model);
         }
-        return hash;
+        return hash.Value();
+    }
+
+    /// What the still world's picture depends on besides the shadow map: when it differs from the
+    /// kept picture's, the still world is drawn again.
+    std::uint64_t StillWorldKey() const {
+        Hasher hash;
+        hash.Add(ViewProjection);
+        hash.Add(Size.Width);
+        hash.Add(Size.Height);
+        hash.Add(ClearColor);
+        hash.Add(Light.SkyColor);
+        hash.Add(Light.GroundColor);
+        hash.Add(Light.SunDirection);
+        hash.Add(Light.SunColor);
+        hash.Add(Light.SunIntensity);
+        hash.Add(Light.ShadowStrength);
+        hash.Add(LightViewProjection);
+        hash.Add(StaticVersion);
+        // Only the global values the world's programs read: the clock ticks every frame.
+        for (const Material::Property& value : Globals.Values()) {
+            if (!ReadByWorld(value.Name)) continue;
+            hash.Mix(value.Name.data(), value.Name.size());
+            hash.Add(value.Value);
+        }
+        for (const Draw& draw : Still) {
+            hash.Add(draw.Geometry);
+            hash.Add(draw.Surface);
+            hash.Add(draw.Surface->Version());
+            hash.Add(draw.Model);
+            hash.Add(draw.Highlight);
+        }
+        return hash.Value();
+    }
+
+    bool ReadByWorld(const std::string& name) const {
+        for (const gl::Program* program : {&Lit, &LitHighlight, &Unlit}) {
+            for (const gl::Program::Uniform& uniform : program->NamedUniforms()) {
+                if (uniform.Name == name) return true;
+            }
+        }
+        return false;
     }
 
     void DrawCaster(const Mesh& mesh, const glm::mat4& model, GLint modelLocation) {
@@ -359,17 +555,27 @@ struct Renderer::State {
 
         Casters.clear();
         std::vector<glm::ivec4> rects;
+        Hasher casters;
         for (const DrawItem& item : Items) {
             if (item.Static || !item.CastsShadow || item.Surface->Shader() == ShaderKind::Ghost) continue;
             const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
             if (!light.Sees(bounds)) continue;
             Casters.push_back(&item);
             rects.push_back(TexelRect(bounds));
+            casters.Add(item.Geometry);
+            casters.Add(item.Model);
         }
-        if (Casters.empty()) {
+        ShadeRects.clear();
+        for (const DrawItem* item : Casters) ShadeRects.push_back(ShadeRect(item->Geometry->GetBounds().Transformed(item->Model)));
+        MergeNearby(ShadeRects);
+        CastersMoved = casters.Value() != CasterHash;
+        CasterHash = casters.Value();
+        // The second map is made only while something casts a moving shadow; casters that hold
+        // still keep last frame's.
+        if (Casters.empty() || (!CastersMoved && CopyValid)) {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glCullFace(GL_BACK);
-            return StaticShadowTexture;
+            return Casters.empty() ? StaticShadowTexture : ShadowTexture;
         }
         // Many scattered casters: one rect around them all costs fewer blits than one each.
         if (rects.size() > 64) rects = {Union(rects)};
@@ -406,6 +612,56 @@ struct Renderer::State {
         const int size = Options.ShadowMapSize;
         return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, size), std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, size),
                 std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, size), std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, size)};
+    }
+
+    /// The screen pixels a caster's shadow can reach: its box and the box's shadow on the ground
+    /// below it, grown by the blur of the shadow's edge.
+    glm::ivec4 ShadeRect(const Bounds& bounds) const {
+        const glm::vec3 sun = SunDirection();
+        const glm::ivec4 everything{0, 0, Size.Width, Size.Height};
+        // A low sun throws shadows across the view.
+        if (sun.y > -0.2f) return everything;
+        const float ground = std::min(bounds.Min.y, 0.0f);
+        const float blur = 4.0f * Fit.Radius / static_cast<float>(Options.ShadowMapSize);
+        glm::vec2 low(1e30f), high(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 point((corner & 1) ? bounds.Max.x + blur : bounds.Min.x - blur, (corner & 2) ? bounds.Max.y : bounds.Min.y,
+                                  (corner & 4) ? bounds.Max.z + blur : bounds.Min.z - blur);
+            const glm::vec3 onGround = point + sun * ((ground - point.y) / sun.y);
+            for (const glm::vec3& p : {point, onGround}) {
+                const glm::vec4 clip = ViewProjection * glm::vec4(p, 1.0f);
+                const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(Size.Width, Size.Height);
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+        }
+        return {std::clamp(static_cast<int>(std::floor(low.x)) - 2, 0, Size.Width),
+                std::clamp(static_cast<int>(std::floor(low.y)) - 2, 0, Size.Height),
+                std::clamp(static_cast<int>(std::ceil(high.x)) + 2, 0, Size.Width),
+                std::clamp(static_cast<int>(std::ceil(high.y)) + 2, 0, Size.Height)};
+    }
+
+    static long long Area(const glm::ivec4& r) {
+        return static_cast<long long>(std::max(r.z - r.x, 0)) * std::max(r.w - r.y, 0);
+    }
+
+    /// Joins rects that overlap or lie close, and any beyond kMostShadeRects: each rect draws the
+    /// still world's meshes under it again, so fewer rects save vertex work at the cost of pixels.
+    static void MergeNearby(std::vector<glm::ivec4>& rects) {
+        while (rects.size() > 1) {
+            std::size_t bestA = 0, bestB = 1;
+            long long bestAdded = std::numeric_limits<long long>::max();
+            for (std::size_t a = 0; a < rects.size(); ++a) {
+                for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                    const long long added = Area(Union({rects[a], rects[b]})) - Area(rects[a]) - Area(rects[b]);
+                    if (added < bestAdded) bestAdded = added, bestA = a, bestB = b;
+                }
+            }
+            const long long parts = Area(rects[bestA]) + Area(rects[bestB]);
+            if (rects.size() <= kMostShadeRects && bestAdded * 2 > parts) return;
+            rects[bestA] = Union({rects[bestA], rects[bestB]});
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
+        }
     }
 
     static glm::ivec4 Union(const std::vector<glm::ivec4>& rects) {
@@ -468,36 +724,165 @@ struct Renderer::State {
 
     void Cull() {
         const Frustum frustum(ViewProjection);
-        Opaque.clear();
+        const glm::vec3 forward = View.Forward();
+        Still.clear();
+        Moving.clear();
         Transparent.clear();
         for (auto& [key, batch] : Batches) {
             if (batch.Merged.IsEmpty()) continue;
-            if (!frustum.Sees(batch.Merged.GetBounds())) {
+            const Bounds& bounds = batch.Merged.GetBounds();
+            if (!frustum.Sees(bounds)) {
                 ++Stats.Culled;
                 continue;
             }
-            Opaque.push_back({&batch.Merged, batch.Surface.Get(), glm::mat4(1.0f), false, 0.0f});
+            Still.push_back({&batch.Merged, batch.Surface.Get(), glm::mat4(1.0f), false, glm::dot(bounds.Center(), forward), bounds});
         }
         for (const auto& [handle, entry] : Statics) {
             if (!entry.Highlight) continue;
-            if (!frustum.Sees(entry.Geometry->GetBounds().Transformed(entry.Model))) continue;
-            Opaque.push_back({entry.Geometry.Get(), entry.Surface.Get(), entry.Model, true, 0.0f});
+            const Bounds bounds = entry.Geometry->GetBounds().Transformed(entry.Model);
+            if (!frustum.Sees(bounds)) continue;
+            Still.push_back({entry.Geometry.Get(), entry.Surface.Get(), entry.Model, true, glm::dot(bounds.Center(), forward), bounds});
         }
-        const glm::vec3 forward = View.Forward();
         for (const DrawItem& item : Items) {
             const Bounds bounds = item.Geometry->GetBounds().Transformed(item.Model);
             if (!frustum.Sees(bounds)) {
                 ++Stats.Culled;
                 continue;
             }
-            Draw draw{item.Geometry, item.Surface, item.Model, item.Highlight, glm::dot(bounds.Center(), forward)};
-            (item.Surface->Shader() == ShaderKind::Ghost ? Transparent : Opaque).push_back(draw);
+            Draw draw{item.Geometry, item.Surface, item.Model, item.Highlight, glm::dot(bounds.Center(), forward), bounds};
+            if (item.Surface->Shader() == ShaderKind::Ghost) {
+                Transparent.push_back(draw);
+            } else {
+                (item.Static ? Still : Moving).push_back(draw);
+            }
         }
-        std::sort(Opaque.begin(), Opaque.end(), [](const Draw& a, const Draw& b) {
-            return std::make_tuple(a.Surface->Shader(), a.Surface->Id(), a.Geometry, a.Highlight) <
-                   std::make_tuple(b.Surface->Shader(), b.Surface->Id(), b.Geometry, b.Highlight);
-        });
+        // Within one program and material, near things first: the depth test then spares the
+        // fragments they hide, which is most of what a software rasteriser spends.
+        const auto nearFirst = [](const Draw& a, const Draw& b) {
+            return std::make_tuple(a.Surface->Shader(), a.Highlight, a.Surface->Id(), a.Depth) <
+                   std::make_tuple(b.Surface->Shader(), b.Highlight, b.Surface->Id(), b.Depth);
+        };
+        std::sort(Still.begin(), Still.end(), nearFirst);
+        std::sort(Moving.begin(), Moving.end(), nearFirst);
         std::sort(Transparent.begin(), Transparent.end(), [](const Draw& a, const Draw& b) { return a.Depth > b.Depth; });
+    }
+
+    /// Draws the still world, or copies it from the kept picture when nothing it depends on changed.
+    /// The kept picture holds only the static shadows; moving casters' shadows are drawn into it
+    /// afresh each frame, inside the rects where they can fall.
+    /// Leaves the still world in the scene target, and with smoothing smoothed in the present
+    /// target, for the moving things to be drawn over.
+    void DrawStillWorld(GLuint shadowTexture) {
+        const bool keep = Samples == 0 && Options.KeepStillWorld && KeptFbo != 0;
+        if (!keep) {
+            DrawWholeStillWorld(shadowTexture);
+            return;
+        }
+        const std::uint64_t key = StillWorldKey();
+        const bool movingShadows = shadowTexture != StaticShadowTexture;
+        // While the camera moves (a drag, a zoom) a picture kept now would be stale next frame: it
+        // is only made once the view has held still for a frame.
+        const bool steady = key == LastStillKey && !Stats.StaticShadowRedrawn;
+        LastStillKey = key;
+        const bool kept = KeptValid && key == KeptKey && !Stats.StaticShadowRedrawn;
+        if (movingShadows) GatherShadeRectDraws();
+        // Shadows spread over much of the view are cheaper drawn with the whole world than into it.
+        if ((!kept && !steady) || (kept && movingShadows && ShadeRectsCostMore())) {
+            if (!kept) KeptValid = SmoothedValid = false;
+            DrawWholeStillWorld(shadowTexture);
+            return;
+        }
+        // Whether the scene target holds the kept picture (it is copied there only when needed).
+        bool sceneHoldsKept = false;
+        if (!kept) {
+            glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
+            ClearScene();
+            DrawList(Still, StaticShadowTexture);
+            Stats.WorldCacheRedrawn = true;
+            KeptValid = true;
+            KeptKey = key;
+            SmoothedValid = false;
+            CopyTarget(SceneFbo(), KeptFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            sceneHoldsKept = true;
+        }
+        const auto holdKept = [&] {
+            if (!sceneHoldsKept) CopyTarget(KeptFbo, SceneFbo(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            sceneHoldsKept = true;
+        };
+        if (Smoothing && SmoothedValid) {
+            CopyTarget(SmoothedFbo, PresentFbo, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (Smoothing) {
+            holdKept();
+            SmoothIntoPresent();
+            CopyTarget(PresentFbo, SmoothedFbo, GL_COLOR_BUFFER_BIT);
+            SmoothedValid = true;
+        } else {
+            holdKept();
+        }
+        if (!movingShadows) return;
+        holdKept();
+        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
+            const glm::ivec4& rect = ShadeRects[i];
+            glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
+            ClearScene();
+            DrawList(RectDraws[i], shadowTexture);
+        }
+        if (Smoothing) {
+            for (const glm::ivec4& rect : ShadeRects) {
+                glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
+                SmoothIntoPresent();
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    void DrawWholeStillWorld(GLuint shadowTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, SceneFbo());
+        ClearScene();
+        DrawList(Still, shadowTexture);
+        Stats.WorldCacheRedrawn = true;
+        if (Smoothing) SmoothIntoPresent();
+    }
+
+    /// The still world's draws under each shade rect.
+    void GatherShadeRectDraws() {
+        std::erase_if(ShadeRects, [](const glm::ivec4& r) { return r.z <= r.x || r.w <= r.y; });
+        RectDraws.resize(ShadeRects.size());
+        for (std::size_t i = 0; i < ShadeRects.size(); ++i) {
+            const Frustum inside(NarrowTo(ShadeRects[i], Size, ViewProjection));
+            RectDraws[i].clear();
+            for (const Draw& draw : Still) {
+                if (inside.Sees(draw.Box)) RectDraws[i].push_back(draw);
+            }
+        }
+    }
+
+    bool ShadeRectsCostMore() const {
+        std::size_t all = 0, again = 0;
+        for (const Draw& draw : Still) all += draw.Geometry->TriangleCount();
+        for (const std::vector<Draw>& draws : RectDraws) {
+            for (const Draw& draw : draws) again += draw.Geometry->TriangleCount();
+        }
+        long long area = 0;
+        for (const glm::ivec4& rect : ShadeRects) area += Area(rect);
+        const long long screen = static_cast<long long>(Size.Width) * Size.Height;
+        // Vertex work counts once it is large: a software driver pays some 0.2 us a triangle.
+        return area * 5 > screen * 3 || (again > kFewTriangles && again * 5 > all * 3);
+    }
+
+    void ClearScene() const {
+        glClearColor(ClearColor.r, ClearColor.g, ClearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    void CopyTarget(GLuint from, GLuint to, GLbitfield what) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, Size.Width, Size.Height, 0, 0, Size.Width, Size.Height, what, GL_NEAREST);
     }
 
     void DrawList(const std::vector<Draw>& draws, GLuint shadowTexture) {
@@ -546,37 +931,46 @@ struct Renderer::State {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
+    /// Particles are drawn as camera-facing quads from one stream buffer in one call.
     void DrawParticles() {
         std::size_t count = 0;
         for (const ParticleSystem* system : ParticleSystems) count += system->Count();
         if (count == 0 || !Particles.IsValid()) return;
         count = std::min<std::size_t>(count, 16384);  // 16-bit indices
-        if (count > ParticleCapacity) {
-            ParticleCapacity = std::max<std::size_t>(count, 256);
-            if (ParticleVao == 0) {
-                glGenVertexArrays(1, &ParticleVao);
-                glGenBuffers(1, &ParticleVbo);
-                glGenBuffers(1, &ParticleIbo);
-            }
-            glBindVertexArray(ParticleVao);
-            glBindBuffer(GL_ARRAY_BUFFER, ParticleVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ParticleCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-            std::vector<std::uint16_t> indices;
-            indices.reserve(ParticleCapacity * 6);
-            for (std::size_t i = 0; i < ParticleCapacity; ++i) {
-                const auto base = static_cast<std::uint16_t>(i * 4);
-                indices.insert(indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                               base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
-            }
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ParticleIbo);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Position)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Normal)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Color)));
+        ReserveParticleQuads(count);
+        FillParticleQuads(count);
+        DrawParticleQuads();
+    }
+
+    void ReserveParticleQuads(std::size_t count) {
+        if (count <= ParticleCapacity) return;
+        ParticleCapacity = std::max<std::size_t>(count, 256);
+        if (ParticleVao == 0) {
+            glGenVertexArrays(1, &ParticleVao);
+            glGenBuffers(1, &ParticleVbo);
+            glGenBuffers(1, &ParticleIbo);
         }
+        glBindVertexArray(ParticleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, ParticleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ParticleCapacity * 4 * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        std::vector<std::uint16_t> indices;
+        indices.reserve(ParticleCapacity * 6);
+        for (std::size_t i = 0; i < ParticleCapacity; ++i) {
+            const auto base = static_cast<std::uint16_t>(i * 4);
+            indices.insert(indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                                           base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ParticleIbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, Color)));
+    }
+
+    void FillParticleQuads(std::size_t count) {
         // Quads face the camera: their corners run along its right and up axes. The corner is carried in the normal.
         const glm::vec3 right = View.Right();
         const glm::vec3 up = View.Up();
@@ -584,7 +978,7 @@ struct Renderer::State {
         ParticleVertices.clear();
         for (const ParticleSystem* system : ParticleSystems) {
             for (const Particle& particle : system->Particles()) {
-                if (ParticleVertices.size() >= count * 4) break;
+                if (ParticleVertices.size() >= count * 4) return;
                 const float half = particle.Size() * 0.5f;
                 const glm::vec4 color = glm::clamp(particle.Color(), 0.0f, 1.0f) * 255.0f + 0.5f;
                 for (const glm::vec2& corner : corners) {
@@ -596,6 +990,9 @@ struct Renderer::State {
                 }
             }
         }
+    }
+
+    void DrawParticleQuads() {
         glBindVertexArray(ParticleVao);
         glBindBuffer(GL_ARRAY_BUFFER, ParticleVbo);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ParticleVertices.size() * sizeof(Vertex)), ParticleVertices.data());
@@ -612,6 +1009,16 @@ struct Renderer::State {
         ++Stats.DrawCalls;
         Stats.Triangles += ParticleVertices.size() / 2;
     }
+
+    void DrawSeeThrough(GLuint shadowTexture) {
+        if (Transparent.empty()) return;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawList(Transparent, shadowTexture);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
 };
 
 Renderer::Renderer(const platform::Window& window, const RendererOptions& options) : _state(std::make_unique<State>()) {
@@ -619,18 +1026,23 @@ Renderer::Renderer(const platform::Window& window, const RendererOptions& option
     s.Options = options;
     s.Options.ShadowMapSize = std::clamp(options.ShadowMapSize, 256, 4096);
     if (window.GetProcAddress("glGetString") == nullptr || glGetString(GL_VERSION) == nullptr) {
-        Log::Info("Renderer: no GL context, drawing is off");
+        Log::Info("[Render] no GL context, drawing is off");
         return;
     }
     s.Available = true;
-    s.Lit = gl::Program("lit", Source(nullptr, shaders::kWorldVertex), Source("LIT", shaders::kWorldFragment));
+    s.Software = NamesSoftwareDriver(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    s.Options.ShadowTaps = options.ShadowTaps >= 4 ? 4 : 1;
+    const std::string lit = s.Options.ShadowTaps == 4 ? "LIT\n#define SHADOW_TAPS_4" : "LIT";
+    s.Lit = gl::Program("lit", Source(nullptr, shaders::kWorldVertex), Source(lit.c_str(), shaders::kWorldFragment));
     // The rim of a selected object has a program of its own: every other pixel is spared its cost.
     s.LitHighlight = gl::Program("lit highlight", Source(nullptr, shaders::kWorldVertex),
-                                 Source("LIT\n#define HIGHLIGHT", shaders::kWorldFragment));
+                                 Source((lit + "\n#define HIGHLIGHT").c_str(), shaders::kWorldFragment));
     s.Unlit = gl::Program("unlit", Source(nullptr, shaders::kWorldVertex), Source("UNLIT", shaders::kWorldFragment));
     s.Ghost = gl::Program("ghost", Source(nullptr, shaders::kWorldVertex), Source("GHOST", shaders::kWorldFragment));
     s.ShadowDepth = gl::Program("shadow", Source(nullptr, shaders::kShadowVertex), Source(nullptr, shaders::kShadowFragment));
     s.Particles = gl::Program("particles", Source(nullptr, shaders::kParticleVertex), Source(nullptr, shaders::kParticleFragment));
+    s.EdgeSmoothing = gl::Program("edge smoothing", Source(nullptr, shaders::kEdgeSmoothingVertex),
+                                  Source(nullptr, shaders::kEdgeSmoothingFragment));
     s.MakeShadowMap(s.StaticShadowFbo, s.StaticShadowTexture);
     s.MakeShadowMap(s.ShadowFbo, s.ShadowTexture);
     s.Globals.SetGlobalFloat("_Night", 0.0f);
@@ -640,6 +1052,34 @@ Renderer::~Renderer() = default;
 
 bool Renderer::IsAvailable() const { return _state->Available; }
 
+void Renderer::SetAntiAliasing(AntiAliasing mode) {
+    State& s = *_state;
+    if (s.Options.AntiAliasingMode == mode) return;
+    s.Options.AntiAliasingMode = mode;
+    s.TargetsStale = true;
+}
+
+AntiAliasing Renderer::GetAntiAliasing() const { return _state->Options.AntiAliasingMode; }
+
+void Renderer::SetEdgeSmoothing(bool on) {
+    State& s = *_state;
+    if (s.Options.SmoothEdges == on) return;
+    s.Options.SmoothEdges = on;
+    s.TargetsStale = true;
+}
+
+bool Renderer::EdgeSmoothingInUse() const {
+    const State& s = *_state;
+    return s.TargetsStale ? s.Resolve(s.Options.AntiAliasingMode) == AntiAliasing::None && s.Options.SmoothEdges : s.Smoothing;
+}
+
+AntiAliasing Renderer::AntiAliasingInUse() const {
+    const State& s = *_state;
+    return s.TargetsStale ? s.Resolve(s.Options.AntiAliasingMode) : s.InUse;
+}
+
+bool Renderer::IsSoftwareDriver() const { return _state->Software; }
+
 void Renderer::SetLighting(const Lighting& lighting) { _state->Light = lighting; }
 const Lighting& Renderer::GetLighting() const { return _state->Light; }
 void Renderer::SetClearColor(const glm::vec4& color) { _state->ClearColor = color; }
@@ -648,14 +1088,14 @@ GlobalShaderValues& Renderer::Globals() { return _state->Globals; }
 StaticHandle Renderer::AddStatic(Shared<Mesh> mesh, Shared<Material> material, const glm::mat4& model, bool castsShadow) {
     State& s = *_state;
     if (!mesh || !material) {
-        Log::Error("Renderer: a static prop needs a mesh and a material");
+        Log::Error("[Render] a static prop needs a mesh and a material");
         return 0;
     }
     const Bounds bounds = mesh->GetBounds().Transformed(model);
     const glm::vec3 center = bounds.IsEmpty() ? glm::vec3(model[3]) : bounds.Center();
     const float cell = std::max(s.Options.StaticCellSize, 1.0f);
-    const auto key = std::make_tuple(material->Id(), static_cast<int>(std::floor(center.x / cell)),
-                                     static_cast<int>(std::floor(center.z / cell)), castsShadow);
+    const BatchKey key{material->Id(), static_cast<int>(std::floor(center.x / cell)),
+                       static_cast<int>(std::floor(center.z / cell)), castsShadow};
     const StaticHandle handle = s.NextHandle++;
     s.Statics[handle] = StaticEntry{std::move(mesh), material, model, castsShadow, false, key};
     StaticBatch& batch = s.Batches[key];
@@ -676,17 +1116,21 @@ void Renderer::RemoveStatic(StaticHandle handle) {
         batch->second.Dirty = true;
     }
     s.Statics.erase(found);
+    ++s.StaticVersion;
 }
 
 void Renderer::ClearStatic() {
     _state->Statics.clear();
     _state->Batches.clear();
     _state->StaticShadowDirty = true;
+    ++_state->StaticVersion;
 }
 
 void Renderer::SetStaticHighlight(StaticHandle handle, bool highlight) {
     auto found = _state->Statics.find(handle);
-    if (found != _state->Statics.end()) found->second.Highlight = highlight;
+    if (found == _state->Statics.end() || found->second.Highlight == highlight) return;
+    found->second.Highlight = highlight;
+    ++_state->StaticVersion;
 }
 
 std::size_t Renderer::StaticCount() const { return _state->Statics.size(); }
@@ -699,7 +1143,9 @@ void Renderer::Begin(const Camera& camera, platform::Size viewport) {
     s.InFrame = true;
     viewport.Width = std::max(viewport.Width, 1);
     viewport.Height = std::max(viewport.Height, 1);
-    if (s.Available && (viewport.Width != s.Size.Width || viewport.Height != s.Size.Height)) s.MakeTargets(viewport);
+    if (s.Available && (s.TargetsStale || viewport.Width != s.Size.Width || viewport.Height != s.Size.Height)) {
+        s.MakeTargets(viewport);
+    }
     s.Size = viewport;
     s.ViewProjection = camera.ViewProjection({static_cast<float>(viewport.Width), static_cast<float>(viewport.Height)});
 }
@@ -733,33 +1179,37 @@ void Renderer::End() {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     const GLuint shadowTexture = s.DrawShadows();
+    s.Cull();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, s.MsaaFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.SceneFbo());
     glViewport(0, 0, s.Size.Width, s.Size.Height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(s.ClearColor.r, s.ClearColor.g, s.ClearColor.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    s.Cull();
-    s.DrawList(s.Opaque, shadowTexture);
-    if (!s.Transparent.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        s.DrawList(s.Transparent, shadowTexture);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-    }
+    s.DrawStillWorld(shadowTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.Smoothing ? s.PresentFbo : s.SceneFbo());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    s.DrawList(s.Moving, shadowTexture);
+    s.DrawSeeThrough(shadowTexture);
     s.DrawParticles();
+    s.Stats.DynamicItems = s.Moving.size() + s.Transparent.size();
+    for (const ParticleSystem* system : s.ParticleSystems) s.Stats.DynamicItems += system->Count() > 0 ? 1 : 0;
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.MsaaFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.PresentFbo);
-    glBlitFramebuffer(0, 0, s.Size.Width, s.Size.Height, 0, 0, s.Size.Width, s.Size.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    glBindFramebuffer(GL_FRAMEBUFFER, s.MsaaFbo);
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, discard);
+    if (s.Samples > 0) {
+        s.CopyTarget(s.MsaaFbo, s.PresentFbo, GL_COLOR_BUFFER_BIT);
+        const GLenum discard[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glBindFramebuffer(GL_FRAMEBUFFER, s.MsaaFbo);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, discard);
+    } else {
+        // The interface is drawn without depth.
+        const GLenum discard[] = {GL_DEPTH_ATTACHMENT};
+        glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, discard);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, s.PresentFbo);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);

@@ -30,9 +30,23 @@ struct DrawItem {
     bool Highlight = false;
 };
 
+/// How the world's edges are smoothed. Auto picks by device: a software driver rasterises every
+/// sample on the CPU, where multisampling costs some two fifths of a frame, so it gets none; a GPU
+/// gets 4x.
+enum class AntiAliasing { Auto, None, Msaa4 };
+
 struct RendererOptions {
+    /// Samples a pixel when multisampling.
     int Samples = 4;
     int ShadowMapSize = 2048;
+    AntiAliasing AntiAliasingMode = AntiAliasing::Auto;
+    /// Shadow-map lookups a pixel: 1 (one filtered compare) or 4 (a wider, softer edge).
+    int ShadowTaps = 1;
+    /// Without multisampling, soften the edges of the finished world with a full-screen pass.
+    bool SmoothEdges = true;
+    /// Keep the still world's colour and depth between frames and draw only what moves over them.
+    /// Needs a single-sampled target: with multisampling the whole world is drawn every frame.
+    bool KeepStillWorld = true;
     /// Copy each finished frame into the window's own framebuffer (a desktop window) with
     /// CopyToWindow. The frame is always drawn into an offscreen present target that ReadPixels
     /// reads (all the simulated window has).
@@ -49,14 +63,21 @@ struct RenderStats {
     std::size_t Culled = 0;
     /// Whether the static part of the shadow map was redrawn this frame.
     bool StaticShadowRedrawn = false;
+    /// Whether the still world was drawn this frame rather than copied from the kept picture
+    /// (always so when nothing is kept).
+    bool WorldCacheRedrawn = false;
+    /// Moving things drawn over the still world: items, see-through items and particle systems.
+    std::size_t DynamicItems = 0;
 };
 
 /// Identifies a static prop added with AddStatic; 0 is none.
 using StaticHandle = std::uint32_t;
 
-/// Draws the world: culls, sorts by program and material, draws the sun's shadow map and the lit
-/// scene into a multisampled target, and resolves it to the present target, where the interface is
-/// drawn after. Needs the window's GL context current; without one (a window with no graphics) every
+/// Draws the world: culls, sorts by program and material and near to far, draws the sun's shadow
+/// map and the lit scene, and leaves the picture in the present target, where the interface is drawn
+/// after. With multisampling the scene is drawn into a multisampled target and resolved; without,
+/// the still world is kept and each frame starts from it while the camera, the lighting and the
+/// static set stay the same. Needs the window's GL context current; without one (a window with no graphics) every
 /// call does nothing and IsAvailable is false.
 class Renderer {
 public:
@@ -66,6 +87,17 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool IsAvailable() const;
+
+    /// Takes effect from the next frame.
+    void SetAntiAliasing(AntiAliasing mode);
+    AntiAliasing GetAntiAliasing() const;
+    /// What the device draws with now: None or Msaa4, never Auto.
+    AntiAliasing AntiAliasingInUse() const;
+    /// The edge-smoothing pass over a world drawn without multisampling; from the next frame.
+    void SetEdgeSmoothing(bool on);
+    bool EdgeSmoothingInUse() const;
+    /// Whether the GL driver rasterises on the CPU.
+    bool IsSoftwareDriver() const;
 
     void SetLighting(const Lighting& lighting);
     const Lighting& GetLighting() const;

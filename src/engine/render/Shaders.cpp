@@ -45,6 +45,7 @@ out vec4 fragColor;
 
 float Sunlit() {
     if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
+#if defined(SHADOW_TAPS_4)
     // Four bilinear compares: a soft edge of some four texels for four lookups.
     vec2 o = uShadowTexel;
     float sum = texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, -o.y), vShadow.z));
@@ -52,6 +53,10 @@ float Sunlit() {
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, o.y), vShadow.z));
     sum += texture(uShadowMap, vec3(vShadow.xy + vec2(o.x, o.y), vShadow.z));
     return sum * 0.25;
+#else
+    // One bilinear compare: the edge blends over a single texel.
+    return texture(uShadowMap, vShadow);
+#endif
 }
 
 void main() {
@@ -112,6 +117,45 @@ out vec4 fragColor;
 void main() {
     float alpha = vColor.a * (1.0 - smoothstep(0.6, 1.0, length(vCorner)));
     fragColor = vec4(vColor.rgb * alpha, alpha);
+}
+)";
+
+const char* const kEdgeSmoothingVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Finds the direction of an edge from the brightness of the four diagonal neighbours and blends a
+// few samples along it; where the neighbourhood is flat or the blend would overshoot it, the
+// nearer blend or the pixel itself is kept. Eight lookups a pixel.
+const char* const kEdgeSmoothingFragment = R"(
+in vec2 vUv;
+uniform sampler2D uWorld;
+uniform vec2 uTexel;
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+    vec3 centre = texture(uWorld, vUv).rgb;
+    float nw = Luma(texture(uWorld, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float ne = Luma(texture(uWorld, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+    float sw = Luma(texture(uWorld, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float se = Luma(texture(uWorld, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+    float m = Luma(centre);
+    float lowest = min(m, min(min(nw, ne), min(sw, se)));
+    float highest = max(m, max(max(nw, ne), max(sw, se)));
+    vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float damp = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), -8.0, 8.0) * uTexel;
+    vec3 near = 0.5 * (texture(uWorld, vUv - along / 6.0).rgb + texture(uWorld, vUv + along / 6.0).rgb);
+    vec3 far = near * 0.5 + 0.25 * (texture(uWorld, vUv - along * 0.5).rgb + texture(uWorld, vUv + along * 0.5).rgb);
+    float l = Luma(far);
+    fragColor = vec4(highest - lowest < 0.05 ? centre : (l < lowest || l > highest ? near : far), 1.0);
 }
 )";
 

@@ -9,6 +9,9 @@ extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+/// A full-screen triangle from the vertex number alone, and the edge-smoothing pass it runs.
+extern const char* const kEdgeSmoothingVertex;
+extern const char* const kEdgeSmoothingFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -26,12 +26,19 @@ struct UiVertex {
     glm::vec4 Outline;
 };
 
-// A batch with more quads is drawn in several calls. An interface draws some hundreds a frame, and
-// the driver keeps a copy of the whole stream buffer (16-bit indices allow 16384 at most).
-constexpr std::size_t kMaxQuads = 2048;
-
 struct Clip {
     int X, Y, Width, Height;
+};
+
+/// One batch: quads [FirstQuad, FirstQuad + Quads) of the frame's vertex stream, all shapes or all
+/// of one texture, under one clip (Clipped false: none).
+struct Batch {
+    bool Textured = false;
+    GLuint Texture = 0;
+    std::size_t FirstQuad = 0;
+    std::size_t Quads = 0;
+    bool Clipped = false;
+    Clip Scissor{0, 0, 0, 0};
 };
 
 }  // namespace
@@ -42,10 +49,11 @@ struct UiRenderer::State {
     gl::Program ShapeProgram;
     gl::Program TextureProgram;
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
+    std::size_t IndexCapacity = 0;
+    // The whole frame's quads, uploaded once in End: a buffer rewritten between draws would make
+    // the driver wait for, or copy behind, every draw still queued on it.
     std::vector<UiVertex> Vertices;
-    // A batch is all shapes or all quads of one texture.
-    bool BatchTextured = false;
-    GLuint BatchTexture = 0;
+    std::vector<Batch> Batches;
     std::vector<Clip> Clips;
     platform::Size Target{0, 0};
     bool InFrame = false;
@@ -69,16 +77,6 @@ struct UiRenderer::State {
         glGenBuffers(1, &Ibo);
         glBindVertexArray(Vao);
         glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(UiVertex)), nullptr, GL_STREAM_DRAW);
-        std::vector<std::uint16_t> indices;
-        indices.reserve(kMaxQuads * 6);
-        for (std::size_t i = 0; i < kMaxQuads; ++i) {
-            const auto b = static_cast<std::uint16_t>(i * 4);
-            indices.insert(indices.end(), {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
-                                           static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
-        }
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
         auto attribute = [](GLuint index, int size, std::size_t offset) {
             glEnableVertexAttribArray(index);
             glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
@@ -94,31 +92,80 @@ struct UiRenderer::State {
         Vertices.reserve(1024);
     }
 
-    void Flush() {
-        if (Vertices.empty() || !Available) {
-            Vertices.clear();
-            return;
+    /// Grows the index buffer to cover quads; its contents never change, so it is written only then.
+    void ReserveIndices(std::size_t quads) {
+        if (quads <= IndexCapacity) return;
+        IndexCapacity = std::max<std::size_t>(quads, IndexCapacity * 2);
+        IndexCapacity = std::max<std::size_t>(IndexCapacity, 512);
+        std::vector<std::uint32_t> indices;
+        indices.reserve(IndexCapacity * 6);
+        for (std::size_t i = 0; i < IndexCapacity; ++i) {
+            const auto b = static_cast<std::uint32_t>(i * 4);
+            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        glBindVertexArray(Vao);
-        glBindBuffer(GL_ARRAY_BUFFER, Vbo);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(Vertices.size() * sizeof(UiVertex)), Vertices.data());
-        glUseProgram(BatchTextured ? TextureProgram.Id() : ShapeProgram.Id());
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, BatchTextured ? BatchTexture : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-        Stats.DrawCalls += 1;
-        Vertices.clear();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
     }
 
-    void ApplyClip() {
-        if (Clips.empty()) {
-            glDisable(GL_SCISSOR_TEST);
-            return;
+    /// Uploads the frame's quads in one call and draws every batch at its offset.
+    void DrawFrame() {
+        if (Vertices.empty() || !Available) return;
+        glBindVertexArray(Vao);
+        ReserveIndices(Vertices.size() / 4);
+        glBindBuffer(GL_ARRAY_BUFFER, Vbo);
+        const auto bytes = static_cast<GLsizeiptr>(Vertices.size() * sizeof(UiVertex));
+        // A fresh store each frame: the last frame's draws may still read the old one.
+        glBufferData(GL_ARRAY_BUFFER, bytes, Vertices.data(), GL_STREAM_DRAW);
+        ++Stats.Uploads;
+        const gl::Program* program = nullptr;
+        GLuint texture = ~0u;
+        bool clipped = false;
+        glDisable(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        for (const Batch& batch : Batches) {
+            const gl::Program* wanted = batch.Textured ? &TextureProgram : &ShapeProgram;
+            if (wanted != program) {
+                glUseProgram(wanted->Id());
+                program = wanted;
+            }
+            const GLuint wantedTexture = batch.Textured ? batch.Texture : 0;
+            if (wantedTexture != texture) {
+                glBindTexture(GL_TEXTURE_2D, wantedTexture);
+                texture = wantedTexture;
+            }
+            if (batch.Clipped != clipped) {
+                clipped = batch.Clipped;
+                if (clipped) {
+                    glEnable(GL_SCISSOR_TEST);
+                } else {
+                    glDisable(GL_SCISSOR_TEST);
+                }
+            }
+            // Scissor boxes count from the bottom row.
+            if (clipped) {
+                glScissor(batch.Scissor.X, Target.Height - batch.Scissor.Y - batch.Scissor.Height, batch.Scissor.Width,
+                          batch.Scissor.Height);
+            }
+            const auto offset = static_cast<std::uintptr_t>(batch.FirstQuad * 6 * sizeof(std::uint32_t));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.Quads * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+            ++Stats.DrawCalls;
         }
-        const Clip& clip = Clips.back();
-        glEnable(GL_SCISSOR_TEST);
-        // Scissor boxes count from the bottom row.
-        glScissor(clip.X, Target.Height - clip.Y - clip.Height, clip.Width, clip.Height);
+    }
+
+    /// The batch the next quad joins: the last one, unless its kind, texture or clip differs.
+    Batch& BatchFor(bool textured, GLuint texture) {
+        const bool clipped = !Clips.empty();
+        const Clip clip = clipped ? Clips.back() : Clip{0, 0, 0, 0};
+        if (!Batches.empty()) {
+            Batch& last = Batches.back();
+            const bool sameClip = last.Clipped == clipped &&
+                                  (!clipped || (last.Scissor.X == clip.X && last.Scissor.Y == clip.Y &&
+                                                last.Scissor.Width == clip.Width && last.Scissor.Height == clip.Height));
+            if (last.Textured == textured && (!textured || last.Texture == texture) && sameClip) return last;
+        }
+        Batches.push_back({textured, texture, Vertices.size() / 4, 0, clipped, clip});
+        return Batches.back();
     }
 
     bool ClippedAway(const UiRect& rect) const {
@@ -134,12 +181,7 @@ struct UiRenderer::State {
               const glm::vec4& fill, const glm::vec4& outline, const UvRect& uv, float outlineWidth, float spin = 0.0f) {
         if (!InFrame || rect.Width <= 0.0f || rect.Height <= 0.0f || ClippedAway(rect)) return;
         const bool textured = halfSize.w > 0.5f;
-        if (textured != BatchTextured || (textured && texture != BatchTexture)) {
-            Flush();
-            BatchTextured = textured;
-            if (textured) BatchTexture = texture;
-        }
-        if (Vertices.size() >= kMaxQuads * 4) Flush();
+        ++BatchFor(textured, texture).Quads;
         const glm::vec2 center(rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f);
         const glm::vec2 half(rect.Width * 0.5f + pad, rect.Height * 0.5f + pad);
         const glm::vec2 corners[] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
@@ -188,8 +230,7 @@ void UiRenderer::Begin(platform::Size target) {
     s.Stats = UiStats();
     s.Clips.clear();
     s.Vertices.clear();
-    s.BatchTextured = false;
-    s.BatchTexture = 0;
+    s.Batches.clear();
     if (!s.Available) return;
     s.Owner->BindPresentTarget();
     glViewport(0, 0, target.Width, target.Height);
@@ -266,25 +307,23 @@ void UiRenderer::PushClip(const UiRect& rect) {
         const int y1 = std::min(clip.Y + clip.Height, outer.Y + outer.Height);
         clip = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     }
-    s.Flush();
     s.Clips.push_back(clip);
-    if (s.Available) s.ApplyClip();
 }
 
 void UiRenderer::PopClip() {
     State& s = *_state;
     if (s.Clips.empty()) return;
-    s.Flush();
     s.Clips.pop_back();
-    if (s.Available) s.ApplyClip();
 }
 
 void UiRenderer::End() {
     State& s = *_state;
     if (!s.InFrame) return;
-    s.Flush();
+    s.DrawFrame();
     s.InFrame = false;
     s.Clips.clear();
+    s.Vertices.clear();
+    s.Batches.clear();
     if (!s.Available) return;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -65,12 +65,15 @@ struct SliceInsets {
 struct UiStats {
     std::size_t Quads = 0;
     std::size_t DrawCalls = 0;
+    /// Vertex uploads: one a frame that draws anything.
+    std::size_t Uploads = 0;
 };
 
 /// Draws the interface over the resolved world: batched screen-space quads in pixels, rounded
 /// rectangles anti-aliased by signed distance, textured quads (glyphs, icons) with tint and 9-slice,
 /// and a stack of clip rectangles. Quads are drawn in call order; a new texture or clip starts a new
-/// batch. Does nothing when the renderer has no GL context.
+/// batch. The frame's quads are uploaded once, in End, and every batch is drawn from its offset in
+/// that one buffer. Does nothing when the renderer has no GL context.
 class UiRenderer {
 public:
     explicit UiRenderer(Renderer& renderer);
@@ -91,7 +94,7 @@ public:
     /// Clips what follows to the rect, intersected with the current clip.
     void PushClip(const UiRect& rect);
     void PopClip();
-    /// Flushes what is batched.
+    /// Uploads and draws the frame's quads.
     void End();
 
     const UiStats& Stats() const;

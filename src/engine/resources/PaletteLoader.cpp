@@ -30,7 +30,7 @@ bool LoadPalette(Resources& resources) {
         if (!color) {
             std::string place = "/";
             AppendJsonPointerToken(place, name);
-            Log::Error("assets/Palette.json: {}: \"{}\" is not a #RRGGBB colour", place, entry.Hex);
+            Log::Error("[Data] assets/Palette.json: {}: \"{}\" is not a #RRGGBB colour", place, entry.Hex);
             ok = false;
             continue;
         }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 
@@ -36,7 +37,7 @@ std::string Resources::ExtensionOf(std::type_index type) const {
 
 bool Resources::CheckPath(std::string_view path) {
     bool safe = IsSafePath(path);
-    if (!safe) Log::Error("asset path \"{}\" refused: it must be a relative path inside the assets folder", path);
+    if (!safe) Log::Error("[Data] asset path \"{}\" refused: it must be a relative path inside the assets folder", path);
     return safe;
 }
 
@@ -85,15 +86,13 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
                        DisplayNameOf(path, loader.Extension)};
     std::error_code error;
     if (!std::filesystem::is_regular_file(source.File, error)) {
-        Log::Error("{}: no such asset", source.DisplayName);
+        Log::Error("[Data] {}: no such asset", source.DisplayName);
         return nullptr;
     }
     std::shared_ptr<void> asset;
-    try {
-        asset = loader.Load(source);
-    } catch (const std::exception& e) {
-        Log::Error("{}: cannot be loaded: {}", source.DisplayName, e.what());
-    }
+    // A broken file is named with its place, as every bad asset is.
+    Attempt([&] { asset = loader.Load(source); },
+            [&](std::string_view reason) { Log::Error("[Data] {}: cannot be loaded: {}", source.DisplayName, reason); });
     if (asset) Store(type, path, asset);
     return asset;
 }
@@ -105,7 +104,7 @@ bool Resources::ReadDataWith(std::string_view path, const std::function<void(Arc
 }
 
 void Resources::NoLoader(std::type_index type, std::string_view path) const {
-    Log::Error("assets/{}: no loader is registered for {}", path, type.name());
+    Log::Error("[Data] assets/{}: no loader is registered for {}", path, type.name());
 }
 
 std::size_t Resources::ReleaseUnused() {
@@ -119,7 +118,7 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     fs::path dir = folder.empty() ? root : root / std::string(folder);
     std::error_code error;
     if (!fs::is_directory(dir, error)) {
-        Log::Error("assets/{}: no such folder", folder);
+        Log::Error("[Data] assets/{}: no such folder", folder);
         return {};
     }
     std::vector<std::string> paths;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -42,7 +43,7 @@ RoutineScheduler& RoutineScheduler::Of(Application& app) {
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (routine.IsEmpty()) return {};
     if (!host.IsActiveAndEnabled()) {
-        Log::Warning("A routine was not started: {} on {} is not active and enabled", host.GetClass().Name,
+        Log::Warning("[Routine] A routine was not started: {} on {} is not active and enabled", host.GetClass().Name,
                      host.IsDestroyed() ? std::string("a destroyed object") : host.Owner().Path());
         return {};
     }
@@ -163,10 +164,10 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.Running = true;
     bool proceed = true;
     if (entry.Wait == RoutineWait::Until && entry.Predicate) {
-        try {
-            proceed = (*entry.Predicate)();
-        } catch (const std::exception& e) {
-            Log::Error("The wait condition of a routine of {} failed: {}", HostPath(entry), e.what());
+        const bool asked = Guarded(
+            "Routine", [&] { return "the wait condition of a routine of " + HostPath(entry) + " failed"; },
+            [&] { proceed = (*entry.Predicate)(); });
+        if (!asked) {
             entry.StopRequested = true;
             proceed = false;
         }
@@ -178,13 +179,9 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
     entry.Running = false;
     if (auto failure = entry.Frame.promise().Failure) {
         entry.Frame.promise().Failure = nullptr;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            Log::Error("A routine of {} failed: {}", HostPath(entry), e.what());
-        } catch (...) {
-            Log::Error("A routine of {} failed with an unknown exception", HostPath(entry));
-        }
+        Guarded(
+            "Routine", [&] { return "a routine of " + HostPath(entry) + " failed"; },
+            [&] { std::rethrow_exception(failure); });
     }
     if (entry.Frame.done() || entry.StopRequested) Finish(entry);
     --_depth;

@@ -21,7 +21,7 @@ enum ComponentKind : std::uint32_t {
     kKindRectTransform = 1u << 0, kKindGraphic = 1u << 1, kKindLabel = 1u << 2, kKindLayoutElement = 1u << 3,
     kKindContentSizeFitter = 1u << 4, kKindLinearLayoutGroup = 1u << 5, kKindGridLayoutGroup = 1u << 6,
     kKindCanvasGroup = 1u << 7, kKindMask = 1u << 8, kKindSafeArea = 1u << 9, kKindCanvas = 1u << 10,
-    kKindCanvasScaler = 1u << 11,
+    kKindCanvasScaler = 1u << 11, kKindSizeLimit = 1u << 12,
 };
 
 /// Declares a marked class's bit; its constructor calls MarkKind(kKind). Subclasses inherit the

@@ -18,18 +18,8 @@ Scene::~Scene() {
     _objects.clear();
 }
 
-void Scene::Guard(std::string_view what, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error("{} failed: {}", what, e.what());
-    } catch (...) {
-        Log::Error("{} failed with an unknown exception", what);
-    }
-}
-
-void Scene::ReportHookFailure(const Component& component, const char* hook, const char* what) {
-    Log::Error("{}.{} on {} failed: {}", component.GetClass().Name, hook, component.Owner().Path(), what);
+void Scene::ReportHookFailure(const Component& component, const char* hook, std::string_view reason) {
+    Log::Error("[Scene] {}.{} on {} failed: {}", component.GetClass().Name, hook, component.Owner().Path(), reason);
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -55,20 +56,12 @@ public:
     /// Destroys every object (the scene is being unloaded).
     void DestroyAll();
 
-    /// Calls `f` and logs what it throws, naming `what`.
-    static void Guard(std::string_view what, const std::function<void()>& f);
     /// Calls one hook of a component and logs what it throws; the message is made only then.
     template <class F>
     static void GuardHook(const Component& component, const char* hook, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ReportHookFailure(component, hook, e.what());
-        } catch (...) {
-            ReportHookFailure(component, hook, "unknown exception");
-        }
+        Attempt(std::forward<F>(f), [&](std::string_view reason) { ReportHookFailure(component, hook, reason); });
     }
-    static void ReportHookFailure(const Component& component, const char* hook, const char* what);
+    static void ReportHookFailure(const Component& component, const char* hook, std::string_view reason);
 
     std::size_t ObjectCount() const { return _objects.size(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ bool SceneManager::IsRegistered(const std::string& name) const {
 Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     auto it = std::find_if(_registered.begin(), _registered.end(), [&](const Entry& e) { return e.Name == name; });
     if (it == _registered.end()) {
-        Log::Error("Scene \"{}\" is not registered", name);
+        Log::Error("[Scene] Scene \"{}\" is not registered", name);
         return nullptr;
     }
     if (mode == LoadSceneMode::Single) {
@@ -39,7 +40,7 @@ Scene* SceneManager::Load(const std::string& name, LoadSceneMode mode) {
     Builder build = it->Build;
     {
         Scene::WakeGuard guard(scene);
-        Scene::Guard("building scene " + name, [&] { build(scene); });
+        Guarded("Scene", "building scene " + name + " failed", [&] { build(scene); });
     }
     SceneLoaded.Invoke(scene);
     return &scene;

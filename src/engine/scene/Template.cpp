@@ -12,7 +12,7 @@ void Template::RegisterLoader(Resources& resources) {
     resources.RegisterLoader<Template>(".json", [](const AssetSource& source) {
         std::string text;
         if (!ReadTextFile(source.File, text)) {
-            Log::Error("{}: cannot read the file", source.DisplayName);
+            Log::Error("[Data] {}: cannot read the file", source.DisplayName);
             return Shared<Template>();
         }
         JsonTree tree = ParseJson(text, source.DisplayName);

@@ -154,7 +154,7 @@ struct TemplateBuild {
     std::unordered_map<Component*, std::size_t> RecordIndex;
 
     void Error(const std::string& file, const std::string& where, std::string_view message) {
-        Log::Error("{}: {}: {}", file, ShowPlace(where), message);
+        Log::Error("[Data] {}: {}: {}", file, ShowPlace(where), message);
     }
 
     GameObject* BuildTemplate(const std::string& path, GameObject* parent, const std::string* referringFile,
@@ -163,7 +163,7 @@ struct TemplateBuild {
             if (referringFile)
                 Error(*referringFile, referringWhere, message);
             else
-                Log::Error("{}: {}", Resources::DisplayNameOf(path, ".json"), message);
+                Log::Error("[Data] {}: {}", Resources::DisplayNameOf(path, ".json"), message);
             return nullptr;
         };
         if (!Resources::IsSafePath(path))
@@ -442,7 +442,7 @@ bool TemplateLibrary::BuildScene(std::string_view path, Scene& scene) {
     std::string name(path);
     if (!Resources::CheckPath(name)) return false;
     if (!_resources.Exists<Template>(name)) {
-        Log::Error("{}: missing scene template", Resources::DisplayNameOf(name, ".json"));
+        Log::Error("[Data] {}: missing scene template", Resources::DisplayNameOf(name, ".json"));
         return false;
     }
     Shared<Template> templ = _resources.Load<Template>(name);
@@ -496,7 +496,7 @@ void RegisterSceneTemplates(Application& app) {
         const std::string& name = list.Scenes[i];
         std::string path = "Scenes/" + name;
         if (!Resources::IsSafePath(path) || name.find('/') != std::string::npos) {
-            Log::Error("assets/Scenes/BuildList.json: /Scenes/{}: \"{}\" is not a scene name", i, name);
+            Log::Error("[Data] assets/Scenes/BuildList.json: /Scenes/{}: \"{}\" is not a scene name", i, name);
             continue;
         }
         app.Scenes().Register(name, static_cast<int>(i),

@@ -28,7 +28,10 @@ void MeshRenderer::Describe(ClassBuilder<MeshRenderer>& c) {
         .Field<&MeshRenderer::_static>("static")
         .Field<&MeshRenderer::_castShadows>("castShadows")
         .Field<&MeshRenderer::_receiveShadows>("receiveShadows")
-        .Field<&MeshRenderer::_visible>("visible");
+        .Field<&MeshRenderer::_visible>("visible")
+        .Field<&MeshRenderer::_lodSegments>("lodSegments")
+        .Field<&MeshRenderer::_lodRings>("lodRings")
+        .Field<&MeshRenderer::_lodBelowPixelsPerUnit>("lodBelowPixelsPerUnit");
 }
 
 void MeshRenderer::SetShape(MeshShape shape) { Assign(_shape, shape); }
@@ -42,28 +45,42 @@ void MeshRenderer::SetFloat(const std::string& name, float value) {
 }
 void MeshRenderer::SetVisible(bool visible) { Assign(_visible, visible); }
 void MeshRenderer::SetStatic(bool isStatic) { Assign(_static, isStatic); }
+void MeshRenderer::SetCastsShadows(bool casts) { Assign(_castShadows, casts); }
+
+void MeshRenderer::SetLod(int segments, int rings, float belowPixelsPerUnit) {
+    Assign(_lodSegments, segments);
+    Assign(_lodRings, rings);
+    Assign(_lodBelowPixelsPerUnit, belowPixelsPerUnit);
+}
+
+bool MeshRenderer::UsesLod(float pixelsPerUnit) const {
+    return (_lodSegments > 0 || _lodRings > 0) && _lodBelowPixelsPerUnit > 0.0f && pixelsPerUnit > 0.0f &&
+           pixelsPerUnit < _lodBelowPixelsPerUnit;
+}
 
 namespace {
 int Or(int value, int fallback) { return value > 0 ? std::min(value, 64) : fallback; }
 }  // namespace
 
-std::string MeshRenderer::MeshKey() const {
+std::string MeshRenderer::MeshKey() const { return KeyFor(_segments, _rings); }
+
+std::string MeshRenderer::KeyFor(int segments, int rings) const {
     // Only the parameters the shape uses, so equal shapes with stray fields still share a mesh.
     std::string params;
     switch (_shape) {
         case MeshShape::RoundedBox:
-            params = fmt::format("{},{},{},{},{}", _size.x, _size.y, _size.z, _cornerRadius, Or(_segments, 2));
+            params = fmt::format("{},{},{},{},{}", _size.x, _size.y, _size.z, _cornerRadius, Or(segments, 2));
             break;
-        case MeshShape::Sphere: params = fmt::format("{},{},{}", _radius, Or(_segments, 12), Or(_rings, 8)); break;
+        case MeshShape::Sphere: params = fmt::format("{},{},{}", _radius, Or(segments, 12), Or(rings, 8)); break;
         case MeshShape::Capsule:
-            params = fmt::format("{},{},{},{}", _radius, _height, Or(_segments, 12), Or(_rings, 3));
+            params = fmt::format("{},{},{},{}", _radius, _height, Or(segments, 12), Or(rings, 3));
             break;
         case MeshShape::Cylinder:
-        case MeshShape::Cone: params = fmt::format("{},{},{}", _radius, _height, Or(_segments, 12)); break;
+        case MeshShape::Cone: params = fmt::format("{},{},{}", _radius, _height, Or(segments, 12)); break;
         case MeshShape::Ring:
-            params = fmt::format("{},{},{},{}", _radius, _tubeRadius, Or(_segments, 16), Or(_rings, 8));
+            params = fmt::format("{},{},{},{}", _radius, _tubeRadius, Or(segments, 16), Or(rings, 8));
             break;
-        case MeshShape::Plane: params = fmt::format("{},{},{},{}", _size.x, _size.z, Or(_segments, 1), Or(_rings, 1)); break;
+        case MeshShape::Plane: params = fmt::format("{},{},{},{}", _size.x, _size.z, Or(segments, 1), Or(rings, 1)); break;
     }
     return fmt::format("{}:{}:{}", EnumName(_shape), params, _color.ToHex());
 }
@@ -75,16 +92,19 @@ std::string MeshRenderer::MaterialKey() const {
     return key;
 }
 
-Mesh MeshRenderer::BuildMesh() const {
+Mesh MeshRenderer::BuildMesh() const { return BuildFor(_segments, _rings); }
+Mesh MeshRenderer::BuildLodMesh() const { return BuildFor(LodSegments(), LodRings()); }
+
+Mesh MeshRenderer::BuildFor(int segments, int rings) const {
     Mesh mesh;
     switch (_shape) {
-        case MeshShape::RoundedBox: mesh = MeshBuilder::RoundedBox(_size, _cornerRadius, Or(_segments, 2)); break;
-        case MeshShape::Sphere: mesh = MeshBuilder::Sphere(_radius, Or(_segments, 12), Or(_rings, 8)); break;
-        case MeshShape::Capsule: mesh = MeshBuilder::Capsule(_radius, _height, Or(_segments, 12), Or(_rings, 3)); break;
-        case MeshShape::Cylinder: mesh = MeshBuilder::Cylinder(_radius, _height, Or(_segments, 12)); break;
-        case MeshShape::Cone: mesh = MeshBuilder::Cone(_radius, _height, Or(_segments, 12)); break;
-        case MeshShape::Ring: mesh = MeshBuilder::Ring(_radius, _tubeRadius, Or(_segments, 16), Or(_rings, 8)); break;
-        case MeshShape::Plane: mesh = MeshBuilder::Plane(_size.x, _size.z, Or(_segments, 1), Or(_rings, 1)); break;
+        case MeshShape::RoundedBox: mesh = MeshBuilder::RoundedBox(_size, _cornerRadius, Or(segments, 2)); break;
+        case MeshShape::Sphere: mesh = MeshBuilder::Sphere(_radius, Or(segments, 12), Or(rings, 8)); break;
+        case MeshShape::Capsule: mesh = MeshBuilder::Capsule(_radius, _height, Or(segments, 12), Or(rings, 3)); break;
+        case MeshShape::Cylinder: mesh = MeshBuilder::Cylinder(_radius, _height, Or(segments, 12)); break;
+        case MeshShape::Cone: mesh = MeshBuilder::Cone(_radius, _height, Or(segments, 12)); break;
+        case MeshShape::Ring: mesh = MeshBuilder::Ring(_radius, _tubeRadius, Or(segments, 16), Or(rings, 8)); break;
+        case MeshShape::Plane: mesh = MeshBuilder::Plane(_size.x, _size.z, Or(segments, 1), Or(rings, 1)); break;
     }
     // The colour lives in the vertices, so that one white material serves every lit prop and static
     // props of all colours merge into one batch.
@@ -105,7 +125,14 @@ Material MeshRenderer::BuildMaterial() const {
     return material;
 }
 
-const Shared<Mesh>& MeshRenderer::GetMesh(MeshLibrary& library) const {
+const Shared<Mesh>& MeshRenderer::GetMesh(MeshLibrary& library, float pixelsPerUnit) const {
+    if (UsesLod(pixelsPerUnit)) {
+        if (_lodRevision != _revision || !_lodMesh) {
+            _lodMesh = library.GetMesh(KeyFor(LodSegments(), LodRings()), [this] { return BuildLodMesh(); });
+            _lodRevision = _revision;
+        }
+        return _lodMesh;
+    }
     if (_meshRevision != _revision || !_mesh) {
         _mesh = library.GetMesh(MeshKey(), [this] { return BuildMesh(); });
         _meshRevision = _revision;

@@ -20,7 +20,9 @@ ENGINE_ENUM(SurfaceKind, int, Lit, Unlit, Ghost)
 /// Draws one toy shape made from its parameters, in a palette colour, at its object's place. Equal
 /// shapes share one mesh; a static renderer is merged with the world around it and is re-merged only
 /// when its Transform changes. Parameters that a shape does not use are ignored; 0 segments or rings
-/// take the shape's own default.
+/// take the shape's own default. With `lodSegments` or `lodRings` and `lodBelowPixelsPerUnit` set, a
+/// coarser mesh of those counts is drawn while the camera shows fewer pixels than that per world
+/// unit (zoomed out), where the finer one's extra triangles would not be seen.
 class MeshRenderer : public Component {
     ENGINE_CLASS(MeshRenderer, Component)
 public:
@@ -42,6 +44,10 @@ public:
     bool IsStatic() const { return _static; }
     void SetStatic(bool isStatic);
     bool CastsShadows() const { return _castShadows; }
+    void SetCastsShadows(bool casts);
+    /// Whether the coarser mesh stands in at this many screen pixels per world unit.
+    bool UsesLod(float pixelsPerUnit) const;
+    void SetLod(int segments, int rings, float belowPixelsPerUnit);
 
     /// The text that names the mesh in the library: shape, parameters and colour.
     std::string MeshKey() const;
@@ -51,16 +57,23 @@ public:
     /// knows when to fetch the mesh again or re-merge a static one.
     unsigned Revision() const { return _revision; }
 
-    /// The shared mesh and material, fetched from the library when the revision changed.
-    const Shared<Mesh>& GetMesh(MeshLibrary& library) const;
+    /// The shared mesh and material, fetched from the library when the revision changed. Given the
+    /// camera's pixels per world unit, the mesh is the coarser one where UsesLod says so.
+    const Shared<Mesh>& GetMesh(MeshLibrary& library, float pixelsPerUnit = 0.0f) const;
     const Shared<Material>& GetMaterial(MeshLibrary& library) const;
 
     /// Builds the mesh these parameters describe, tinted by the colour.
     Mesh BuildMesh() const;
+    /// The same with the coarser counts.
+    Mesh BuildLodMesh() const;
     /// Makes the material these values describe.
     Material BuildMaterial() const;
 
 private:
+    std::string KeyFor(int segments, int rings) const;
+    Mesh BuildFor(int segments, int rings) const;
+    int LodSegments() const { return _lodSegments > 0 ? _lodSegments : _segments; }
+    int LodRings() const { return _lodRings > 0 ? _lodRings : _rings; }
     void Changed() { ++_revision; }
     /// Sets a look field and counts a change only when the value differs.
     template <class T>
@@ -87,11 +100,16 @@ private:
     bool _castShadows = true;
     bool _receiveShadows = true;
     bool _visible = true;
+    int _lodSegments = 0;
+    int _lodRings = 0;
+    float _lodBelowPixelsPerUnit = 0.0f;
 
     unsigned _revision = 1;
     mutable unsigned _meshRevision = 0;
     mutable unsigned _materialRevision = 0;
     mutable Shared<Mesh> _mesh;
+    mutable unsigned _lodRevision = 0;
+    mutable Shared<Mesh> _lodMesh;
     mutable Shared<Material> _material;
 };
 

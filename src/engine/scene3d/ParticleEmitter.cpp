@@ -2,10 +2,18 @@
 
 #include <glm/common.hpp>
 
+#include <tsl/ordered_map.h>
+
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
 
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene3d/SceneRenderer.h"
 
@@ -24,42 +32,89 @@ void ParticleEmitter::Describe(ClassBuilder<ParticleEmitter>& c) {
 
 ParticleEmitter::ParticleEmitter() { WantsUpdates(kUpdate); }
 
-ParticleBurst ParticleEmitter::PresetBurst(ParticlePreset preset) {
-    ParticleBurst b;
-    switch (preset) {
-        case ParticlePreset::Coins:
-            b.Count = 10;
-            b.Velocity = {0.0f, 5.5f, 0.0f};
-            b.VelocitySpread = {2.0f, 1.2f, 2.0f};
-            b.Gravity = {0.0f, -12.0f, 0.0f};
-            b.LifetimeMin = 0.7f, b.LifetimeMax = 1.0f;
-            b.SizeStart = 0.32f, b.SizeEnd = 0.22f;
-            b.ColorStart = Rgb(0xFFCB45), b.ColorEnd = Rgb(0xFFE08A, 0.0f);
-            break;
-        case ParticlePreset::Sparkles:
-            b.Count = 14;
-            b.Velocity = {0.0f, 1.5f, 0.0f};
-            b.VelocitySpread = {1.5f, 1.0f, 1.5f};
-            b.PositionSpread = {0.4f, 0.3f, 0.4f};
-            b.Gravity = {0.0f, 0.0f, 0.0f};
-            b.Drag = 1.5f;
-            b.LifetimeMin = 0.5f, b.LifetimeMax = 0.9f;
-            b.SizeStart = 0.22f, b.SizeEnd = 0.0f;
-            b.ColorStart = Rgb(0xFFFFFF), b.ColorEnd = Rgb(0xFFCB45, 0.0f);
-            break;
-        case ParticlePreset::Dust:
-            b.Count = 8;
-            b.Velocity = {0.0f, 0.6f, 0.0f};
-            b.VelocitySpread = {0.8f, 0.3f, 0.8f};
-            b.PositionSpread = {0.3f, 0.05f, 0.3f};
-            b.Gravity = {0.0f, 0.0f, 0.0f};
-            b.Drag = 2.0f;
-            b.LifetimeMin = 0.6f, b.LifetimeMax = 1.2f;
-            b.SizeStart = 0.25f, b.SizeEnd = 0.45f;
-            b.ColorStart = Rgb(0xE8D8B8, 0.7f), b.ColorEnd = Rgb(0xF3E3C0, 0.0f);
-            break;
+namespace {
+
+/// One preset as the designers write it: colours by palette name or #RRGGBB, alpha apart.
+struct PresetLook {
+    int Count = 12;
+    glm::vec3 Velocity{0.0f, 4.0f, 0.0f};
+    glm::vec3 VelocitySpread{2.0f, 1.0f, 2.0f};
+    glm::vec3 PositionSpread{0.0f};
+    glm::vec3 Gravity{0.0f, -9.8f, 0.0f};
+    float Drag = 0.0f;
+    float LifetimeMin = 0.6f;
+    float LifetimeMax = 1.0f;
+    float SizeStart = 0.25f;
+    float SizeEnd = 0.05f;
+    Color ColorStart{1.0f, 1.0f, 1.0f, 1.0f};
+    float AlphaStart = 1.0f;
+    Color ColorEnd{1.0f, 1.0f, 1.0f, 1.0f};
+    float AlphaEnd = 0.0f;
+
+    static void Describe(ClassBuilder<PresetLook>& c) {
+        c.Field<&PresetLook::Count>("count")
+            .Field<&PresetLook::Velocity>("velocity")
+            .Field<&PresetLook::VelocitySpread>("velocitySpread")
+            .Field<&PresetLook::PositionSpread>("positionSpread")
+            .Field<&PresetLook::Gravity>("gravity")
+            .Field<&PresetLook::Drag>("drag")
+            .Field<&PresetLook::LifetimeMin>("lifetimeMin")
+            .Field<&PresetLook::LifetimeMax>("lifetimeMax")
+            .Field<&PresetLook::SizeStart>("sizeStart")
+            .Field<&PresetLook::SizeEnd>("sizeEnd")
+            .Field<&PresetLook::ColorStart>("colorStart")
+            .Field<&PresetLook::AlphaStart>("alphaStart")
+            .Field<&PresetLook::ColorEnd>("colorEnd")
+            .Field<&PresetLook::AlphaEnd>("alphaEnd");
     }
-    return b;
+
+    ParticleBurst Burst() const {
+        ParticleBurst b;
+        b.Count = std::clamp(Count, 0, 512);
+        b.Velocity = Velocity;
+        b.VelocitySpread = VelocitySpread;
+        b.PositionSpread = PositionSpread;
+        b.Gravity = Gravity;
+        b.Drag = std::max(Drag, 0.0f);
+        b.LifetimeMin = std::max(LifetimeMin, 0.0f);
+        b.LifetimeMax = std::max(LifetimeMax, b.LifetimeMin);
+        b.SizeStart = std::max(SizeStart, 0.0f);
+        b.SizeEnd = std::max(SizeEnd, 0.0f);
+        b.ColorStart = {ColorStart.R, ColorStart.G, ColorStart.B, std::clamp(AlphaStart, 0.0f, 1.0f)};
+        b.ColorEnd = {ColorEnd.R, ColorEnd.G, ColorEnd.B, std::clamp(AlphaEnd, 0.0f, 1.0f)};
+        return b;
+    }
+};
+
+std::array<ParticleBurst, 3>& Presets() {
+    static std::array<ParticleBurst, 3> presets{};
+    return presets;
+}
+
+}  // namespace
+
+ParticleBurst ParticleEmitter::PresetBurst(ParticlePreset preset) {
+    const auto index = static_cast<std::size_t>(preset);
+    return index < Presets().size() ? Presets()[index] : ParticleBurst{};
+}
+
+bool LoadParticlePresets(Resources& resources) {
+    // An asset folder without effects (a tool's, a test's) keeps the plain bursts quietly.
+    if (!std::filesystem::exists(resources.FileOf("Particles", ".json"))) {
+        Log::Info("[Data] assets/Particles.json: none, particles keep a plain look");
+        return false;
+    }
+    tsl::ordered_map<std::string, PresetLook> looks;
+    const bool ok = resources.ReadData("Particles", looks);
+    for (const auto& [name, look] : looks) {
+        const std::optional<ParticlePreset> preset = ParseEnum<ParticlePreset>(name);
+        if (!preset) {
+            Log::Error("[Data] assets/Particles.json: /{}: no such particle preset", name);
+            continue;
+        }
+        Presets()[static_cast<std::size_t>(*preset)] = look.Burst();
+    }
+    return ok;
 }
 
 ParticleBurst ParticleEmitter::MakeBurst() const {

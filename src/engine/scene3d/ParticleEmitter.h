@@ -7,6 +7,7 @@
 namespace engine {
 
 struct ParticleBurst;
+class Resources;
 
 ENGINE_ENUM(ParticlePreset, int, Coins, Sparkles, Dust)
 ENGINE_ENUM(EmitMode, int, Burst, Continuous)
@@ -35,6 +36,7 @@ public:
     void Play();
     /// The burst the preset describes, at the emitter's place.
     ParticleBurst MakeBurst() const;
+    /// The preset's look as the assets describe it (LoadParticlePresets); a plain burst before.
     static ParticleBurst PresetBurst(ParticlePreset preset);
 
     void Update(float dt) override;
@@ -45,5 +47,10 @@ protected:
 private:
     float _accumulated = 0.0f;
 };
+
+/// Reads each preset's look from "Particles.json" ({"Coins": {"count": 10, ...}, ...}). A preset the
+/// file leaves out keeps a plain burst; false when there is no file, or, with a logged error, when a
+/// field is wrong (the others are still read).
+bool LoadParticlePresets(Resources& resources);
 
 }  // namespace engine

@@ -1,11 +1,17 @@
 #include "engine/scene3d/SceneRenderer.h"
 
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene3d/BlobShadow.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/Highlight.h"
 #include "engine/scene3d/Lights.h"
@@ -32,12 +38,14 @@ void SceneRenderer::RegisterClasses(Application& app) {
     app.Classes().Add<SkyLight>();
     app.Classes().Add<ParticleEmitter>();
     app.Classes().Add<Highlight>();
+    app.Classes().Add<BlobShadow>();
 }
 
 SceneRenderer& SceneRenderer::Install(Application& app, Renderer& renderer) {
     if (SceneRenderer* existing = app.Find<SceneRenderer>()) return *existing;
     RegisterClasses(app);
     SceneRenderer& self = app.Install(std::make_unique<SceneRenderer>(app, renderer));
+    if (Resources* resources = app.Find<Resources>()) LoadParticlePresets(*resources);
     app.AddFrameStep(FramePhase::Animate, Bind<&SceneRenderer::Animate>(&self));
     app.AddFrameStep(FramePhase::Render, Bind<&SceneRenderer::Draw>(&self));
     return self;
@@ -59,12 +67,14 @@ void SceneRenderer::Gather() {
     _cameras.clear();
     _suns.clear();
     _skies.clear();
+    _blobs.clear();
     _app.Scenes().ForEach([&](Scene& scene) {
         for (GameObject* root : scene.Roots()) {
             root->GetComponentsInChildren(_meshes);
             root->GetComponentsInChildren(_cameras);
             root->GetComponentsInChildren(_suns);
             root->GetComponentsInChildren(_skies);
+            root->GetComponentsInChildren(_blobs);
         }
     });
 }
@@ -155,6 +165,9 @@ void SceneRenderer::Draw() {
     ApplyLighting();
     _renderer.Begin(view, viewport);
 
+    // An orthographic camera shows the same pixels per world unit everywhere.
+    const float pixelsPerUnit =
+        view.OrthographicSize > 0.0f ? static_cast<float>(viewport.Height) / (2.0f * view.OrthographicSize) : 0.0f;
     _dynamicCount = 0;
     for (MeshRenderer* mesh : _meshes) {
         if (!mesh->Enabled() || !mesh->Visible()) continue;
@@ -165,7 +178,7 @@ void SceneRenderer::Draw() {
             continue;
         }
         DrawItem item;
-        item.Geometry = mesh->GetMesh(_library).Get();
+        item.Geometry = mesh->GetMesh(_library, pixelsPerUnit).Get();
         item.Surface = mesh->GetMaterial(_library).Get();
         item.Model = mesh->GetTransform().LocalToWorld();
         item.CastsShadow = mesh->CastsShadows();
@@ -174,8 +187,29 @@ void SceneRenderer::Draw() {
         ++_dynamicCount;
     }
     DropUnseenStatics();
+    SubmitBlobShadows();
     _renderer.Submit(*_particles);
     _renderer.End();
+}
+
+void SceneRenderer::SubmitBlobShadows() {
+    if (_blobs.empty()) return;
+    const Shared<Mesh>& disc = _library.GetMesh("blob shadow", [] { return BlobShadow::BuildDisc(); });
+    for (BlobShadow* blob : _blobs) {
+        if (!blob->IsActiveAndEnabled() || !(blob->Radius > 0.0f) || !(blob->Opacity > 0.0f)) continue;
+        const float opacity = std::min(blob->Opacity, 1.0f);
+        // Black and see-through: the ghost program darkens what lies below by the alpha.
+        const Shared<Material>& shade = _library.GetMaterial(fmt::format("blob shadow:{}", opacity), [opacity] {
+            return Material(glm::vec4(0.0f, 0.0f, 0.0f, opacity), ShaderKind::Ghost);
+        });
+        const glm::vec3 at = blob->GetTransform().Position();
+        DrawItem item;
+        item.Geometry = disc.Get();
+        item.Surface = shade.Get();
+        item.Model = glm::scale(glm::translate(glm::mat4(1.0f), {at.x, blob->Ground, at.z}), glm::vec3(blob->Radius));
+        item.CastsShadow = false;
+        _renderer.Submit(item);
+    }
 }
 
 }  // namespace engine

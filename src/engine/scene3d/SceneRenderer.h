@@ -18,7 +18,9 @@ class ParticleSystem;
 /// Draws the loaded scenes each frame: gathers the visible mesh renderers, keeps the static ones
 /// merged in the renderer (re-merging one whose Transform moved, dropping one that was destroyed,
 /// deactivated or hidden), submits the moving ones, lights the world from the sun and sky
-/// components blended by the night amount, and draws through the main camera.
+/// components blended by the night amount, and draws through the main camera. Blob shadows are
+/// drawn as soft discs under their objects, and a mesh renderer with a coarser mesh uses it when
+/// the camera is zoomed out past its threshold.
 class SceneRenderer : public Lifetime {
 public:
     SceneRenderer(Application& app, Renderer& renderer);
@@ -63,6 +65,7 @@ private:
     void ApplyLighting();
     void SyncStatic(MeshRenderer& renderer, bool highlighted);
     void DropUnseenStatics();
+    void SubmitBlobShadows();
 
     Application& _app;
     Renderer& _renderer;
@@ -73,6 +76,7 @@ private:
     std::vector<CameraComponent*> _cameras;
     std::vector<class SunLight*> _suns;
     std::vector<class SkyLight*> _skies;
+    std::vector<class BlobShadow*> _blobs;
     float _night = 0.0f;
     std::uint64_t _frame = 0;
     std::size_t _dynamicCount = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenNode.h"
@@ -22,6 +23,19 @@ float ShortestTurn(float from, float to) {
     if (turn < -180) turn += 360;
     return turn;
 }
+
+/// Holds the manager's nesting depth raised for one scope, whatever a callback or a setter throws
+/// inside it: a depth left raised would stop recycling for the rest of the run.
+class DepthScope {
+public:
+    explicit DepthScope(int& depth) : _depth(depth) { ++_depth; }
+    ~DepthScope() { --_depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    int& _depth;
+};
 
 bool IsBlend(TweenProperty p) {
     return p == TweenProperty::BlendPosition || p == TweenProperty::BlendLocalPosition ||
@@ -98,7 +112,7 @@ Sequence TweenManager::NewSequence() {
 void TweenManager::AddToSequence(TweenNode& sequence, Tween child, float at, bool isJoin) {
     TweenNode* node = child.Node();
     if (!node || node == &sequence || node->Parent || node->Started || sequence.Started) {
-        Log::Warning("A tween was not added to a sequence: it is gone, already started or already in one");
+        Log::Warning("[Tween] A tween was not added to a sequence: it is gone, already started or already in one");
         return;
     }
     for (TweenNode* p = sequence.Parent; p; p = p->Parent)
@@ -129,13 +143,10 @@ bool TweenManager::Fire(TweenNode& node, const Delegate<void()>& callback) {
     if (!callback.IsAlive()) return !node.Killed;
     const std::uint32_t generation = node.Generation;
     Delegate<void()> call = callback;  // the callback may replace itself
-    ++_depth;
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("A tween callback failed: {}", e.what());
+    {
+        DepthScope nesting(_depth);
+        Guarded("Tween", "a callback failed", [&] { call(); });
     }
-    --_depth;
     return !node.Killed && node.Generation == generation;
 }
 
@@ -151,7 +162,7 @@ void TweenManager::KillSilently(TweenNode& node) {
 void TweenManager::Kill(TweenNode& node, bool complete) {
     if (node.Killed) return;
     if (node.Parent) {
-        Log::Warning("A tween inside a sequence is killed with its sequence");
+        Log::Warning("[Tween] A tween inside a sequence is killed with its sequence");
         return;
     }
     if (node.Completing) {
@@ -170,15 +181,16 @@ void TweenManager::Complete(TweenNode& node) {
     if (node.Killed || node.Completed || node.Loops < 0 || node.Parent) return;
     if (node.Completing) return;
     node.DelayElapsed = node.Delay;
-    ++_depth;
-    node.Completing = true;
-    Goto(node, node.TotalDuration());
-    node.Completing = false;
-    if (node.KillWhenComplete && !node.Killed) {
-        KillSilently(node);
-        Fire(node, node.KillCallback);
+    {
+        DepthScope nesting(_depth);
+        node.Completing = true;
+        Goto(node, node.TotalDuration());
+        node.Completing = false;
+        if (node.KillWhenComplete && !node.Killed) {
+            KillSilently(node);
+            Fire(node, node.KillCallback);
+        }
     }
-    --_depth;
     if (_depth == 0) Recycle();
 }
 
@@ -188,10 +200,9 @@ void TweenManager::Restart(TweenNode& node, bool includeDelay) {
     node.Playing = true;
     node.DelayElapsed = includeDelay ? 0 : node.Delay;
     if (!node.Started) return;
-    ++_depth;
+    DepthScope nesting(_depth);
     node.RenderedPosition = -1;
     Goto(node, 0);
-    --_depth;
 }
 
 int TweenManager::KillAll(const void* target, bool complete) {
@@ -240,19 +251,20 @@ void TweenManager::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::Step(TweenUpdate phase, float deltaTime, float unscaledDeltaTime) {
-    ++_depth;
-    // Tweens made during the walk start with the next update.
-    const std::size_t count = _live.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenNode& node = *_nodes[_live[i]];
-        if (node.Killed || node.Parent || node.Phase != phase) continue;
-        if (node.TargetDied()) {
-            KillSilently(node);
-            continue;
+    {
+        DepthScope nesting(_depth);
+        // Tweens made during the walk start with the next update.
+        const std::size_t count = _live.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            TweenNode& node = *_nodes[_live[i]];
+            if (node.Killed || node.Parent || node.Phase != phase) continue;
+            if (node.TargetDied()) {
+                KillSilently(node);
+                continue;
+            }
+            Advance(node, node.Unscaled ? unscaledDeltaTime : deltaTime);
         }
-        Advance(node, node.Unscaled ? unscaledDeltaTime : deltaTime);
     }
-    --_depth;
     if (_depth == 0) Recycle();
 }
 

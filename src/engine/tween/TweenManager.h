@@ -72,7 +72,6 @@ private:
     bool Fire(TweenNode& node, const Delegate<void()>& callback);
     void KillSilently(TweenNode& node);
     void Recycle();
-    std::uint32_t IndexOf(const TweenNode& node) const;
 
     Application& _app;
     std::vector<std::unique_ptr<TweenNode>> _nodes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +38,7 @@ bool Button::Resolve(const std::string& text, Bound& out, bool report) {
     if (auto colon = text.find(':'); colon != std::string::npos) path = text.substr(0, colon), rest = text.substr(colon + 1);
     auto dot = rest.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) {
-        if (report) Log::Error("{}: Button: onClick \"{}\" is not Class.Operation", Owner().Path(), text);
+        if (report) Log::Error("[Button] {}: onClick \"{}\" is not Class.Operation", Owner().Path(), text);
         return false;
     }
     std::string className = rest.substr(0, dot), operation = rest.substr(dot + 1);
@@ -48,7 +49,7 @@ bool Button::Resolve(const std::string& text, Bound& out, bool report) {
             if (c->IsDestroyed() || !IsClass(*c, className)) continue;
             const OperationInfo* op = c->GetClass().FindOperation(operation);
             if (!op) {
-                if (report) Log::Error("{}: Button: {} has no operation {}", Owner().Path(), className, operation);
+                if (report) Log::Error("[Button] {}: {} has no operation {}", Owner().Path(), className, operation);
                 return false;
             }
             out = Bound{Ref<Component>(c.get()), op};
@@ -56,7 +57,7 @@ bool Button::Resolve(const std::string& text, Bound& out, bool report) {
         }
         if (!path.empty()) break;
     }
-    if (report) Log::Error("{}: Button: onClick \"{}\": no {} found", Owner().Path(), text, className);
+    if (report) Log::Error("[Button] {}: onClick \"{}\": no {} found", Owner().Path(), text, className);
     return false;
 }
 
@@ -68,7 +69,8 @@ void Button::Click() {
     for (std::size_t i = 0; i < bound.size(); ++i) {
         Component* target = bound[i].Target.TryGet();
         if (!target || target->IsDestroyed()) continue;
-        Scene::Guard(bound[i].Operation->Name, [&] { bound[i].Operation->Call(target); });
+        Guarded("Button", fmt::format("{} failed", bound[i].Operation->Name),
+                [&] { bound[i].Operation->Call(target); });
     }
 }
 

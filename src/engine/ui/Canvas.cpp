@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void Canvas::Describe(ClassBuilder<Canvas>& c) { c.Field<&Canvas::SortOrder>("sortOrder"); }
+void Canvas::Describe(ClassBuilder<Canvas>& c) { c.Field<&Canvas::SortOrder>("sortOrder").Field<&Canvas::OverrideSorting>("overrideSorting"); }
 
 void Canvas::OnEnable() {
     if (!Application::Exists()) return;

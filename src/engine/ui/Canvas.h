@@ -12,6 +12,8 @@ class RectTransform;
 /// The root of an interface tree. Canvases draw in ascending sort order (then in the order they
 /// were enabled), children after their parents and in sibling order, so later ones are in front.
 /// Its box is the whole screen in canvas units, scaled by a CanvasScaler on the same object.
+/// Inside another canvas it is laid out as part of it; with OverrideSorting it is drawn, and
+/// takes taps, after everything else of the outer canvas (an open list over the controls below).
 class Canvas : public Component {
     ENGINE_CLASS(Canvas, Component)
 public:
@@ -20,6 +22,8 @@ public:
     static void Describe(ClassBuilder<Canvas>& c);
 
     int SortOrder = 0;
+    /// Inside another canvas: in front of the whole outer canvas rather than in sibling order.
+    bool OverrideSorting = false;
 
     /// Pixels per canvas unit, and the canvas size in units, as of the last layout.
     float Scale() const { return _scale; }

@@ -21,7 +21,7 @@ std::size_t Codepoints(std::string_view s) {
 FontLibrary::FontLibrary(std::string fontPath) : _path(std::move(fontPath)) {
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
-            Log::Error("{}: the text engine did not start: {}", _path, TTF_GetError());
+            Log::Error("[Font] {}: the text engine did not start: {}", _path, TTF_GetError());
             _failed = true;
             return;
         }
@@ -43,7 +43,7 @@ _TTF_Font* FontLibrary::Font(int pixelSize) {
     if (it != _fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(_path.c_str(), pixelSize);
     if (!font) {
-        Log::Error("{}: cannot open the font: {}", _path, TTF_GetError());
+        Log::Error("[Font] {}: cannot open the font: {}", _path, TTF_GetError());
         _failed = true;
         return nullptr;
     }

@@ -36,6 +36,7 @@ std::string FirstCodepoints(const std::string& s, std::size_t count) {
 void InputField::Describe(ClassBuilder<InputField>& c) {
     c.Field<&InputField::Text>("text")
         .Field<&InputField::MaxLength>("maxLength")
+        .Field<&InputField::Content>("contentType")
         .Field<&InputField::TextLabel>("textLabel")
         .Field<&InputField::Placeholder>("placeholder");
 }
@@ -53,7 +54,18 @@ void InputField::SetText(std::string text) {
 
 void InputField::Type(const std::string& utf8) {
     if (!_focused || !IsInteractable()) return;
-    SetText(Text + utf8);
+    if (Content == InputContent::Standard) return SetText(Text + utf8);
+    std::string number = Text == "0" ? std::string() : Text == "-0" ? std::string("-") : Text;
+    for (char c : utf8) {
+        if (c >= '0' && c <= '9') {
+            number += c;
+        } else if (c == '-' && number.empty()) {
+            number += c;
+        }
+    }
+    // Nothing usable typed leaves the field as it was, its zero included.
+    if (number.empty()) return;
+    SetText(number);
 }
 
 bool InputField::Key(int code) {

@@ -8,6 +8,9 @@ namespace engine {
 
 class Label;
 
+/// What a field accepts: any text, or a whole number (digits after an optional minus).
+ENGINE_ENUM(InputContent, int, Standard, IntegerNumber)
+
 /// A line of text the player types: a tap focuses it and starts the platform's text input, typed
 /// text goes to `textLabel`, `placeholder` shows while it is empty, a caret blinks at the end.
 /// Enter or a tap elsewhere ends editing.
@@ -19,6 +22,9 @@ public:
     std::string Text;
     /// In characters; 0 for no limit.
     int MaxLength = 0;
+    /// A number field drops what is not part of a whole number, and typing over its lone "0"
+    /// replaces it, so that "0" and 5 make "5" rather than "05".
+    InputContent Content = InputContent::Standard;
     Ref<Label> TextLabel;
     Ref<Label> Placeholder;
     Multicast<const std::string&> OnValueChanged;

@@ -118,13 +118,13 @@ Shared<UiImage> PictureCache::Load(std::string_view path, int width, int height)
 
 Shared<UiImage> PictureCache::Make(const std::string& path, int width, int height) {
     if (!SafePath(path)) {
-        Log::Error("{}: a picture path must stay inside the assets", path);
+        Log::Error("[Picture] {}: a picture path must stay inside the assets", path);
         return {};
     }
     std::string full = _root + "/" + path;
     std::ifstream file(full, std::ios::binary);
     if (!file) {
-        Log::Error("{}: picture not found", full);
+        Log::Error("[Picture] {}: picture not found", full);
         return {};
     }
     std::stringstream bytes;
@@ -133,18 +133,18 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
     const bool svg = EndsWith(path, ".svg");
     // The SVG reader accepts almost anything and draws nothing for it; refuse what is not one.
     if (svg && data.find("<svg") == std::string::npos) {
-        Log::Error("{}: not an SVG document", full);
+        Log::Error("[Picture] {}: not an SVG document", full);
         return {};
     }
     auto size = DeclaredSize(data, svg);
     // Without a size the SVG reader measures the drawing itself, and keeps what it read when that fails.
     if (svg && !(size && size->first > 0 && size->second > 0)) {
-        Log::Error("{}: the SVG document declares no size (width and height, or a viewBox)", full);
+        Log::Error("[Picture] {}: the SVG document declares no size (width and height, or a viewBox)", full);
         return {};
     }
     // Only an SVG is drawn at the size asked; anything else comes at its own.
     if (size && (!svg || width == 0 || height == 0) && !(size->first <= kLargestSide && size->second <= kLargestSide)) {
-        Log::Error("{}: a picture of {} x {} pixels is larger than {} a side", full, size->first, size->second,
+        Log::Error("[Picture] {}: a picture of {} x {} pixels is larger than {} a side", full, size->first, size->second,
                    kLargestSide);
         return {};
     }
@@ -158,7 +158,7 @@ Shared<UiImage> PictureCache::Make(const std::string& path, int width, int heigh
     }
     if (!surface || surface->w <= 0 || surface->h <= 0) {
         if (surface) SDL_FreeSurface(surface);
-        Log::Error("{}: cannot read the picture: {}", full, IMG_GetError());
+        Log::Error("[Picture] {}: cannot read the picture: {}", full, IMG_GetError());
         return {};
     }
     return TakeSurface(surface);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeLimit.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -29,6 +30,7 @@ void RegisterUiClasses(ClassRegistry& r) {
     r.Add<GridLayoutGroup>();
     r.Add<ContentSizeFitter>();
     r.Add<LayoutElement>();
+    r.Add<SizeLimit>();
     r.Add<Image>();
     r.Add<Label>();
     r.Add<Icon>();

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Guarded.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -46,7 +47,7 @@ bool UiInput::PointerDown(int id, float x, float y) {
     _pointers[id] = press;
     if (handler) {
         PointerEvent e{id, p, p, {0, 0}, true, false};
-        Scene::Guard("pointer down", [&] { dynamic_cast<PointerHandler*>(handler)->OnPointerDown(e); });
+        Guarded("Input", "pointer down failed", [&] { dynamic_cast<PointerHandler*>(handler)->OnPointerDown(e); });
     }
     return true;
 }
@@ -63,13 +64,14 @@ bool UiInput::PointerMove(int id, float x, float y) {
         if (Component* drag = FindHandler<DragHandler>(press.Origin.TryGet())) {
             press.Dragging = Ref<Component>(drag);
             if (Component* pressed = press.Pressed.TryGet(); pressed && pressed != drag) {
-                Scene::Guard("pointer cancel", [&] { dynamic_cast<PointerHandler*>(pressed)->OnPointerCancel(e); });
+                Guarded("Input", "pointer cancel failed",
+                        [&] { dynamic_cast<PointerHandler*>(pressed)->OnPointerCancel(e); });
                 press.Pressed.Reset();
             }
             // The drag starts where the press was, so nothing of the movement is lost.
             PointerEvent begin = e;
             begin.Delta = p - press.PressPosition;
-            Scene::Guard("begin drag", [&] {
+            Guarded("Input", "begin drag failed", [&] {
                 auto* handler = dynamic_cast<DragHandler*>(drag);
                 handler->OnBeginDrag(begin);
                 handler->OnDrag(begin);
@@ -78,7 +80,7 @@ bool UiInput::PointerMove(int id, float x, float y) {
         }
     }
     if (Component* drag = press.Dragging.TryGet())
-        Scene::Guard("drag", [&] { dynamic_cast<DragHandler*>(drag)->OnDrag(e); });
+        Guarded("Input", "drag failed", [&] { dynamic_cast<DragHandler*>(drag)->OnDrag(e); });
     return true;
 }
 
@@ -90,10 +92,10 @@ bool UiInput::PointerUp(int id, float x, float y) {
     glm::vec2 p{x, y};
     PointerEvent e{id, p, press.PressPosition, p - press.Last, false, press.Dragged};
     if (Component* drag = press.Dragging.TryGet())
-        Scene::Guard("end drag", [&] { dynamic_cast<DragHandler*>(drag)->OnEndDrag(e); });
+        Guarded("Input", "end drag failed", [&] { dynamic_cast<DragHandler*>(drag)->OnEndDrag(e); });
     if (Component* pressed = press.Pressed.TryGet()) {
         e.Inside = IsOver(p, pressed);
-        Scene::Guard("pointer up", [&] { dynamic_cast<PointerHandler*>(pressed)->OnPointerUp(e); });
+        Guarded("Input", "pointer up failed", [&] { dynamic_cast<PointerHandler*>(pressed)->OnPointerUp(e); });
     }
     return true;
 }
@@ -103,7 +105,7 @@ bool UiInput::Scroll(float x, float y, float amount) {
     auto hits = _ui.Raycast(p);
     if (hits.empty()) return false;
     if (Component* handler = FindHandler<ScrollHandler>(hits.front().Target))
-        Scene::Guard("scroll", [&] { dynamic_cast<ScrollHandler*>(handler)->OnScroll(p, amount); });
+        Guarded("Input", "scroll failed", [&] { dynamic_cast<ScrollHandler*>(handler)->OnScroll(p, amount); });
     return true;
 }
 

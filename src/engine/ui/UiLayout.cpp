@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/SizeLimit.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,8 @@ void AddToSignature(Hasher& h, GameObject& o) {
             h.Add(e->PreferredHeight), h.Add(e->FlexibleWidth), h.Add(e->FlexibleHeight);
         } else if (auto* f = ComponentCast<ContentSizeFitter>(raw)) {
             h.Add(f->HorizontalFit), h.Add(f->VerticalFit);
+        } else if (auto* limit = ComponentCast<SizeLimit>(raw)) {
+            h.Add(limit->MaxSize);
         } else if (auto* lin = ComponentCast<LinearLayoutGroup>(raw)) {
             h.Add(lin->Pad), h.Add(lin->ChildAlignment), h.Add(lin->Spacing), h.Add(lin->ControlChildWidth);
             h.Add(lin->ControlChildHeight), h.Add(lin->ForceExpandWidth), h.Add(lin->ForceExpandHeight);
@@ -142,6 +145,7 @@ void UiLayout::LayOut(GameObject& object, const RectF& parentRect) {
             rt->_rect = rt->Place(parentRect);
         }
     }
+    if (auto* limit = Live<SizeLimit>(object)) rt->_rect = limit->Fit(rt->_rect, rt->Pivot);
     rt->_pixelScale = _scale;
     Arrange(*rt);
     for (GameObject* child : object.Children()) LayOut(*child, rt->_rect);

@@ -37,13 +37,44 @@ struct UiSystem::Walk {
     float Scale;
     float ScreenHeight;
 
+    /// A subtree held back to be drawn in front of the rest of its canvas, with what it inherits.
+    struct Held {
+        GameObject* Root;
+        Motion At;
+        float Alpha;
+        bool Blocks;
+    };
+    std::vector<Held> InFront;
+
     RectF ToScreen(const RectF& units, const Motion& m) const {
         glm::vec2 lo = m.Apply(units.Min()), size = units.Size() * m.K;
         return {lo.x * Scale, ScreenHeight - (lo.y + size.y) * Scale, size.x * Scale, size.y * Scale};
     }
 
-    void Visit(GameObject& o, Motion motion, float alpha, bool blocks, RectF clip) {
+    /// The canvas and then, in the order they were met, the subtrees that sort in front of it.
+    void VisitCanvas(GameObject& root) {
+        RectF everything{-1e9f, -1e9f, 2e9f, 2e9f};
+        Visit(root, Motion{}, 1.0f, true, everything, &root);
+        // By index: a held subtree may hold back one of its own.
+        for (std::size_t i = 0; i < InFront.size(); ++i) {
+            Held held = InFront[i];
+            // In front of the rest, it is not cut by the masks of the controls it hangs from.
+            Visit(*held.Root, held.At, held.Alpha, held.Blocks, everything, held.Root);
+        }
+        InFront.clear();
+    }
+
+    static bool SortsInFront(GameObject& o) {
+        auto* canvas = o.GetComponent<Canvas>();
+        return canvas && canvas->Enabled() && canvas->OverrideSorting;
+    }
+
+    void Visit(GameObject& o, Motion motion, float alpha, bool blocks, RectF clip, const GameObject* start) {
         if (!o.ActiveInHierarchy()) return;
+        if (&o != start && SortsInFront(o)) {
+            InFront.push_back(Held{&o, motion, alpha, blocks});
+            return;
+        }
         auto* rt = o.GetComponent<RectTransform>();
         if (auto* group = o.GetComponent<CanvasGroup>(); group && group->Enabled()) {
             alpha *= std::clamp(group->Alpha, 0.0f, 1.0f);
@@ -84,7 +115,7 @@ struct UiSystem::Walk {
         const std::vector<Transform*>& children = o.GetTransform().Children();
         for (std::size_t i = 0; i < children.size(); ++i) {
             GameObject& child = children[i]->Owner();
-            if (!child.IsDestroyed()) Visit(child, motion, alpha, blocks, clip);
+            if (!child.IsDestroyed()) Visit(child, motion, alpha, blocks, clip, start);
         }
         if (clipped && Out) Out->PopClip();
     }
@@ -172,13 +203,12 @@ void UiSystem::Place(bool draw) {
             canvas->_signature = UiLayout::Signature(root, canvas->_size, scale, safeUnits);
             if (canvas->_signature == signature) break;
         }
-        Walk walk{*this, draw ? &_drawList : nullptr, scale, screen.y};
-        RectF everything{-1e9f, -1e9f, 2e9f, 2e9f};
+        Walk walk{*this, draw ? &_drawList : nullptr, scale, screen.y, {}};
         if (auto* rt = root.GetComponent<RectTransform>()) {
             rt->_rect = rootRect;
             rt->_pixelScale = scale;
         }
-        walk.Visit(root, Motion{}, 1.0f, true, everything);
+        walk.VisitCanvas(root);
     }
     _placedFrame = _app.Clock().FrameCount;
 }

@@ -16,7 +16,7 @@ std::optional<ABGroup> ParseAbGroup(std::string_view text) {
 
 ABGroup ParseAbGroupOrA(std::string_view text, std::string_view where) {
     if (auto group = ParseAbGroup(text)) return *group;
-    engine::Log::Warning("{}: \"{}\" names no economy group; GroupA is used", where, text.substr(0, 100));
+    engine::Log::Warning("[Economy] {}: \"{}\" names no economy group; GroupA is used", where, text.substr(0, 100));
     return ABGroup::GroupA;
 }
 

@@ -10,7 +10,7 @@ void Serialize(engine::Archive& a, DateIntMap& map) {
         for (const auto& key : keys) {
             auto date = ParseSavedDate(key);
             if (!date) {
-                engine::Log::Warning("{}: {}: key \"{}\" is not a date, entry skipped", detail::CurrentReadName(),
+                engine::Log::Warning("[Save] {}: {}: key \"{}\" is not a date, entry skipped", detail::CurrentReadName(),
                                      a.Where(), key);
                 continue;
             }

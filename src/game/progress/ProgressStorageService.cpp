@@ -6,6 +6,9 @@
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
+#include "game/presentation/localization/Lang.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressValidationService.h"
 #include "platform/Platform.h"
@@ -13,7 +16,10 @@
 namespace Tessarn {
 
 ProgressStorageService::ProgressStorageService()
-    : _store(std::make_unique<ProgressStore>(*engine::Application::Current().Device().Data)) {}
+    : _store(std::make_unique<ProgressStore>(*engine::Application::Current().Device().Data)) {
+    // The store goes with this service, and with it the listener.
+    _store->File().OnWriteFailed([this] { OnWriteFailed(); });
+}
 
 ProgressStorageService::~ProgressStorageService() { RoutineHelper::Stop(_periodicSaving); }
 
@@ -63,6 +69,20 @@ void ProgressStorageService::ResetProgress() {
 }
 
 void ProgressStorageService::OnOfflineIncome(const EventOfflineIncome&) { _store->SaveWithBackup(); }
+
+void ProgressStorageService::OnWriteFailed() {
+    // Once a run: a full device fails every later write too, and the data folder's log counts them.
+    if (_toldNotSaved) return;
+    auto* manager = PopupSystem::PopupManager::Instance();
+    if (!manager) return;  // no windows yet; the next failed write tells
+    _toldNotSaved = true;
+    PopupSystem::ConfirmWindowArgs args;
+    args.Title = Lang::Get(kNotSavedTitleKey, ESheet::Interface);
+    args.Description = Lang::Get(kNotSavedDescriptionKey, ESheet::Interface);
+    args.YesButtonText = Lang::Get(kNotSavedOkKey, ESheet::Common);
+    args.CanCanceled = false;
+    manager->ShowPopup(PopupSystem::PopupType::ConfirmWindow, PopupSystem::PopupArgs(args));
+}
 
 std::unique_ptr<Service> MakeProgressStorageService() { return std::make_unique<ProgressStorageService>(); }
 

@@ -1,6 +1,7 @@
 #include "game/progress/ProgressStore.h"
 
 #include "engine/core/Log.h"
+#include "game/economy/wallet/BalanceLimits.h"
 #include "game/progress/AppVersion.h"
 
 namespace Tessarn {
@@ -27,14 +28,24 @@ bool ProgressStore::Load(std::int64_t nowUnixSeconds) {
         [&] { loaded = engine::MakeShared<PlayerProgressData>(); });
     if (_outcome == SaveLoadOutcome::Loaded || _outcome == SaveLoadOutcome::LoadedBackup) {
         loaded->FillMissingRecords();
+        ClampBalances(*loaded);
         if (!loaded->UserID || loaded->UserID->empty()) loaded->UserID = NewGuid();
         _progress = loaded;
         Validate(*_progress, nowUnixSeconds);
         return true;
     }
-    Log::Info("New progress created");
+    Log::Info("[Save] New progress created");
     _progress = CreateNewProgress(nowUnixSeconds);
     return false;
+}
+
+void ProgressStore::ClampBalances(PlayerProgressData& progress) const {
+    const std::string file = _file.MainName();
+    progress.HardCurrency = ClampSavedBalance(progress.HardCurrency, file, "HardCurrency");
+    progress.VolunteerCurrency = ClampSavedBalance(progress.VolunteerCurrency, file, "VolunteerCurrency");
+    for (const auto& [id, location] : progress.Locations)
+        if (location)
+            location->SoftCurrency = ClampSavedBalance(location->SoftCurrency, file, "Locations/" + id + "/SoftCurrency");
 }
 
 Shared<PlayerProgressData> ProgressStore::CreateNewProgress(std::int64_t nowUnixSeconds) {

@@ -58,6 +58,8 @@ public:
 
 private:
     SaveFile::Visit Writer() const;
+    /// A damaged or edited save may hold balances no play reaches; they are brought into range.
+    void ClampBalances(PlayerProgressData& progress) const;
 
     SaveFile _file;
     engine::Shared<PlayerProgressData> _progress;

@@ -11,33 +11,10 @@ namespace Tessarn {
 
 namespace Log = engine::Log;
 
-namespace {
+// A file the folder cut at its read cap must still be seen here as too large.
+static_assert(SaveFile::kMaxBytes <= platform::DataFolder::kMaxReadBytes);
 
-// The deepest nesting of arrays and objects in `text`, counted outside strings; stops early past `limit`.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) return deepest;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return deepest;
-}
+namespace {
 
 void DropNulls(nlohmann::ordered_json& node) {
     if (node.is_object()) {
@@ -67,15 +44,15 @@ SaveFile::SaveFile(platform::DataFolder& folder, std::string baseName, std::stri
 
 bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visit& read) {
     if (text.size() > kMaxBytes) {
-        Log::Error("{}: {} bytes is more than a save may hold", name, text.size());
+        Log::Error("[Save] {}: {} bytes is more than a save may hold", name, text.size());
         return false;
     }
     if (IsBlank(text)) {
-        Log::Error("{}: the file is empty", name);
+        Log::Error("[Save] {}: the file is empty", name);
         return false;
     }
-    if (NestingDepth(text, engine::kMaxJsonDepth) > engine::kMaxJsonDepth) {
-        Log::Error("{}: nested deeper than {} levels", name, engine::kMaxJsonDepth);
+    if (engine::FindNestingPastLimit(text) != std::string_view::npos) {
+        Log::Error("[Save] {}: nested deeper than {} levels", name, engine::kMaxJsonDepth);
         return false;
     }
     nlohmann::ordered_json root;
@@ -86,12 +63,12 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         // file: the log keeps only its start.
         std::string_view message = e.what();
         constexpr std::size_t kMaxMessage = 160;
-        Log::Error("{}: not valid JSON: {}{}", name, message.substr(0, kMaxMessage),
+        Log::Error("[Save] {}: not valid JSON: {}{}", name, message.substr(0, kMaxMessage),
                    message.size() > kMaxMessage ? "..." : "");
         return false;
     }
     if (!root.is_object()) {
-        Log::Error("{}: holds {} instead of an object", name, root.is_null() ? "null" : root.type_name());
+        Log::Error("[Save] {}: holds {} instead of an object", name, root.is_null() ? "null" : root.type_name());
         return false;
     }
     // A member or element read as null keeps its new-state value.
@@ -103,18 +80,18 @@ bool SaveFile::ReadText(std::string_view text, std::string_view name, const Visi
         read(reader);
     } catch (const std::exception& e) {
         detail::SetCurrentReadName(nullptr);
-        Log::Error("{}: {}", name, e.what());
+        Log::Error("[Save] {}: {}", name, e.what());
         return false;
     }
     detail::SetCurrentReadName(nullptr);
     return reader.Errors() == 0;
 }
 
-bool SaveFile::ReadFile(const std::string& name, const Visit& read, const std::function<void()>& reset) {
-    Log::Info("LoadProgress Start. Path: {}", name);
-    auto bytes = _folder.Read(name);
+bool SaveFile::ReadFile(const std::string& name, const std::optional<std::string>& bytes, const Visit& read,
+                        const std::function<void()>& reset) {
+    Log::Info("[Save] LoadProgress Start. Path: {}", name);
     if (!bytes) {
-        Log::Error("Load FAILED: {} cannot be read", name);
+        Log::Error("[Save] Load FAILED: {} cannot be read", name);
         return false;
     }
     if (reset) reset();
@@ -129,14 +106,23 @@ SaveLoadOutcome SaveFile::Load(const Visit& read, const std::function<void()>& r
         if (_folder.Exists(name + ".tmp")) _folder.Remove(name + ".tmp");
     }
     if (!_folder.Exists(MainName())) return SaveLoadOutcome::Missing;
-    if (ReadFile(MainName(), read, reset)) return SaveLoadOutcome::Loaded;
+    std::optional<std::string> mainBytes = _folder.Read(MainName());
+    if (ReadFile(MainName(), mainBytes, read, reset)) {
+        // The backup follows every good start, so that it is never older than the last one.
+        _folder.Replace(BackupName(), std::move(*mainBytes));
+        return SaveLoadOutcome::Loaded;
+    }
+    // Kept whichever copy loads: the next write replaces the main file.
+    _damagedBytes = std::move(mainBytes).value_or("");
 
     Log::Warning("{} is damaged; reading {}", MainName(), BackupName());
     // The backup is tried once, recognised by this step and not by its name.
-    if (_folder.Exists(BackupName()) && ReadFile(BackupName(), read, reset)) return SaveLoadOutcome::LoadedBackup;
+    if (_folder.Exists(BackupName()) && ReadFile(BackupName(), _folder.Read(BackupName()), read, reset)) {
+        Log::Warning("{} loaded; the damaged {} is kept as {}", BackupName(), MainName(), DamagedName());
+        return SaveLoadOutcome::LoadedBackup;
+    }
 
-    _damagedBytes = _folder.Read(MainName()).value_or("");
-    Log::Error("{} and its backup cannot be read; starting anew, the damaged file is kept as {}", MainName(),
+    Log::Error("[Save] {} and its backup cannot be read; starting anew, the damaged file is kept as {}", MainName(),
                DamagedName());
     return SaveLoadOutcome::Unreadable;
 }
@@ -154,7 +140,18 @@ void SaveFile::KeepDamagedCopy() {
 
 void SaveFile::Write(const Visit& write) {
     KeepDamagedCopy();
-    _folder.Replace(MainName(), Text(write));
+    std::function<void(bool)> done;
+    if (_writeFailed) {
+        // The folder may report after this file is gone.
+        done = [listener = std::weak_ptr(_writeFailed)](bool ok) {
+            if (auto alive = listener.lock(); alive && !ok) (*alive)();
+        };
+    }
+    _folder.Replace(MainName(), Text(write), std::move(done));
+}
+
+void SaveFile::OnWriteFailed(std::function<void()> listener) {
+    _writeFailed = std::make_shared<std::function<void()>>(std::move(listener));
 }
 
 void SaveFile::WriteBackup(const Visit& write) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ enum class SaveLoadOutcome {
 };
 
 /// One save file in the data folder ("progress" gives "progress.bin", "progress_backup.bin" and,
-/// after a load that failed on both, "progress_damaged.bin"). Reads are tolerant of unknown keys
+/// after a load that could not read the main file, "progress_damaged.bin"). Reads are tolerant of unknown keys
 /// but refuse empty, null, non-object, wrongly typed, out-of-range, over-deep and oversized text.
 /// Writes go whole through the folder's writer thread (temporary file, fsync, rename).
 class SaveFile {
@@ -40,16 +41,19 @@ public:
 
     /// Removes leftover temporary files, then reads the main file, or its backup once when the
     /// main file exists but cannot be read. `reset` puts the object back to its new state before
-    /// each attempt, so that a failed read leaves nothing half-filled.
+    /// each attempt, so that a failed read leaves nothing half-filled. A main file that reads
+    /// becomes the backup too; one that does not is kept aside at the first write, whichever loads.
     SaveLoadOutcome Load(const Visit& read, const std::function<void()>& reset);
 
-    /// Queues a write of the main file; the first write after an unreadable load keeps the
-    /// damaged main file aside first.
+    /// Queues a write of the main file; the first write after a load that could not read the main
+    /// file keeps the damaged main file aside first.
     void Write(const Visit& write);
+    /// `listener` runs on the main thread each time a queued write of the main file fails.
+    void OnWriteFailed(std::function<void()> listener);
     void WriteBackup(const Visit& write);
     /// Writes at once on this thread (after the queued writes): the last write before quitting.
     bool WriteNow(const Visit& write);
-    /// After an unreadable load: keeps the damaged main file aside now rather than at the first write.
+    /// After a load that could not read the main file: keeps it aside now rather than at the first write.
     void KeepDamagedCopy();
 
     /// The text a write would produce.
@@ -60,12 +64,14 @@ public:
     static bool ReadText(std::string_view text, std::string_view name, const Visit& read);
 
 private:
-    bool ReadFile(const std::string& name, const Visit& read, const std::function<void()>& reset);
+    bool ReadFile(const std::string& name, const std::optional<std::string>& bytes, const Visit& read,
+                  const std::function<void()>& reset);
 
     platform::DataFolder& _folder;
     std::string _baseName;
     std::string _extension;
     std::optional<std::string> _damagedBytes;
+    std::shared_ptr<std::function<void()>> _writeFailed;
 };
 
 }  // namespace Tessarn

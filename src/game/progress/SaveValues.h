@@ -38,7 +38,7 @@ void Serialize(engine::Archive& a, EnumMap<K, V>& map) {
         for (const auto& text : keys) {
             std::optional<K> key = engine::ParseEnum<K>(text);
             if (!key) {
-                engine::Log::Warning("{}: {}: unknown {} key \"{}\", entry skipped", detail::CurrentReadName(),
+                engine::Log::Warning("[Save] {}: {}: unknown {} key \"{}\", entry skipped", detail::CurrentReadName(),
                                      a.Where(), engine::EnumOf<K>().Name, text);
                 continue;
             }

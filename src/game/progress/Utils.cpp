@@ -2,27 +2,26 @@
 
 #include <array>
 
+#include "engine/core/Guarded.h"
 #include "platform/DataFolder.h"
 
 namespace Tessarn::Utils {
 
 namespace Log = engine::Log;
 
-void LogNullSave(const char* typeName) { Log::Error("Attempt to save NULL data, typeof {}", typeName); }
+void LogNullSave(const char* typeName) { Log::Error("[Save] Attempt to save NULL data, typeof {}", typeName); }
 
 void SaveWith(platform::DataFolder& folder, const std::string& path, const Visit& write, std::string_view ext) {
-    try {
-        SaveFile(folder, path, std::string(ext)).Write(write);
-    } catch (const std::exception& e) {
-        Log::Error("Save FAILED: {}", e.what());
-    }
+    engine::Guarded("Save", "writing " + path + " failed",
+                    [&] { SaveFile(folder, path, std::string(ext)).Write(write); });
 }
 
 bool TryLoadWith(platform::DataFolder& folder, const std::string& path, const Visit& read,
                  const std::function<void()>& reset, std::string_view ext) {
     SaveFile file(folder, path, std::string(ext));
     auto outcome = file.Load(read, reset);
-    if (outcome == SaveLoadOutcome::Unreadable) file.KeepDamagedCopy();
+    // This file object ends here, before any write could keep the damaged main file.
+    if (outcome == SaveLoadOutcome::Unreadable || outcome == SaveLoadOutcome::LoadedBackup) file.KeepDamagedCopy();
     return outcome == SaveLoadOutcome::Loaded || outcome == SaveLoadOutcome::LoadedBackup;
 }
 

@@ -91,7 +91,7 @@ template <class T>
 bool DeserializeBase64(std::string_view base64, T& instance) {
     auto text = DecodeBase64(base64);
     if (!text) {
-        engine::Log::Error("base64: not valid Base64 text");
+        engine::Log::Error("[Save] base64: not valid Base64 text");
         return false;
     }
     return SaveFile::ReadText(*text, "base64", [&](engine::Archive& a) {

@@ -88,7 +88,7 @@ void DesktopAdMediation::SetHasUserConsent(bool consent) {
 }
 
 void DesktopAdMediation::Initialize(std::function<void()> started) {
-    spdlog::info("ads: no ad network on this device; rewarded videos complete at once and earn nothing");
+    spdlog::info("[Ads] no ad network on this device; rewarded videos complete at once and earn nothing");
     if (started) _state->Schedule(std::chrono::milliseconds(0), std::move(started));
 }
 
@@ -135,7 +135,7 @@ AdInfo DesktopAdMediation::GetAdInfo(const std::string& adUnitId) {
 
 void DesktopAdMediation::ShowMediationDebugger() {
     std::lock_guard lock(_state->Mutex);
-    spdlog::info("ads: local stand-in, no networks; {} unit(s) holding an ad, {} loading, consent {}",
+    spdlog::info("[Ads] local stand-in, no networks; {} unit(s) holding an ad, {} loading, consent {}",
                  _state->ReadyUnits.size(), _state->LoadingUnits.size(), _state->Consent ? "given" : "not given");
 }
 

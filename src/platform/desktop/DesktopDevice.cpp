@@ -50,11 +50,11 @@ std::string DesktopDevice::CultureCode() const { return _culture; }
 
 bool DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
-        spdlog::warn("refused to open \"{}\": not an http or https address", url);
+        spdlog::warn("[Device] refused to open \"{}\": not an http or https address", url);
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        spdlog::warn("cannot open \"{}\": {}", url, SDL_GetError());
+        spdlog::warn("[Device] cannot open \"{}\": {}", url, SDL_GetError());
         return false;
     }
     return true;

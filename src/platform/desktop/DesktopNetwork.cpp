@@ -62,7 +62,7 @@ bool StartWorker(const std::shared_ptr<State>& state, std::function<void()> work
         }).detach();
         return true;
     } catch (const std::system_error& error) {
-        spdlog::error("network: cannot start a worker thread: {}", error.what());
+        spdlog::error("[Network] cannot start a worker thread: {}", error.what());
         std::lock_guard lock(state->Mutex);
         --state->Active;
         return false;

@@ -9,7 +9,7 @@ std::string SimDevice::CultureCode() const { return _culture; }
 
 bool SimDevice::OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
-        spdlog::warn("refused to open \"{}\": not an http or https address", url);
+        spdlog::warn("[Device] refused to open \"{}\": not an http or https address", url);
         return false;
     }
     _openedUrls.push_back(url);

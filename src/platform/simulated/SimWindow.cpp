@@ -66,7 +66,7 @@ SimWindow::SimWindow(Size size, bool withGraphics) : _size(size) {
         surfaceless = false;
         context->Display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
         if (!Initialise(context->Display)) {
-            spdlog::warn("Simulated window: no EGL display, drawing is off");
+            spdlog::warn("[Window] no EGL display, drawing is off");
             context->Display = EGL_NO_DISPLAY;
             return;
         }
@@ -90,13 +90,13 @@ SimWindow::SimWindow(Size size, bool withGraphics) : _size(size) {
     EGLint configCount = 0;
     if (eglChooseConfig(context->Display, configAttributes, &config, 1, &configCount) != EGL_TRUE ||
         configCount == 0) {
-        spdlog::warn("Simulated window: no EGL config for OpenGL ES 3, drawing is off");
+        spdlog::warn("[Window] no EGL config for OpenGL ES 3, drawing is off");
         return;
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
     context->Gl = eglCreateContext(context->Display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context->Gl == EGL_NO_CONTEXT) {
-        spdlog::warn("Simulated window: no OpenGL ES 3.0 context, drawing is off");
+        spdlog::warn("[Window] no OpenGL ES 3.0 context, drawing is off");
         return;
     }
     if (!surfaceless) {
@@ -104,7 +104,7 @@ SimWindow::SimWindow(Size size, bool withGraphics) : _size(size) {
         context->Surface = eglCreatePbufferSurface(context->Display, config, pbufferAttributes);
     }
     if (eglMakeCurrent(context->Display, context->Surface, context->Surface, context->Gl) != EGL_TRUE) {
-        spdlog::warn("Simulated window: could not make the GL context current, drawing is off");
+        spdlog::warn("[Window] could not make the GL context current, drawing is off");
         return;
     }
     _context = std::move(context);

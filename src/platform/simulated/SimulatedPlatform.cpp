@@ -1,8 +1,8 @@
 #include "platform/simulated/SimulatedPlatform.h"
 
-#include "platform/FileSystemDataFolder.h"
 #include "platform/simulated/SimAdMediation.h"
 #include "platform/simulated/SimClock.h"
+#include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimDevice.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimNetwork.h"
@@ -31,11 +31,13 @@ Simulated MakeSimulatedPlatform(const Options& options) {
 
     device.Chance = std::make_unique<SimRandom>(options.Seed);
 
-    if (options.DataDir.empty()) {
-        device.Data = std::make_unique<TemporaryDataFolder>(*device.MainThread);
-    } else {
-        device.Data = std::make_unique<FileSystemDataFolder>(options.DataDir, *device.MainThread);
-    }
+    std::unique_ptr<SimDataFolder> data;
+    if (options.DataDir.empty())
+        data = std::make_unique<TemporaryDataFolder>(*device.MainThread);
+    else
+        data = std::make_unique<SimDataFolder>(options.DataDir, *device.MainThread);
+    made.Data = data.get();
+    device.Data = std::move(data);
     device.Prefs = std::make_unique<Preferences>(*device.Data);
 
     auto network = std::make_unique<SimNetwork>(*device.MainThread);

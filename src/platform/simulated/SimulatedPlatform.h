@@ -8,6 +8,7 @@ namespace platform::simulated {
 
 class SimAdMediation;
 class SimClock;
+class SimDataFolder;
 class SimDevice;
 class SimInput;
 class SimNetwork;
@@ -35,6 +36,7 @@ struct Simulated {
     SimWindow* Window = nullptr;
     SimDevice* System = nullptr;
     SimAdMediation* Ads = nullptr;
+    SimDataFolder* Data = nullptr;
 };
 
 Simulated MakeSimulatedPlatform(const Options& options);

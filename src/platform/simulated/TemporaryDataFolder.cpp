@@ -23,13 +23,13 @@ std::string MakeTemporaryFolder() {
 }  // namespace
 
 TemporaryDataFolder::TemporaryDataFolder(MainThreadQueue& mainThread)
-    : FileSystemDataFolder(MakeTemporaryFolder(), mainThread) {}
+    : SimDataFolder(MakeTemporaryFolder(), mainThread) {}
 
 TemporaryDataFolder::~TemporaryDataFolder() {
     Close();
     std::error_code error;
     std::filesystem::remove_all(Path(), error);
-    if (error) spdlog::error("data folder {}: cannot be removed: {}", Path(), error.message());
+    if (error) spdlog::error("[Files] data folder {}: cannot be removed: {}", Path(), error.message());
 }
 
 }  // namespace platform::simulated

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -199,3 +201,28 @@ TEST_F(AudioTest, WithoutADeviceEveryCallIsHarmlessAndBadFilesStillReportOnce) {
 }
 
 }  // namespace
+
+// Run on its own (as the test runner does), the device search below is the sound library's first:
+// on a machine without a sound card it must end in the game's one line and nothing else.
+TEST(AudioDeviceSearch, WithoutASoundCardSaysSoInOneLineAndPrintsNothingElse) {
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    const std::string before = drivers ? drivers : "";
+    ::setenv("ALSOFT_DRIVERS", "alsa", 1);
+    std::vector<std::string> lines;
+    int id = engine::Log::AddListener([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    testing::internal::CaptureStderr();
+    bool open = false;
+    {
+        engine::AudioDevice device;
+        open = device.IsOpen();
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    engine::Log::RemoveListener(id);
+    if (drivers) ::setenv("ALSOFT_DRIVERS", before.c_str(), 1); else ::unsetenv("ALSOFT_DRIVERS");
+    if (open) GTEST_SKIP() << "a sound device opened, or the library had already chosen the null one";
+
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no sound device, sound off"), std::string::npos) << lines[0];
+    // The sound libraries' own failures stay off the terminal.
+    EXPECT_EQ(printed, "");
+}

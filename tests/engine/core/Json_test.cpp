@@ -117,7 +117,7 @@ TEST(Json, NonFiniteNumbersAreWrittenAsZeroWithAWarning) {
     FloatBox box{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     EXPECT_EQ(engine::ToJson(box, {-1}, "progress.bin"), "{\"V\":0.0,\"D\":0.0}");
     ASSERT_EQ(log.Warnings.size(), 2u);
-    EXPECT_EQ(log.Warnings[0], "progress.bin: /V: not a finite number, written as 0");
+    EXPECT_EQ(log.Warnings[0], "[Data] progress.bin: /V: not a finite number, written as 0");
 }
 
 TEST(Json, RecordRoundTripsWithEveryKindOfField) {
@@ -247,7 +247,7 @@ TEST(Json, StrictReadsRefuseUnknownKeysAndTolerantReadsSkipThem) {
     EXPECT_FALSE(engine::FromJson(text, strict, engine::JsonOptions::Data(), "progress.json"));
     EXPECT_EQ(strict.Locations.Location1.Coins, 5);
     EXPECT_EQ(strict.Speed, 2.0f);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.json: /Locations/Location1/Gems: unknown key"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Data] progress.json: /Locations/Location1/Gems: unknown key"}));
 
     log.Lines.clear();
     Progress tolerant;
@@ -264,16 +264,17 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
     };
     const std::vector<Case> cases = {
         {R"({"Locations": {"Location1": {"Coins": "many"}}})",
-         "progress.bin: /Locations/Location1/Coins: expected a number"},
-        {R"({"Locations": {"Location1": [1]}})", "progress.bin: /Locations/Location1: expected an object"},
-        {R"({"Speed": true})", "progress.bin: /Speed: expected a number"},
-        {R"({"Tint": 5})", "progress.bin: /Tint: expected a colour name or #RRGGBB"},
-        {R"({"Tint": "mauve"})", "progress.bin: /Tint: unknown colour \"mauve\""},
-        {R"([1, 2])", "progress.bin: /: expected an object"},
-        {R"({"Locations": {"Loca)", "progress.bin: byte 21: not valid JSON: "},
-        {"", "progress.bin: byte 1: not valid JSON: "},
-        {deep, "progress.bin: byte 65: nested deeper than 64 levels"},
-        {R"({"Oops": 1})", "progress.bin: /Oops: unknown key"},
+         "[Data] progress.bin: /Locations/Location1/Coins: expected a number"},
+        {R"({"Locations": {"Location1": [1]}})", "[Data] progress.bin: /Locations/Location1: expected an object"},
+        {R"({"Speed": true})", "[Data] progress.bin: /Speed: expected a number"},
+        {R"({"Tint": 5})", "[Data] progress.bin: /Tint: expected a colour name or #RRGGBB"},
+        {R"({"Tint": "mauve"})", "[Data] progress.bin: /Tint: unknown colour \"mauve\""},
+        {R"([1, 2])", "[Data] progress.bin: /: expected an object"},
+        {R"({"Locations": {"Loca)", "[Data] progress.bin: byte 21: not valid JSON: "},
+        {"", "[Data] progress.bin: byte 1: not valid JSON: "},
+        {R"({"Speed": 1e999})", "[Data] progress.bin: not valid JSON: "},
+        {deep, "[Data] progress.bin: byte 65: nested deeper than 64 levels"},
+        {R"({"Oops": 1})", "[Data] progress.bin: /Oops: unknown key"},
     };
     for (const auto& c : cases) {
         support::ErrorLog log;
@@ -284,6 +285,24 @@ TEST(Json, EachBadInputGivesOneLineNamingTheFileAndPlace) {
         EXPECT_EQ(log.Lines[0].substr(0, c.Error.size()), c.Error);
         EXPECT_EQ(progress.Locations.Location1.Coins, 3);
     }
+}
+
+TEST(Json, NestingIsCountedOutsideStringsOnly) {
+    const auto npos = std::string_view::npos;
+    struct Case {
+        std::string Text;
+        std::size_t Offset;
+    };
+    const std::vector<Case> cases = {
+        {"[[1], {\"a\": 2}]", npos},
+        {"[[[", 2},
+        {R"(["[[[[", "\"[[[", {"k]": 1}])", npos},
+        {R"(["\\", [[[]]]])", 8},
+        {"]]][[", npos},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::FindNestingPastLimit(c.Text, 2), c.Offset) << c.Text;
+    const std::string limit = std::string(64, '[') + std::string(64, ']');
+    EXPECT_EQ(engine::FindNestingPastLimit(limit), npos);
 }
 
 TEST(Json, ReadsTellATextThatDidNotParseFromWrongFields) {
@@ -304,7 +323,7 @@ TEST(Json, MissingFileIsOneError) {
     support::ErrorLog log;
     Progress progress;
     EXPECT_FALSE(engine::FromJsonFile("/nonexistent/progress.bin", progress, {}, "progress.bin"));
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"progress.bin: cannot read the file"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Data] progress.bin: cannot read the file"}));
 }
 
 TEST(Json, BrokenUtf8IsReplacedSoTheFileStaysReadable) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
 #include "engine/render/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -93,13 +97,16 @@ TEST_F(RendererTest, RedrawsTheStaticShadowOnlyWhenSomethingStaticOrTheSunChange
     auto sharedBox = MakeShared<Mesh>(MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}));
     auto material = MakeShared<Material>(Rgb(0xFF8A70));
     const StaticHandle handle = Renderer->AddStatic(sharedBox, material, Place(0.0f, 0.5f, 0.0f));
-    const std::vector<DrawItem> moving = {{&box, &red, Place(1.0f, 1.0f, 1.0f)}};
+    std::vector<DrawItem> moving = {{&box, &red, Place(1.0f, 1.0f, 1.0f)}};
 
     Frame(moving);
     EXPECT_TRUE(Renderer->Stats().StaticShadowRedrawn);
+    moving[0].Model = Place(1.2f, 1.0f, 1.0f);
     Frame(moving);
     EXPECT_FALSE(Renderer->Stats().StaticShadowRedrawn);
     EXPECT_GE(Renderer->Stats().ShadowDrawCalls, 1u) << "the moving box still casts";
+    Frame(moving);
+    EXPECT_EQ(Renderer->Stats().ShadowDrawCalls, 0u) << "a caster holding still keeps last frame's map";
 
     camera.LookAt({0.2f, 0.0f, 0.1f}, 30.0f);  // a small pan keeps the cached map
     Frame(moving);
@@ -168,6 +175,160 @@ TEST_F(RendererTest, DrawsParticlesInOneCall) {
     const Pixel centre = Seen(Renderer->ReadPixels(), sparkles.Particles().front().Position);
     EXPECT_GT(centre.R, 200);
     EXPECT_LT(centre.B, 100);
+}
+
+/// The largest difference of any channel between two pictures of the same size.
+int LargestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
+class StillWorldTest : public RendererTest {
+protected:
+    void SetUp() override {
+        RendererTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_EQ(Renderer->AntiAliasingInUse(), AntiAliasing::None) << "the software driver draws single-sampled";
+        crateMaterial->SetColor("_Emission", Rgb(0xFFCB45));  // a lamp, lit at night
+        Renderer->AddStatic(groundMesh, groundMaterial, glm::mat4(1.0f));
+        Renderer->AddStatic(crateMesh, crateMaterial, Place(-1.0f, 0.5f, 0.5f));
+    }
+
+    /// The picture the renderer gives for the same frame with nothing kept.
+    std::vector<std::uint8_t> Fresh(const std::vector<DrawItem>& items) {
+        engine::Renderer fresh(*Window, RendererOptions{.KeepStillWorld = false});
+        fresh.SetLighting(Renderer->GetLighting());
+        fresh.AddStatic(groundMesh, groundMaterial, glm::mat4(1.0f));
+        fresh.AddStatic(crateMesh, crateMaterial, Place(-1.0f, 0.5f, 0.5f));
+        fresh.Begin(camera, {kWidth, kHeight});
+        for (const DrawItem& item : items) fresh.Submit(item);
+        fresh.End();
+        EXPECT_TRUE(fresh.Stats().WorldCacheRedrawn);
+        return fresh.ReadPixels();
+    }
+
+    Shared<Mesh> groundMesh = MakeShared<Mesh>(MeshBuilder::Plane(20.0f, 20.0f));
+    Shared<Mesh> crateMesh = MakeShared<Mesh>(MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}));
+    Shared<Material> groundMaterial = MakeShared<Material>(Rgb(0x9BD46A));
+    Shared<Material> crateMaterial = MakeShared<Material>(Rgb(0xD9A066));
+};
+
+TEST_F(StillWorldTest, IsKeptWhileNothingChangesAndLooksTheSameAsDrawnAfresh) {
+    // A box that casts no sun shadow, moving over the kept world.
+    DrawItem mover{&box, &red, Place(1.5f, 1.0f, -1.5f)};
+    mover.CastsShadow = false;
+    Frame({mover});
+    EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn);
+    Frame({mover});
+    EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "kept once the view has held still for a frame";
+    mover.Model = Place(1.5f, 1.0f, 1.5f);
+    const auto kept = Frame({mover});
+    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
+    EXPECT_EQ(Renderer->Stats().DynamicItems, 1u);
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 1u) << "only the mover is drawn";
+    EXPECT_LE(LargestDifference(kept, Fresh({mover})), 2);
+    EXPECT_LT(Seen(kept, {1.5f, 1.0f, 1.5f}).G, 60) << "the mover is drawn where it is now";
+    EXPECT_GT(Seen(kept, {1.5f, 1.0f, -1.5f}).G, 100) << "and not where it was";
+
+    Frame({});
+    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
+    EXPECT_EQ(Renderer->Stats().DynamicItems, 0u);
+}
+
+TEST_F(StillWorldTest, IsNotKeptWhileTheCameraMoves) {
+    for (int i = 0; i < 4; ++i) {
+        camera.LookAt({0.1f * static_cast<float>(i), 0.0f, 0.0f}, 30.0f);
+        Frame({});
+        EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "a drag's frame " << i;
+    }
+    Frame({});
+    Frame({});
+    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "kept once it stops";
+}
+
+TEST_F(StillWorldTest, IsDrawnAgainWhenTheCameraTheLightTheNightOrTheStaticSetChanges) {
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const std::vector<Change> changes = {
+        {"a camera move", [&] { camera.LookAt({0.5f, 0.0f, 0.0f}, 30.0f); }},
+        {"a zoom", [&] { camera.OrthographicSize = 3.5f; }},
+        {"the sky's colour",
+         [&] {
+             Lighting light = Renderer->GetLighting();
+             light.SkyColor = {0.3f, 0.3f, 0.6f};
+             Renderer->SetLighting(light);
+         }},
+        {"night", [&] { Renderer->Globals().SetGlobalFloat("_Night", 0.7f); }},
+        {"a material's value", [&] { crateMaterial->SetColor(Rgb(0xFF8A70)); }},
+        {"a new static prop", [&] { Renderer->AddStatic(crateMesh, crateMaterial, Place(1.0f, 0.5f, -1.0f)); }},
+    };
+    for (const Change& change : changes) {
+        Frame({});
+        Frame({});
+        const auto before = Frame({});
+        ASSERT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "before " << change.What;
+        change.Make();
+        const auto after = Frame({});
+        EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << change.What;
+        EXPECT_GT(LargestDifference(before, after), 8) << change.What << " shows";
+    }
+    // The clock ticks every frame but no world program reads it.
+    Frame({});
+    Renderer->Globals().SetGlobalFloat("_Time", 12.5f);
+    Frame({});
+    EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn);
+}
+
+TEST_F(StillWorldTest, AMovingSunShadowIsDrawnIntoTheKeptWorldWhereItFalls) {
+    DrawItem walker{&box, &red, Place(1.0f, 1.0f, 0.0f)};
+    Frame({walker});
+    Frame({walker});
+    for (float z : {-1.0f, 1.5f}) {
+        walker.Model = Place(1.0f, 1.0f, z);
+        const auto pixels = Frame({walker});
+        EXPECT_FALSE(Renderer->Stats().WorldCacheRedrawn) << "only the rect its shadow can reach";
+        EXPECT_LE(LargestDifference(pixels, Fresh({walker})), 2) << "the shadow moved with it, at " << z;
+    }
+}
+
+TEST_F(StillWorldTest, EdgesAreSmoothedAndARepeatedFrameIsCopiedWhole) {
+    EXPECT_TRUE(Renderer->EdgeSmoothingInUse());
+    Frame({});
+    const auto first = Frame({});
+    const auto repeated = Frame({});
+    EXPECT_EQ(LargestDifference(first, repeated), 0);
+    EXPECT_EQ(Renderer->Stats().DrawCalls, 0u);
+    DrawItem mover{&box, &red, Place(1.5f, 1.0f, 1.5f)};
+    mover.CastsShadow = false;
+    EXPECT_LE(LargestDifference(Frame({mover}), Fresh({mover})), 2) << "a mover ends the repeat";
+
+    Renderer->SetEdgeSmoothing(false);
+    EXPECT_FALSE(Renderer->EdgeSmoothingInUse());
+    const auto hard = Frame({});
+    int edges = 0;
+    for (std::size_t i = 0; i < hard.size(); i += 4) edges += std::abs(int(hard[i]) - int(first[i])) > 4 ? 1 : 0;
+    EXPECT_GT(edges, 20) << "the crate's and the ground's outlines are softened";
+    EXPECT_LT(edges, kWidth * kHeight / 20) << "and nothing else";
+}
+
+TEST_F(StillWorldTest, MultisamplingCanBeSwitchedOnAndDrawsEveryFrame) {
+    Frame({});
+    Renderer->SetAntiAliasing(AntiAliasing::Msaa4);
+    EXPECT_EQ(Renderer->AntiAliasingInUse(), AntiAliasing::Msaa4);
+    Frame({});
+    const auto smoothed = Frame({});
+    EXPECT_TRUE(Renderer->Stats().WorldCacheRedrawn) << "a multisampled world is not kept";
+    // Only the edges differ.
+    int differing = 0;
+    const auto plain = Fresh({});
+    for (std::size_t i = 0; i < plain.size(); i += 4) differing += std::abs(int(plain[i]) - int(smoothed[i])) > 8 ? 1 : 0;
+    EXPECT_LT(differing, kWidth * kHeight / 50);
+    Renderer->SetAntiAliasing(AntiAliasing::Auto);
+    Frame({});
+    EXPECT_EQ(Renderer->AntiAliasingInUse(), AntiAliasing::None);
 }
 
 TEST(RendererWithoutGraphics, DoesNothingAndReadsNothing) {

@@ -86,6 +86,32 @@ TEST_F(UiRendererTest, TexturesAreTintedAndClipped) {
     EXPECT_GE(Ui->Stats().DrawCalls, 2u);
 }
 
+TEST_F(UiRendererTest, DrawsEveryBatchFromOneUploadAFrame) {
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    auto texture = Texture::FromRgba(1, 1, white);
+    RoundedRectStyle green;
+    green.Fill = {0.0f, 1.0f, 0.0f, 1.0f};
+    // Shapes, a texture, shapes under a clip and shapes again: four batches in call order.
+    const auto pixels = Frame([&](UiRenderer& ui) {
+        ui.DrawRoundedRect({10.0f, 10.0f, 40.0f, 40.0f}, green);
+        ui.DrawTexture(*texture, {30.0f, 30.0f, 40.0f, 40.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+        ui.PushClip({0.0f, 100.0f, 60.0f, 60.0f});
+        ui.DrawRoundedRect({40.0f, 100.0f, 60.0f, 40.0f}, green);
+        ui.PopClip();
+        ui.DrawRoundedRect({60.0f, 60.0f, 30.0f, 30.0f}, green);
+    });
+    EXPECT_EQ(Ui->Stats().Uploads, 1u);
+    EXPECT_EQ(Ui->Stats().DrawCalls, 4u);
+    EXPECT_GT(At(pixels, 20, 20).G, 250);
+    EXPECT_GT(At(pixels, 40, 40).R, 250) << "the texture lies over the first shape";
+    EXPECT_LT(At(pixels, 40, 40).G, 5);
+    EXPECT_GT(At(pixels, 50, 120).G, 250);
+    EXPECT_EQ(At(pixels, 80, 120).G, 0) << "beyond the clip";
+    EXPECT_GT(At(pixels, 65, 65).G, 250) << "the last shape lies over the texture";
+    Frame([](UiRenderer&) {});
+    EXPECT_EQ(Ui->Stats().Uploads, 0u) << "nothing drawn, nothing uploaded";
+}
+
 TEST_F(UiRendererTest, PremultipliesStraightAlpha) {
     const std::uint8_t halfRed[] = {255, 0, 0, 128};
     auto texture = Texture::FromRgba(1, 1, halfRed);

@@ -80,8 +80,8 @@ TEST_F(ResourcesTest, DataClassesAreReadFromJsonAndShared) {
     support::ErrorLog log;
     EXPECT_FALSE(resources.LoadData<Building>("Data/Kennel"));
     EXPECT_FALSE(resources.Load<Clip>("Audio/Purr"));
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"assets/Data/Kennel.json: cannot read the file",
-                                                   "assets/Audio/Purr.wav: no such asset"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Data] assets/Data/Kennel.json: cannot read the file",
+                                                   "[Data] assets/Audio/Purr.wav: no such asset"}));
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderAreRefused) {
@@ -90,7 +90,7 @@ TEST_F(ResourcesTest, PathsThatLeaveTheAssetsFolderAreRefused) {
         EXPECT_FALSE(resources.Load<Clip>(path)) << path;
         EXPECT_FALSE(resources.LoadData<Building>(path)) << path;
         ASSERT_EQ(log.Lines.size(), 2u) << path;
-        EXPECT_EQ(log.Lines[0], std::string("asset path \"") + path +
+        EXPECT_EQ(log.Lines[0], std::string("[Data] asset path \"") + path +
                                     "\" refused: it must be a relative path inside the assets folder");
     }
     EXPECT_EQ(loads, 0);
@@ -121,7 +121,7 @@ TEST(Palette, AMalformedColourIsOneErrorAndTheOthersLoad) {
     engine::Palette::Clear();
     support::ErrorLog log;
     EXPECT_FALSE(engine::LoadPalette(resources));
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"assets/Palette.json: /mud: \"brown\" is not a #RRGGBB colour"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Data] assets/Palette.json: /mud: \"brown\" is not a #RRGGBB colour"}));
     EXPECT_TRUE(engine::Palette::Find("coral"));
 }
 

@@ -235,7 +235,7 @@ TEST_F(Templates, InstancingCyclesAreRefused) {
     EXPECT_NE(a->Find("B/Kept"), nullptr);
     EXPECT_EQ(a->Find("B/A"), nullptr);
     EXPECT_EQ(log.Lines,
-              (std::vector<std::string>{"assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
+              (std::vector<std::string>{"[Data] assets/B.json: /children/0/template: instancing cycle: A -> B -> A"}));
 }
 
 TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
@@ -277,7 +277,7 @@ TEST_F(Templates, BadDataIsOneLineNamingTheFileAndPlaceAndTheRestStillLoads) {
         engine::GameObject* bad = Make("Bad");
         ASSERT_NE(bad, nullptr) << c.Node;
         ASSERT_EQ(log.Lines.size(), 1u) << c.Node;
-        EXPECT_EQ(log.Lines[0], "assets/Bad.json: " + c.Error);
+        EXPECT_EQ(log.Lines[0], "[Data] assets/Bad.json: " + c.Error);
         auto* good = bad->Find("Good");
         ASSERT_NE(good, nullptr) << c.Node;
         EXPECT_EQ(good->GetComponent<Badge>()->Art->Art, "paw");
@@ -297,7 +297,7 @@ TEST_F(Templates, BrokenFilesAndDeepNestingAreOneError) {
         support::ErrorLog log;
         EXPECT_EQ(Make(path), nullptr) << path;
         ASSERT_EQ(log.Lines.size(), 1u) << path;
-        EXPECT_EQ(log.Lines[0].rfind(std::string("assets/") + path + ".json: ", 0), 0u) << log.Lines[0];
+        EXPECT_EQ(log.Lines[0].rfind(std::string("[Data] assets/") + path + ".json: ", 0), 0u) << log.Lines[0];
     }
 }
 

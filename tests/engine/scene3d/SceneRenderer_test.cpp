@@ -9,13 +9,17 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene3d/BlobShadow.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/Lights.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "engine/resources/Resources.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -149,6 +153,44 @@ TEST_F(SceneDrawing, NightSetsTheGlobalAndBlendsTheLights) {
     EXPECT_EQ(scenes->Night(), 1.0f);
 }
 
+TEST_F(SceneDrawing, ACoarserMeshStandsInWhenZoomedOut) {
+    auto& ball = Prop("ball", false);
+    ball.SetShape(MeshShape::Sphere);
+    ball.SetLod(6, 4, 40.0f);
+    auto* camera = scene->Find("Camera")->GetComponent<CameraComponent>();
+    const std::size_t fine = ball.BuildMesh().TriangleCount();
+    const std::size_t coarse = ball.BuildLodMesh().TriangleCount();
+    ASSERT_LT(coarse, fine / 2);
+    struct Zoom {
+        float Size;  // 480 pixels high: 240 / Size pixels a unit
+        std::size_t Triangles;
+    };
+    for (const Zoom& zoom : {Zoom{4.0f, fine}, Zoom{8.0f, coarse}, Zoom{4.0f, fine}}) {
+        camera->OrthographicSize = zoom.Size;
+        Frame();
+        if (HasGraphics()) { EXPECT_EQ(renderer->Stats().Triangles, zoom.Triangles) << "at size " << zoom.Size; }
+    }
+}
+
+TEST_F(SceneDrawing, ABlobShadowDarkensTheGroundUnderItsMoverWithoutAShadowMap) {
+    Prop("ground", true).SetShape(MeshShape::Plane);
+    scene->Find("ground")->GetTransform().SetLocalScale({20, 1, 20});
+    auto& mover = scene->CreateObject("mover");
+    mover.GetTransform().SetLocalPosition({0, 1, 0});
+    auto& blob = mover.AddComponent<BlobShadow>();
+    blob.Radius = 2.0f;
+    blob.Opacity = 0.6f;
+    Frame();
+    if (!HasGraphics()) return;
+    EXPECT_EQ(renderer->Stats().ShadowDrawCalls, 1u) << "only the ground's own, no moving caster";
+    const auto pixels = renderer->ReadPixels();
+    auto luma = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 270 + x) * 4;
+        return pixels[i] * 3 + pixels[i + 1] * 6 + pixels[i + 2];
+    };
+    EXPECT_LT(luma(135, 240) * 10, luma(10, 240) * 7) << "the middle, under the blob, is darker than the edge";
+}
+
 TEST_F(SceneDrawing, EmittersThrowTheirPresetIntoTheParticles) {
     auto& emitter = scene->CreateObject("Chest").AddComponent<ParticleEmitter>();
     emitter.Preset = ParticlePreset::Coins;
@@ -160,6 +202,34 @@ TEST_F(SceneDrawing, EmittersThrowTheirPresetIntoTheParticles) {
     scenes->Particles().Clear();
     app->RunFrame(0.5, false);  // five bursts; a long stall would be capped at three
     EXPECT_GT(scenes->Particles().Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticlePresets, ComeFromTheAssetsAndAnUnknownNameIsOneError) {
+    engine::Resources resources(SHELTER_ASSETS_DIR);
+    support::ErrorLog quiet;
+    EXPECT_TRUE(engine::LoadParticlePresets(resources));
+    EXPECT_TRUE(quiet.Lines.empty());
+    const engine::ParticleBurst coins = engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Coins);
+    EXPECT_EQ(coins.Count, 10);
+    EXPECT_FLOAT_EQ(coins.Gravity.y, -12.0f);
+    EXPECT_FLOAT_EQ(coins.ColorEnd.a, 0.0f);
+    EXPECT_FLOAT_EQ(engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Dust).ColorStart.a, 0.7f);
+
+    support::AssetFolder assets;
+    assets.Write("Particles.json", R"({"Sparkles": {"count": 3, "drag": -1}, "Fireworks": {"count": 99}})");
+    engine::Resources bad(assets.Root());
+    support::ErrorLog log;
+    engine::LoadParticlePresets(bad);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("Fireworks"), std::string::npos);
+    const engine::ParticleBurst sparkles = engine::ParticleEmitter::PresetBurst(engine::ParticlePreset::Sparkles);
+    EXPECT_EQ(sparkles.Count, 3);
+    EXPECT_EQ(sparkles.Drag, 0.0f) << "a negative drag is taken as none";
+    engine::LoadParticlePresets(resources);
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ TEST_F(Showcase, TheRoomBuildsCleanlyWithinItsBudgetByDayAndNight) {
     EXPECT_NE(app->Scenes().Active()->Find("Diorama/Cat/Head/EarL"), nullptr);
 
     std::string build = std::string(SHELTER_ASSETS_DIR) + "/..";
-    app->RunFrame(1.0 / 60, true);
-    app->RunFrame(1.0 / 60, true);
+    // The frame after the first ones, which merge the props and keep the still room's picture.
+    for (int i = 0; i < 3; ++i) app->RunFrame(1.0 / 60, true);
     const RenderStats& stats = renderer->Stats();
     RecordProperty("triangles", static_cast<int>(stats.Triangles));
     RecordProperty("drawCalls", static_cast<int>(stats.DrawCalls));

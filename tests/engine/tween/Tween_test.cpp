@@ -2,6 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Platform.h"
+#include "support/ErrorLog.h"
 
 namespace {
 
@@ -262,6 +264,30 @@ TEST_F(TweenTest, ThePoolIsReusedOnceWarm) {
     }
     EXPECT_EQ(manager.ActiveCount(), 0);
     EXPECT_EQ(manager.PoolSize(), 22u);
+}
+
+TEST_F(TweenTest, AThrowingSetterOrCallbackLeavesThePoolRecycling) {
+    auto& manager = engine::TweenManager::Of(app);
+    support::ErrorLog log;
+    bool broken = true;
+    engine::Tweens::To<float>([] { return 0.0f; },
+                              [&](const float&) {
+                                  if (!broken) return;
+                                  broken = false;
+                                  throw std::runtime_error("the setter's target is gone");
+                              },
+                              1, 0.1f);
+    // Not a std::exception: it still ends only the callback.
+    ValueTween(1, 0.1f).OnComplete(Delegate<void()>::Unowned([] { throw 42; }));
+    Frames(3);
+    ASSERT_EQ(log.Lines.size(), 2u);
+    EXPECT_NE(log.Lines[1].find("[Tween] a callback failed: unknown exception"), std::string::npos) << log.Lines[1];
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 5; ++i) ValueTween(1, 0.1f);
+        Frames(3);
+    }
+    EXPECT_EQ(manager.ActiveCount(), 0);
+    EXPECT_EQ(manager.PoolSize(), 5u);
 }
 
 }  // namespace

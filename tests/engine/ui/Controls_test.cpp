@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <algorithm>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -87,6 +90,31 @@ TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimitWhileFocused) {
     EXPECT_EQ(label.Text, "Pa\u00E9s ");
 }
 
+TEST_F(Controls, NumberFieldTypesOverItsLoneZeroAndKeepsOnlyAWholeNumber) {
+    auto& o = Element("Coins", {0, 0}, {600, 100});
+    o.AddComponent<engine::Image>();
+    auto& field = o.AddComponent<engine::InputField>();
+    field.Content = engine::InputContent::IntegerNumber;
+    field.Text = "0";
+    glm::vec2 c = Centre(o);
+    Tap(c.x, c.y);
+    ASSERT_TRUE(field.Focused());
+
+    struct Step {
+        const char* Typed;
+        const char* Shown;
+    };
+    for (Step step : {Step{"x", "0"}, Step{"5", "5"}, Step{"000", "5000"}, Step{"-1.5", "500015"}}) {
+        ui->Input().Text(step.Typed);
+        EXPECT_EQ(field.Text, step.Shown) << "after typing " << step.Typed;
+    }
+    field.SetText("0");
+    for (Step step : {Step{"-", "-"}, Step{"0", "-0"}, Step{"7", "-7"}}) {
+        ui->Input().Text(step.Typed);
+        EXPECT_EQ(field.Text, step.Shown) << "after typing " << step.Typed;
+    }
+}
+
 TEST_F(Controls, DropdownOpensItsListAndAChosenRowClosesIt) {
     auto& o = Element("Sort", {0, 0}, {500, 100});
     o.AddComponent<engine::Image>();
@@ -119,4 +147,54 @@ TEST_F(Controls, DropdownOpensItsListAndAChosenRowClosesIt) {
     EXPECT_EQ(dropdown->Value, 2);
     EXPECT_EQ(label.Text, "Hungriest");
     EXPECT_FALSE(dropdown->IsOpen());
+}
+
+TEST_F(Controls, AnOpenListDrawsAndTakesTapsAboveTheControlsAfterIt) {
+    auto& o = Element("Language", {0, 200}, {500, 100});
+    o.AddComponent<engine::Image>();
+    auto& list = Element("List", {0, -250}, {500, 400}, &o);
+    list.AddComponent<engine::Image>();
+    list.AddComponent<engine::Canvas>().OverrideSorting = true;
+    auto& content = Element("Content", {0, 0}, {500, 0}, &list, {0.5f, 1.0f});
+    Rt(content).Pivot = {0.5f, 1.0f};
+    // A button laid out after the dropdown, right where its open list hangs.
+    auto& below = Element("Share", {0, -100}, {500, 112});
+    below.AddComponent<engine::Image>();
+    int belowTaps = 0;
+    below.AddComponent<engine::Button>().OnClick.Add(engine::Delegate<void()>::Unowned([&] { ++belowTaps; }));
+    engine::Dropdown* dropdown = nullptr;
+    {
+        engine::Scene::WakeGuard guard(*scene);
+        dropdown = &o.AddComponent<engine::Dropdown>();
+        dropdown->Options = {"English", "Deutsch", "Fran\u00E7ais"};
+        dropdown->List = engine::Ref<engine::GameObject>(&list);
+        dropdown->Content = engine::Ref<engine::RectTransform>(&Rt(content));
+    }
+    glm::vec2 c = Centre(o);
+    Tap(c.x, c.y);
+    ASSERT_TRUE(dropdown->IsOpen());
+    Frame();
+
+    // The list's panel is drawn after the button's, so it covers it.
+    const auto& drawn = ui->BuildDrawList().Commands();
+    auto drawnAt = [&](engine::GameObject& panel) {
+        const engine::RectF& at = Rt(panel).ScreenRect();
+        auto found = std::find_if(drawn.begin(), drawn.end(), [&](const engine::UiDrawCommand& d) {
+            return d.What == engine::UiDrawCommand::Kind::RoundedRect && d.Rect.X == at.X && d.Rect.Y == at.Y &&
+                   d.Rect.Width == at.Width && d.Rect.Height == at.Height;
+        });
+        EXPECT_NE(found, drawn.end()) << panel.Name() << " is not drawn";
+        return found - drawn.begin();
+    };
+    EXPECT_GT(drawnAt(list), drawnAt(below));
+
+    glm::vec2 third = Centre(*content.Find("Option2"));
+    ASSERT_TRUE(Rt(below).ScreenRect().Contains(third));
+    Tap(third.x, third.y);
+    EXPECT_EQ(dropdown->Value, 2);
+    EXPECT_EQ(belowTaps, 0);
+    EXPECT_FALSE(dropdown->IsOpen());
+    // Closed, the button is reachable again.
+    Tap(third.x, third.y);
+    EXPECT_EQ(belowTaps, 1);
 }

@@ -130,7 +130,7 @@ TEST_F(Interaction, OperationsNamedInDataRunOnTheNearestOwner) {
         close.AddComponent<engine::Button>().Operations = {"Counter.Close", "Counter.Open", "Nowhere:Counter.Close"};
     }
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("Window/Close: Button: Counter has no operation Open"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Window/Close: Counter has no operation Open"), std::string::npos) << errors[0];
     glm::vec2 c = Centre(close);
     Tap(c.x, c.y);
     EXPECT_EQ(counter.Closed, 1);

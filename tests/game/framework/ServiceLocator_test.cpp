@@ -149,26 +149,36 @@ TEST_F(ServiceLocatorTest, AHeldStartRunsInitOnceWhenTheLockFallsToZeroAndStarts
     EXPECT_EQ(Frame(), Each("Update", kStartOrder));
 }
 
-TEST_F(ServiceLocatorTest, AFailingServiceEndsOnlyThatPass) {
+TEST_F(ServiceLocatorTest, AFailingServiceMissesOnlyItsOwnCallAndIsLoggedOnceASecond) {
     Start();
     Frame();
     support::ErrorLog log;
     gFailIn = "A.Update";
-    EXPECT_EQ(Frame(), (Trace{"B.Update", "E.Update", "A.Update"}));
+    EXPECT_EQ(Frame(), Each("Update", kStartOrder));
     ASSERT_EQ(log.Lines.size(), 1u);
-    EXPECT_NE(log.Lines[0].find("A"), std::string::npos);
+    EXPECT_NE(log.Lines[0].find("Update of A failed: failed in A.Update"), std::string::npos) << log.Lines[0];
+    // A fault in every frame: two more seconds of frames give two more lines, each with its count.
+    for (int i = 0; i < 16; ++i) app.RunFrame(0.125, false);
+    ASSERT_EQ(log.Lines.size(), 3u);
+    EXPECT_NE(log.Lines[2].find("(7 more failures"), std::string::npos) << log.Lines[2];
+    gFailIn = "C.Quit";
+    gTrace.clear();
+    app.NotifyQuit();
+    EXPECT_EQ(gTrace, Each("Quit", kStartOrder));
+    EXPECT_EQ(log.Lines.size(), 4u);
     gFailIn.clear();
     EXPECT_EQ(Frame(), Each("Update", kStartOrder));
 }
 
-TEST_F(ServiceLocatorTest, AFailedStartPassIsNotRepeatedAndNothingIsTicked) {
+TEST_F(ServiceLocatorTest, AServiceWhoseStartFailedIsLeftOutAndTheOthersRun) {
     struct Case {
         const char* FailIn;
         Trace Expected;
-        bool Inited;
     };
-    for (const Case& c : {Case{"E.Init", Cat({Each("PreInit", kStartOrder), Trace{"B.Init", "E.Init"}}), true},
-                          Case{"A.PreInit", Trace{"B.PreInit", "E.PreInit", "A.PreInit"}, false}}) {
+    const auto withoutE = {"B", "A", "C", "D"};
+    const auto withoutA = {"B", "E", "C", "D"};
+    for (const Case& c : {Case{"E.Init", Cat({Each("PreInit", kStartOrder), Each("Init", kStartOrder)})},
+                          Case{"A.PreInit", Cat({Each("PreInit", kStartOrder), Each("Init", withoutA)})}}) {
         SCOPED_TRACE(c.FailIn);
         platform::Platform other = WithAssets(assets);
         engine::Application app2{other};
@@ -181,11 +191,15 @@ TEST_F(ServiceLocatorTest, AFailedStartPassIsNotRepeatedAndNothingIsTicked) {
         support::ErrorLog log;
         auto& locator = Tessarn::ServiceLocator::Start("Gameplay", kProbes);
         EXPECT_EQ(gTrace, c.Expected);
-        EXPECT_EQ(locator.IsInited(), c.Inited);
-        EXPECT_EQ(log.Lines.size(), 1u);
+        EXPECT_TRUE(locator.IsInited());
+        ASSERT_EQ(log.Lines.size(), 1u);
+        EXPECT_NE(log.Lines[0].find(c.FailIn[0]), std::string::npos) << log.Lines[0];
         gTrace.clear();
         app2.RunFrame(1.0 / 60, false);
-        EXPECT_TRUE(gTrace.empty());
+        const auto& ticked = c.FailIn[0] == 'E' ? withoutE : withoutA;
+        EXPECT_EQ(gTrace, Cat({Each("OnStart", ticked), Each("Update", ticked)}));
+        // The start is not repeated when the lock moves again.
+        gTrace.clear();
         *gLock = 1;
         *gLock = 0;
         EXPECT_TRUE(gTrace.empty());

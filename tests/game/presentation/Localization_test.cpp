@@ -39,6 +39,8 @@ protected:
     }
     void Start(std::string language = "English", std::string culture = "en") {
         app.reset();
+        // The device goes before the next one opens the same data folder, as a process ends before the next run.
+        sim = {};
         platform::simulated::Options options;
         options.AssetsRoot = assets.Root();
         options.WithGraphics = false;

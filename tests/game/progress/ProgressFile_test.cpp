@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "game/progress/AppVersion.h"
 #include "game/progress/ProgressStore.h"
 #include "game/progress/StatisticStore.h"
 #include "engine/core/Json.h"
+#include "game/economy/wallet/BalanceLimits.h"
+#include "platform/DataFolder.h"
 #include "game/progress/SaveFolder.h"
 #include "support/ErrorLog.h"
 
@@ -99,6 +104,7 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         {"open string", "{\"UserID\": \"" + std::string(5000, 'u')},
         {"wrong type", R"({"GameDayHours": "noon", "SessionCount": "many"})"},
         {"out of range", R"({"UnixTime": 99999999999, "CurrentUnixTime": 99999999999})"},
+        {"too large for a double", R"({"HardCurrency": 1e999, "SessionCount": 1e999})"},
         {"deeply nested", R"({"QuestLog": )" + deep + "}"},
         {"oversized", "{\"DeviceID\": \"" + std::string(SaveFile::kMaxBytes, 'x') + "\"}"},
     };
@@ -123,7 +129,67 @@ TEST_F(ProgressFile, DamagedMainFileFallsBackToItsBackup) {
         EXPECT_EQ(statistics.Statistic().SessionCount, 7);
         EXPECT_TRUE(statistics.Statistic().GameConfigs.empty());
         EXPECT_EQ(statistics.Statistic().DeviceID->size(), 36u);  // a missing device id is made
+
+        // The damaged main files are kept, as far as a read takes them, before the first write replaces them.
+        damaged.ForceSaveProgress();
+        statistics.Save();
+        const std::string kept = bytes.substr(0, platform::DataFolder::kMaxReadBytes + 1);
+        EXPECT_EQ(folder.Bytes("progress_damaged.bin"), kept);
+        EXPECT_EQ(folder.Bytes("generalStatistic_damaged.bin"), kept);
     }
+}
+
+TEST_F(ProgressFile, AMainFileThatReadsBecomesTheBackup) {
+    const std::string main = R"({"GameDayHours": 9, "UserID": "main"})";
+    save.Put("progress.bin", main);
+    save.Put("progress_backup.bin", R"({"GameDayHours": 7, "UserID": "old backup"})");
+    const std::string statistic = R"({"SessionCount": 9})";
+    save.Put("generalStatistic.bin", statistic);
+    StatisticStore statistics(*save.Folder);
+
+    ASSERT_TRUE(store.Load(kNow));
+    ASSERT_TRUE(statistics.Load(DateTime::FromUnixSeconds(kNow)));
+    EXPECT_EQ(save.Bytes("progress_backup.bin"), main);
+    EXPECT_EQ(save.Bytes("generalStatistic_backup.bin"), statistic);
+    EXPECT_FALSE(save.Has("progress_damaged.bin"));
+}
+
+TEST_F(ProgressFile, AMainFileThatIsNoRegularFileFallsBackWithoutWaiting) {
+    namespace fs = std::filesystem;
+    save.Put("progress_backup.bin", R"({"GameDayHours": 7})");
+    for (const char* kind : {"fifo", "link to /dev/zero"}) {
+        SCOPED_TRACE(kind);
+        const fs::path main = fs::path(save.Path) / "progress.bin";
+        fs::remove(main);
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(main.c_str(), 0644), 0);
+        else
+            fs::create_symlink("/dev/zero", main);
+        support::ErrorLog errors;
+        ProgressStore damaged(*save.Folder);
+        EXPECT_TRUE(damaged.Load(kNow));
+        EXPECT_EQ(damaged.LastLoadOutcome(), SaveLoadOutcome::LoadedBackup);
+        EXPECT_EQ(damaged.Progress()->GameDayHours, 7);
+        damaged.ForceSaveProgress();
+        save.Folder->Flush();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(main)));
+    }
+}
+
+TEST_F(ProgressFile, BalancesFromASaveAreBroughtIntoRange) {
+    save.Put("progress.bin", R"({"HardCurrency": -1000, "VolunteerCurrency": 1e30,
+        "Locations": {"Location1": {"Id": "Location1", "SoftCurrency": -1e30},
+                      "Location2": {"Id": "Location2", "SoftCurrency": 1250.5}}})");
+    support::ErrorLog errors;
+    ASSERT_TRUE(store.Load(kNow));
+    const auto& progress = *store.Progress();
+    EXPECT_EQ(progress.HardCurrency, 0.0f);
+    EXPECT_EQ(progress.VolunteerCurrency, kMaxBalance);
+    EXPECT_EQ(progress.Locations.at("Location1")->SoftCurrency, 0.0f);
+    EXPECT_EQ(progress.Locations.at("Location2")->SoftCurrency, 1250.5f);
+    ASSERT_EQ(errors.Lines.size(), 3u);
+    EXPECT_NE(errors.Lines[0].find("progress.bin: HardCurrency"), std::string::npos);
+    EXPECT_NE(errors.Lines[2].find("Locations/Location1/SoftCurrency"), std::string::npos);
 }
 
 TEST_F(ProgressFile, BothCopiesDamagedKeepsTheMainFileAsideBeforeTheFirstWrite) {

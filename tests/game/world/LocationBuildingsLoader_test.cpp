@@ -121,9 +121,9 @@ TEST_F(LocationBuildingsLoading, PairsEachBuildingWithItsViewAndRecordAndOpensWh
     // A building the registry could not make gets no record.
     EXPECT_FALSE(model.Buildings.contains("Broken"));
 
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"No matching view for building Parking",
-                                                   "Could not load building from id Unknown",
-                                                   "Not loaded views: Garden | "}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Locations] No matching view for building Parking",
+                                                   "[Locations] Could not load building from id Unknown",
+                                                   "[Locations] Not loaded views: Garden | "}));
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(LocationList, ItemsFollowTheSavedRecordsAgainOnASecondProgressLoad) {
     EXPECT_EQ(list->GetLocation("Barn")->LastUnixTime.Value(), 1'700'000'000);
     EXPECT_FALSE(list->GetLocation("Gone"));
     EXPECT_TRUE(progress->Locations.contains("Gone"));  // kept in the save
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"Duplicate location id: Yard", "Duplicate location id: Yard"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"[Locations] Duplicate location id: Yard", "[Locations] Duplicate location id: Yard"}));
     EXPECT_EQ(log.Warnings.size(), 2u);
 
     // A balance changes the current location's item only, and only while one is loaded.

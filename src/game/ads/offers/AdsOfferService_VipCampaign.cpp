@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/offers/VipCampaignEvents.h"
@@ -60,7 +61,7 @@ void AdsOfferService_VipCampaign::ReadMinutesPerAdsConfig() {
             if (auto parsed = Utils::NumberParse::Int32(found->second))
                 minutes = *parsed;
             else
-                engine::Log::Warning("GameConfigs \"VipCampaignTime\" \"{}\" is not a whole number; using {}",
+                engine::Log::Warning("[VipCampaign] GameConfigs \"VipCampaignTime\" \"{}\" is not a whole number; using {}",
                                      found->second, minutes);
         }
     }
@@ -80,22 +81,17 @@ float AdsOfferService_VipCampaign::CurrentExtraMultiplier() const {
 
 void AdsOfferService_VipCampaign::SetVipCampaignLeftTime(float value) {
     _vipCampaignLeftTime = value > 0 ? value : 0.0f;
-    try {
+    engine::Guarded("VipCampaign", "a listener of the time left failed", [this] {
         Get::ViewVars().VipCamplaignLeftSeconds = static_cast<std::int32_t>(_vipCampaignLeftTime);
         OnVipCampaignLeftTime.Invoke(_vipCampaignLeftTime);
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP campaign time left {}: {}", _vipCampaignLeftTime, error.what());
-    }
+    });
 }
 
 void AdsOfferService_VipCampaign::SetCanOffer(bool value) {
     // Becoming available is what the analytics' "RV_Available" reports for the campaign.
     _canOffer = value;
-    try {
-        Get::ViewVars().VipCamplaignOfferAvailable = value;
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP campaign offer available {}: {}", value, error.what());
-    }
+    engine::Guarded("VipCampaign", "a listener of the offer's availability failed",
+                    [value] { Get::ViewVars().VipCamplaignOfferAvailable = value; });
 }
 
 std::int32_t AdsOfferService_VipCampaign::VipCampaignMinutesPerAds() const {
@@ -186,7 +182,7 @@ std::int32_t AdsOfferService_VipCampaign::MinutesConstant(std::string_view key) 
 void AdsOfferService_VipCampaign::ReportBadConstant(std::string_view key, std::string_view message) const {
     // Read every frame: one line per constant is enough to find it.
     if (!_reportedConstants.insert(key).second) return;
-    engine::Log::Warning("GlobalEconomy constant \"{}\" {}; the VIP campaign uses 0", key, message);
+    engine::Log::Warning("[VipCampaign] GlobalEconomy constant \"{}\" {}; the VIP campaign uses 0", key, message);
 }
 
 }  // namespace Tessarn

@@ -153,7 +153,7 @@ std::optional<std::string> BaseCurrencyAdsService::GlobalConstant(std::string_vi
 void BaseCurrencyAdsService::ReportBadConstant(std::string_view key, const std::optional<std::string>& text,
                                                std::string_view expected, std::string_view fallback) const {
     if (!_reportedConstants.emplace(key).second) return;
-    engine::Log::Error("GlobalEconomy.json: constant \"{}\" is {}; the {} ad offer uses {}", key,
+    engine::Log::Error("[Ads] GlobalEconomy.json: constant \"{}\" is {}; the {} ad offer uses {}", key,
                        text ? "\"" + *text + "\", not " + std::string(expected) : std::string("missing"),
                        engine::EnumName(CurrencyType()), fallback);
 }

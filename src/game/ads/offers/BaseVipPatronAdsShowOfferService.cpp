@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/video/AdsService.h"
@@ -48,12 +49,10 @@ void BaseVipPatronAdsShowOfferService::Init() {
 
 void BaseVipPatronAdsShowOfferService::SetCanOffer(bool value) {
     _canOffer = value;
-    try {
-        CalculateAdsReward();
-    } catch (const std::exception& error) {
-        engine::Log::Error("VIP patron offer {}: the donation could not be computed: {}",
-                           engine::EnumName(AdsOfferType()), error.what());
-    }
+    engine::Guarded(
+        "VipPatron",
+        [this] { return fmt::format("the donation of {} could not be computed", engine::EnumName(AdsOfferType())); },
+        [this] { CalculateAdsReward(); });
 }
 
 void BaseVipPatronAdsShowOfferService::OnEventLocationLoaded(const EventLocationLoaded& e) {
@@ -67,7 +66,7 @@ void BaseVipPatronAdsShowOfferService::ReadFormulaConstants(const EventLocationL
         const std::optional<std::string> text = e.Economy ? e.Economy->GetLocationConstantValue(key) : std::nullopt;
         const std::optional<float> value = text ? Utils::NumberParse::Float(*text) : std::nullopt;
         if (value && std::isfinite(*value)) return *value;
-        engine::Log::Error("{}: location constant \"{}\" is {}; the VIP patron donation counts it as 0", file, key,
+        engine::Log::Error("[VipPatron] {}: location constant \"{}\" is {}; the VIP patron donation counts it as 0", file, key,
                            text ? "\"" + *text + "\", not a number" : std::string("missing"));
         return 0.0f;
     };
@@ -98,7 +97,7 @@ void BaseVipPatronAdsShowOfferService::SetComputedReward(float value) {
         _currentAdsReward = value;
         return;
     }
-    engine::Log::Error("VIP patron offer {}: the donation came out as {}; check the location's VIP patron constants. "
+    engine::Log::Error("[VipPatron] VIP patron offer {}: the donation came out as {}; check the location's VIP patron constants. "
                        "The offer donates 0",
                        engine::EnumName(AdsOfferType()), value);
     _currentAdsReward = 0;
@@ -137,7 +136,7 @@ void BaseVipPatronAdsShowOfferService::OnRequestOffer(const EventAdRequestOffer&
     }
     const AdsPlacementsSetting* placement = Placement();
     if (!_adsService || !placement) {
-        engine::Log::Error("VIP patron offer {}: no ads service or placement; the video is not started",
+        engine::Log::Error("[VipPatron] VIP patron offer {}: no ads service or placement; the video is not started",
                            engine::EnumName(AdsOfferType()));
         return;
     }

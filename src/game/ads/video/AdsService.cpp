@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/video/AdsEvents.h"
 #include "game/ads/video/AppLovinMaxController.h"
@@ -132,11 +133,8 @@ void AdsService::CreateAdsController(bool donated) {
     else
         _controller = std::make_unique<AppLovinMaxController>();
     _controller->OnRewardedVideoAvailability.Add(engine::Delegate<void(bool)>::Unowned([](bool available) {
-        try {
-            Get::ViewVars().IsRewardedVideoAvailable.SetValue(available);
-        } catch (const std::exception& e) {
-            engine::Log::Error("[AdsService] availability listener failed: {}", e.what());
-        }
+        engine::Guarded("Ads", "a listener of the video's availability failed",
+                        [available] { Get::ViewVars().IsRewardedVideoAvailable.SetValue(available); });
     }));
     _controller->OnRewardedVideoResult.Add(
         engine::Delegate<void(const RewardedVideoResult&)>::Unowned([this](const RewardedVideoResult& result) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/video/AdsPlacementsSetting.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -24,17 +25,11 @@ platform::AdMediation* DeviceMediation() {
     return engine::Application::Current().Device().Ads.get();
 }
 
-/// A posted step runs among other posted work: its failure must not take theirs with it.
-void RunGuarded(const char* what, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        engine::Log::Error("[Ads] {} failed: {}", what, e.what());
-    }
-}
-
 void PostToMainThread(const char* what, std::function<void()> work) {
-    auto guarded = [what, work = std::move(work)] { RunGuarded(what, work); };
+    // A posted step runs among other posted work: its failure must not take theirs with it.
+    auto guarded = [what, work = std::move(work)] {
+        engine::Guarded("Ads", [what] { return fmt::format("{} failed", what); }, work);
+    };
     if (platform::MainThreadQueue* queue = Get::UiContext())
         queue->Post(std::move(guarded));
     else

@@ -7,12 +7,12 @@ namespace Tessarn {
 
 void DonatorAdsController::Init() {
     RefreshRewardedVideoAvailability();
-    engine::Log::Info("DonatorAdsController initialized");
+    engine::Log::Info("[Ads] DonatorAdsController initialized");
 }
 
 void DonatorAdsController::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                                               std::function<void()> closeVideoCallback, std::function<void()>) {
-    engine::Log::Info("Ads imitated from DonatorAdsController");
+    engine::Log::Info("[Ads] Ads imitated from DonatorAdsController");
     // The same order a watched video gives: closed, then rewarded, then the result.
     if (closeVideoCallback) closeVideoCallback();
     if (rewardCallback) rewardCallback();

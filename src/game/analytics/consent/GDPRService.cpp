@@ -56,7 +56,7 @@ void GDPRService::PointClick(const engine::Label& text, glm::vec2 pointer) {
 void GDPRService::OpenTermsOfService() {
     if (URL_Terms_Of_Service.empty()) return;
     if (!platform::IsWebAddress(URL_Terms_Of_Service)) {
-        engine::Log::Warning("SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an http or https address; not opened",
+        engine::Log::Warning("[Consent] SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an http or https address; not opened",
                              URL_Terms_Of_Service);
         return;
     }

@@ -1,11 +1,15 @@
 #include "game/analytics/consent/GDPRWindow.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiSystem.h"
 #include "game/analytics/consent/GDPRService.h"
+#include "game/device/exit/AppExitService.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/localization/Lang.h"
@@ -19,7 +23,14 @@ void GDPRWindow::Describe(engine::ClassBuilder<GDPRWindow>& c) {
         .Field<&GDPRWindow::_text>("_text")
         .Field<&GDPRWindow::_acceptButtonText>("_acceptButtonText")
         .Field<&GDPRWindow::_acceptButton>("_acceptButton")
-        .Field<&GDPRWindow::_noThanks>("_noThanks");
+        .Field<&GDPRWindow::_noThanks>("_noThanks")
+        .Field<&GDPRWindow::_leaveQuestion>("_leaveQuestion")
+        .Field<&GDPRWindow::_leaveTitle>("_leaveTitle")
+        .Field<&GDPRWindow::_leaveText>("_leaveText")
+        .Field<&GDPRWindow::_leaveYes>("_leaveYes")
+        .Field<&GDPRWindow::_leaveYesText>("_leaveYesText")
+        .Field<&GDPRWindow::_leaveNo>("_leaveNo")
+        .Field<&GDPRWindow::_leaveNoText>("_leaveNoText");
 }
 
 void GDPRWindow::Awake() {
@@ -28,6 +39,8 @@ void GDPRWindow::Awake() {
         return;
     }
     InitView();
+    InitLeaveQuestion();
+    ListenForBack(true);
     if (auto* accept = _acceptButton.TryGet()) accept->OnClick.Add(engine::Bind<&GDPRWindow::OnAcceptClicked>(this));
     if (auto* container = _animationContainer.TryGet()) {
         for (const auto& animation : container->Animations)
@@ -54,6 +67,48 @@ void GDPRWindow::InitView() {
     if (auto* noThanks = _noThanks.TryGet()) noThanks->SetActive(false);
 }
 
+void GDPRWindow::InitLeaveQuestion() {
+    if (auto* label = _leaveTitle.TryGet()) label->SetText(Lang::Get(AppExitService::kTitleKey, ESheet::Interface));
+    if (auto* label = _leaveText.TryGet()) label->SetText(Lang::Get(kLeaveTextKey, ESheet::Interface));
+    if (auto* label = _leaveYesText.TryGet()) label->SetText(Lang::Get(AppExitService::kYesKey, ESheet::Common));
+    if (auto* label = _leaveNoText.TryGet()) label->SetText(Lang::Get(AppExitService::kNoKey, ESheet::Common));
+    if (auto* yes = _leaveYes.TryGet()) yes->OnClick.Add(engine::Bind<&GDPRWindow::OnLeaveConfirmed>(this));
+    if (auto* no = _leaveNo.TryGet()) no->OnClick.Add(engine::Bind<&GDPRWindow::OnLeaveDeclined>(this));
+    if (auto* question = _leaveQuestion.TryGet()) question->SetActive(false);
+}
+
+void GDPRWindow::ListenForBack(bool listen) {
+    if (!engine::Application::Exists()) return;
+    auto* ui = engine::Application::Current().Find<engine::UiSystem>();
+    if (!ui) return;
+    ui->Input().Back.Remove(engine::Bind<&GDPRWindow::OnBackPressed>(this));
+    if (listen) ui->Input().Back.Add(engine::Bind<&GDPRWindow::OnBackPressed>(this));
+}
+
+bool GDPRWindow::IsAskingToLeave() const {
+    const auto* question = _leaveQuestion.TryGet();
+    return question && question->ActiveSelf();
+}
+
+void GDPRWindow::OnBackPressed() {
+    // Once accepted the prompt is on its way out, and the game's own back key takes over.
+    if (_blocked) return;
+    if (IsAskingToLeave()) return OnLeaveDeclined();
+    if (auto* question = _leaveQuestion.TryGet()) question->SetActive(true);
+}
+
+void GDPRWindow::OnLeaveDeclined() {
+    if (auto* question = _leaveQuestion.TryGet()) question->SetActive(false);
+}
+
+void GDPRWindow::OnLeaveConfirmed() {
+    if (!engine::Application::Exists()) return;
+    // As the game's own exit question does, though before consent nothing waits to be saved.
+    auto& app = engine::Application::Current();
+    app.NotifyQuit();
+    app.RequestQuit();
+}
+
 void GDPRWindow::Start() {
     if (_destroyed) return;
     RoutineExtensions::After(this, kOpenDelay, engine::Bind<&GDPRWindow::Open>(this));
@@ -66,7 +121,7 @@ void GDPRWindow::Open() {
 }
 
 void GDPRWindow::OnAcceptClicked() {
-    if (_blocked || !_opened) return;
+    if (_blocked || !_opened || IsAskingToLeave()) return;
     _blocked = true;
     auto* container = _animationContainer.TryGet();
     if (!container) return OnClosed();
@@ -77,7 +132,7 @@ void GDPRWindow::OnClosed() {
     if (auto* consent = Get::Service<GDPRService>()) {
         consent->Accept();
     } else {
-        engine::Log::Error("[GDPRWindow] accepted before the services exist; the start stays held");
+        engine::Log::Error("[Consent] accepted before the services exist; the start stays held");
     }
     RemoveSelf();
 }
@@ -98,7 +153,10 @@ void GDPRWindow::RemoveSelf() {
 }
 
 void GDPRWindow::OnDestroy() {
+    ListenForBack(false);
     if (auto* accept = _acceptButton.TryGet()) accept->OnClick.Remove(engine::Bind<&GDPRWindow::OnAcceptClicked>(this));
+    if (auto* yes = _leaveYes.TryGet()) yes->OnClick.Remove(engine::Bind<&GDPRWindow::OnLeaveConfirmed>(this));
+    if (auto* no = _leaveNo.TryGet()) no->OnClick.Remove(engine::Bind<&GDPRWindow::OnLeaveDeclined>(this));
 }
 
 void RegisterConsentClasses(engine::ClassRegistry& classes) { classes.Add<GDPRWindow>(); }

@@ -19,6 +19,7 @@ class UIAnimationContainer;
 /// The privacy-consent prompt. A scene object of the first scene with a canvas of its own, so it
 /// works before any service has started: it removes itself when consent exists, and otherwise
 /// fades in after a second and stays until the player accepts. Accepting releases the start.
+/// The back key asks whether to leave the game, as it does everywhere else.
 class GDPRWindow : public engine::Component, public engine::PointerHandler {
     ENGINE_CLASS(GDPRWindow, engine::Component)
 public:
@@ -32,6 +33,8 @@ public:
     static constexpr const char* kTextKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Short");
     static constexpr const char* kTextMoreKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Long_plus");
     static constexpr const char* kAcceptKey = TextKey(ESheet::Interface, "ContinueButton");
+    /// The leave question's text: the game's exit question speaks of a save that is not made yet.
+    static constexpr const char* kLeaveTextKey = TextKey(ESheet::Interface, "ExitGame.BeforeConsent");
 
     /// Seconds after the first frame before the prompt opens, and the lengths of its transitions.
     static constexpr float kOpenDelay = 1.0f;
@@ -47,6 +50,12 @@ public:
 
     void OnPointerUp(const engine::PointerEvent& e) override;
 
+    /// The back key: opens the leave question, or closes it as its No would.
+    void OnBackPressed();
+    void OnLeaveConfirmed();
+    void OnLeaveDeclined();
+    bool IsAskingToLeave() const;
+
     bool IsBlocked() const { return _blocked; }
     bool IsDestroyed() const { return _destroyed; }
 
@@ -60,6 +69,8 @@ private:
     void Open();
     void OnClosed();
     void RemoveSelf();
+    void InitLeaveQuestion();
+    void ListenForBack(bool listen);
 
     engine::Ref<UIAnimationContainer> _animationContainer;
     engine::Ref<engine::Label> _title;
@@ -68,6 +79,15 @@ private:
     engine::Ref<engine::Button> _acceptButton;
     /// A declining button, when a layout has one: always hidden, consent has only an accept.
     engine::Ref<engine::GameObject> _noThanks;
+    /// Hidden until the back key asks whether to leave: the prompt comes before the window
+    /// manager, so it carries the question itself.
+    engine::Ref<engine::GameObject> _leaveQuestion;
+    engine::Ref<engine::Label> _leaveTitle;
+    engine::Ref<engine::Label> _leaveText;
+    engine::Ref<engine::Button> _leaveYes;
+    engine::Ref<engine::Label> _leaveYesText;
+    engine::Ref<engine::Button> _leaveNo;
+    engine::Ref<engine::Label> _leaveNoText;
     // Taps on the accept button count only once the prompt has begun to open: consent is not
     // given to a prompt the player could not see.
     bool _opened = false;

@@ -46,7 +46,7 @@ void IDFACallService::GameRequestResult(bool result) {
 void IDFACallService::UpdateConversionValue() {
     if (!_gameStatisticService) return;
     const std::int32_t value = _gameStatisticService->GeneralStatistic().ConversionEvent;
-    engine::Log::Info("--> UpdateConversionValue {}", value);
+    engine::Log::Info("[Attribution] --> UpdateConversionValue {}", value);
     // The attribution outlet's local record: nothing leaves the machine, and nothing before consent.
     if (GDPRService::HasConsent()) engine::Log::Info("[Attribution] conversion value {{{}}}", value);
 }

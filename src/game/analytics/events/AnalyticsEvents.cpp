@@ -28,7 +28,7 @@ std::optional<std::int32_t> VipCampaignMaxMinutes() {
     const auto text = economy->GetGameConstantValue(GlobalConstant::VipCampaignMaxBoostTimeMinutes);
     const auto minutes = text ? Utils::NumberParse::Int32(*text) : std::nullopt;
     if (!minutes || *minutes <= 0) {
-        engine::Log::Warning("GlobalEconomy constant {} \"{}\" is not a positive whole number; VIP campaign progress "
+        engine::Log::Warning("[Analytics] GlobalEconomy constant {} \"{}\" is not a positive whole number; VIP campaign progress "
                              "reported as 0",
                              GlobalConstant::VipCampaignMaxBoostTimeMinutes, text.value_or(""));
         return std::nullopt;

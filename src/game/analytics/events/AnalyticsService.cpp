@@ -1,5 +1,6 @@
 #include "game/analytics/events/AnalyticsService.h"
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/analytics/events/AnalyticsEvents.h"
@@ -27,11 +28,9 @@ void AnalyticsService::Init() {
 void AnalyticsService::Deliver(const AnalyticsEventData& eventData) {
     if (!_firebaseService) return;
     // A failing outlet loses that one event; the game goes on.
-    try {
-        _firebaseService->SendEvent(eventData);
-    } catch (const std::exception& e) {
-        engine::Log::Error("[AnalyticsService] delivering \"{}\" failed: {}", eventData.Title, e.what());
-    }
+    engine::Guarded(
+        "Analytics", [&] { return fmt::format("delivering \"{}\" failed", eventData.Title); },
+        [&] { _firebaseService->SendEvent(eventData); });
 }
 
 void AnalyticsService::OnApplicationPause(bool isPaused) { CheckAnalyticsSession(!isPaused, false); }

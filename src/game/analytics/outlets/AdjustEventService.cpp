@@ -31,7 +31,7 @@ void AdjustEventService::TrackRetentionDay() {
     if (!progress) return;
     const auto registration = progress->ActionEventUnixTime.find(kRegistrationDay);
     if (registration == progress->ActionEventUnixTime.end()) {
-        engine::Log::Warning("Progress ActionEventUnixTime has no \"{}\"; no retention day reported", kRegistrationDay);
+        engine::Log::Warning("[Analytics] Progress ActionEventUnixTime has no \"{}\"; no retention day reported", kRegistrationDay);
         return;
     }
 

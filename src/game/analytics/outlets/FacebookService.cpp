@@ -4,10 +4,10 @@
 
 namespace Tessarn {
 
-void FacebookService::LoginToFacebook() { engine::Log::Info("[FacebookService] no social network on this device; not logged in"); }
+void FacebookService::LoginToFacebook() { engine::Log::Info("[Facebook] no social network on this device; not logged in"); }
 
 void FacebookService::LogoutFromFacebook() {
-    engine::Log::Info("[FacebookService] logged out");
+    engine::Log::Info("[Facebook] logged out");
     LoginStatusChanged.Invoke();
 }
 

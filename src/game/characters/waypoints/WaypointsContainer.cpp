@@ -24,7 +24,7 @@ void WaypointsContainer::CacheWaypoints() {
         for (std::size_t other = 0; other < _waypoints.size(); ++other) {
             if (_waypoints[other] == node) continue;
             if (glm::distance(_waypoints[other]->Position(), node->Position()) < kDuplicateDistance) {
-                engine::Log::Error("Waypoint duplicate: ind {}, ind {}", index, other);
+                engine::Log::Error("[Waypoints] Waypoint duplicate: ind {}, ind {}", index, other);
                 break;
             }
         }
@@ -40,7 +40,7 @@ MapWaypoint* WaypointsContainer::FindClosestWaypoint(glm::vec3 target,
     for (const auto& entry : list) {
         MapWaypoint* node = entry.TryGet();
         if (!node) {
-            engine::Log::Error("Null waypoint. Waypoints container recache needed.");
+            engine::Log::Error("[Waypoints] Null waypoint. Waypoints container recache needed.");
             continue;
         }
         if (check && !check(*node)) continue;

@@ -50,7 +50,7 @@ bool AppExitService::CanShowNewPopup() const {
 void AppExitService::ShowExitConfirmation() {
     auto* manager = PopupSystem::PopupManager::Instance();
     if (!manager) {
-        engine::Log::Warning("[AppExitService] no window manager: the exit question is not asked");
+        engine::Log::Warning("[Device] no window manager: the exit question is not asked");
         return;
     }
     PopupSystem::ConfirmWindowArgs args;

@@ -14,7 +14,7 @@ void AppRatingService::JoinDiscord(bool triggerReward) {
     const std::string url = settings ? settings->Gameplay.CommunityChatUrl : std::string();
     if (url.empty()) return;
     if (!platform::IsWebAddress(url)) {
-        engine::Log::Warning("SettingsLinker Gameplay.CommunityChatUrl \"{}\" is not an http or https address; not opened", url);
+        engine::Log::Warning("[Rating] SettingsLinker Gameplay.CommunityChatUrl \"{}\" is not an http or https address; not opened", url);
         return;
     }
     if (auto* device = engine::Application::Current().Device().System.get()) device->OpenUrl(url);

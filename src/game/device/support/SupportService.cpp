@@ -5,9 +5,9 @@
 
 namespace Tessarn {
 
-void SupportService::ShowConversation() { engine::Log::Info("[SupportService] no support desk on this device"); }
+void SupportService::ShowConversation() { engine::Log::Info("[Support] no support desk on this device"); }
 
-void SupportService::ShowFAQ() { engine::Log::Info("[SupportService] no support desk on this device"); }
+void SupportService::ShowFAQ() { engine::Log::Info("[Support] no support desk on this device"); }
 
 void RegisterSupportClasses(engine::ClassRegistry& classes) { classes.Add<SupportService>(); }
 

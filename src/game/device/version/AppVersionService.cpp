@@ -32,7 +32,7 @@ bool AppVersionService::StampVersion() {
     progress->LastAppVersion = std::string(kApplicationVersion);
     _progressStorageService->SaveProgress(false);
     if (progress->LastAppVersion.value_or(std::string()).empty())
-        engine::Log::Info("{}", Utils::StringUtils::AddColorTag("ProgressData.LastAppVersion is null or empty!", "red"));
+        engine::Log::Info("[Version] {}", Utils::StringUtils::AddColorTag("ProgressData.LastAppVersion is null or empty!", "red"));
     return true;
 }
 

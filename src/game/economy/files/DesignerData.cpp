@@ -17,7 +17,7 @@ DesignerFileStatus FindDesignerFile(const engine::Resources& resources, std::str
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return DesignerFileStatus::Missing;
     if (std::filesystem::file_size(file, error) > kMostBytes) {
-        engine::Log::Error("{}: larger than 16 MiB; not read", engine::Resources::DisplayNameOf(path, ".json"));
+        engine::Log::Error("[Economy] {}: larger than 16 MiB; not read", engine::Resources::DisplayNameOf(path, ".json"));
         return DesignerFileStatus::Damaged;
     }
     return DesignerFileStatus::Loaded;

@@ -42,11 +42,11 @@ std::shared_ptr<void> EconomyFileCache::LoadFromGroup(const std::string& groupFo
     if (!groupFolder.empty() && groupFolder != kFallbackFolder) {
         if (auto file = read(groupFolder + "/" + std::string(name), status)) return file;
         if (status == DesignerFileStatus::Damaged)
-            engine::Log::Warning("{}/{}: damaged; the file of GroupA is used", groupFolder, name);
+            engine::Log::Warning("[Economy] {}/{}: damaged; the file of GroupA is used", groupFolder, name);
     }
     auto file = read(std::string(kFallbackFolder) + "/" + std::string(name), status);
     if (!file && status == DesignerFileStatus::Missing)
-        engine::Log::Error("{}/{}: no such economy file", kFallbackFolder, name);
+        engine::Log::Error("[Economy] {}/{}: no such economy file", kFallbackFolder, name);
     return file;
 }
 

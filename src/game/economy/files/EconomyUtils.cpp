@@ -23,7 +23,7 @@ std::string LocationInfoUtil::GetNextLocationId(std::string_view locationId) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (!number.empty() && (error != std::errc() || end != number.data() + number.size()))
-        engine::Log::Warning("Location id \"{}\" does not end in a number", locationId);
+        engine::Log::Warning("[Economy] Location id \"{}\" does not end in a number", locationId);
     std::string next = std::to_string(value + 1);
     if (next.size() < number.size()) next.insert(0, number.size() - next.size(), '0');
     return std::string(prefix) + next;

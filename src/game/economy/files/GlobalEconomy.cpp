@@ -44,7 +44,7 @@ std::vector<const AdoptionPassData*> GlobalEconomy::AdoptionPassesByType(PassSta
 int GlobalEconomy::SanityCheck() const {
     int faults = 0;
     auto fault = [&faults](const std::string& message) {
-        engine::Log::Error("GlobalEconomy: {}", message);
+        engine::Log::Error("[Economy] GlobalEconomy: {}", message);
         ++faults;
     };
     for (const auto& card : Cards) {

@@ -122,7 +122,7 @@ std::optional<LocationBuilding> LocationEconomy::GetLocationBuilding(std::string
     MatchKind(building.Economy, Vaults, entry->EconomyId);
     // A building whose kind record is missing is a designer error: it is left out, not half made.
     if (!building.Economy) {
-        engine::Log::Error("LocationEconomy {}: building \"{}\" names the missing kind \"{}\"", LocationId,
+        engine::Log::Error("[Economy] LocationEconomy {}: building \"{}\" names the missing kind \"{}\"", LocationId,
                            entry->Name, entry->EconomyId);
         return std::nullopt;
     }
@@ -135,13 +135,13 @@ int LocationEconomy::EconomySanityCheck() const {
     for (const auto& quest : Quests) {
         const auto& rewards = quest.Reward.GetArray();
         if (rewards.empty() || rewards.front()->Amount() == 0) {
-            engine::Log::Error("Check reward for quest {}. It's 0 ", quest.Id);
+            engine::Log::Error("[Economy] Check reward for quest {}. It's 0 ", quest.Id);
             ++faults;
             continue;
         }
         auto currency = rewards.front().Cast<CurrencyRewardEntity>();
         if (currency && currency->Type == CurrencyType::Hard && currency->Amount() > kMostGemsForAQuest) {
-            engine::Log::Error("Check reward for quest {}. It's {} gems", quest.Id, currency->Amount());
+            engine::Log::Error("[Economy] Check reward for quest {}. It's {} gems", quest.Id, currency->Amount());
             ++faults;
         }
     }

@@ -22,7 +22,7 @@ std::int32_t OfflineIncomeTimingService::DefaultOfflineTimeSeconds() const {
     std::int32_t seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size()) {
-        engine::Log::Warning("GameConfigs \"DefaultOfflineTimeSeconds\" \"{}\" is not a whole number; using {}", text, fallback);
+        engine::Log::Warning("[Economy] GameConfigs \"DefaultOfflineTimeSeconds\" \"{}\" is not a whole number; using {}", text, fallback);
         return fallback;
     }
     return seconds;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/economy/wallet/CurrencyCapacityService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
@@ -24,11 +25,9 @@ std::size_t Slot(CurrencyType type) {
 
 /// The interface's copy of a balance; the balance has changed whatever a screen made of it.
 void Mirror(CurrencyType type, float value) {
-    try {
-        Get::ViewVars().Currencies.Set(type, value);
-    } catch (const std::exception& e) {
-        engine::Log::Error("[CurrencySystem] a listener of the {} balance failed: {}", engine::EnumName(type), e.what());
-    }
+    engine::Guarded(
+        "Wallet", [type] { return fmt::format("a listener of the {} balance failed", engine::EnumName(type)); },
+        [&] { Get::ViewVars().Currencies.Set(type, value); });
 }
 }  // namespace
 

@@ -52,6 +52,7 @@ void GameBootService::Init() {
     Service::Init();
     // Never removed: every load of the core scene starts the boot, and the system loads it once.
     engine::Application::Current().Scenes().SceneLoaded.Add<&GameBootService::OnSceneLoaded>(this);
+    SplashScreen::ReportProgress(0.25f);
     // Loaded on the next frame, as an asynchronous load would be: the core scene's objects wake
     // after every service has had its Init.
     RoutineHelper::NextUpdate(engine::Bind<&GameBootService::LoadCoreScene>(this));
@@ -64,6 +65,7 @@ void GameBootService::LoadCoreScene() {
 
 void GameBootService::OnSceneLoaded(engine::Scene& scene) {
     if (scene.BuildIndex() != kCoreSceneBuildIndex) return;
+    SplashScreen::ReportProgress(0.5f);
     StartRoutine(GameStartRoutine(engine::Ref<GameBootService>(this)));
 }
 
@@ -95,10 +97,12 @@ engine::Routine GameBootService::GameStartRoutine(engine::Ref<GameBootService> s
     WindowManager().ShowPopup(PopupType::LoadingScreenWindow);
     if (self->_appVersionService) co_await RoutineHelper::Routine(self->_appVersionService->CheckVersion());
 
+    SplashScreen::ReportProgress(0.7f);
     co_await engine::NextFrame();
 
     NetworkTimeHelper::InitNetworkTime(false);
     engine::Shared<PlayerProgressData> progress = self->_progressStorageService->ProgressData();
+    SplashScreen::ReportProgress(0.9f);
     co_await engine::NextFrame();
 
     // One step from here on: nothing below waits.

@@ -130,7 +130,7 @@ public:
         _pairs.clear();
         for (std::size_t i = 0; i < m_keys->size(); ++i) {
             if (detail::IsNullKey((*m_keys)[i])) {
-                engine::Log::Warning("{}: m_keys[{}] is empty; that entry is skipped", where, i);
+                engine::Log::Warning("[Data] {}: m_keys[{}] is empty; that entry is skipped", where, i);
                 continue;
             }
             _pairs.insert_or_assign((*m_keys)[i], std::move((*m_values)[i]));

@@ -37,10 +37,6 @@ bool EventBus::CheckMainThread(const char* operation) const {
     return false;
 }
 
-void EventBus::ReportFailure(const char* eventClass, const char* what) const {
-    engine::Log::Error("[EventBus] a handler of {} failed: {}", eventClass, what);
-}
-
 void EventBus::PostToMainThread(engine::Delegate<void()> work) {
     if (_mainThread) {
         _mainThread->Post([work] { work(); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Reflect.h"
 #include "game/framework/events/EventBase.h"
@@ -64,13 +65,9 @@ public:
         for (std::size_t i = 0; i < list.Entries.size(); ++i) {
             auto* entry = list.Entries[i].get();
             if (entry->Removed || !entry->Handler.IsAlive()) continue;
-            try {
-                entry->Handler(eventItem);
-            } catch (const std::exception& e) {
-                ReportFailure(engine::detail::TypeName<T>().c_str(), e.what());
-            } catch (...) {
-                ReportFailure(engine::detail::TypeName<T>().c_str(), "unknown exception");
-            }
+            engine::Guarded(
+                "EventBus", [] { return "a handler of " + engine::detail::TypeName<T>() + " failed"; },
+                [&] { entry->Handler(eventItem); });
         }
     }
 
@@ -154,7 +151,6 @@ private:
 
     static std::uint64_t NextToken();
     bool CheckMainThread(const char* operation) const;
-    void ReportFailure(const char* eventClass, const char* what) const;
     void PostToMainThread(engine::Delegate<void()> work);
 
     std::vector<std::unique_ptr<ListBase>> _lists;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/framework/config/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
@@ -15,6 +16,7 @@ namespace Tessarn {
 
 namespace {
 constexpr std::string_view kGameplayScene = "Gameplay";
+constexpr std::string_view kArea = "Services";
 }
 
 ServiceLocator::ServiceLocator() = default;
@@ -41,16 +43,21 @@ ServiceLocator& ServiceLocator::Start(std::string_view activeSceneName, std::spa
 
 void ServiceLocator::Init(std::span<const ServiceRegistration> services) {
     InitServices(services);
-    try {
-        for (Service* s : _services) s->PreInit(_lockInteger);
-    } catch (const std::exception& e) {
-        // The start stops cleanly: nothing is initialised and nothing is ticked.
-        engine::Log::Error("[Services] PreInit failed, start-up stopped: {}", e.what());
-        return;
-    }
+    // A service whose first phase failed is left out of the rest of the run; the others start.
+    _ticked.clear();
+    for (Service* s : _services)
+        if (StartPhase(*s, "PreInit", [this](Service& service) { service.PreInit(_lockInteger); }))
+            _ticked.push_back(s);
     // The listener is called at once with the current value, and once more by ForceEvent.
     _lockInteger.AddListener(engine::Bind<&ServiceLocator::CheckStartInitSession>(this), true);
     _lockInteger.ForceEvent();
+}
+
+template <class F>
+bool ServiceLocator::StartPhase(Service& service, const char* phase, F&& call) {
+    return engine::Guarded(
+        kArea, [&] { return fmt::format("{} of {} failed, it is left out", phase, NameOf(service)); },
+        [&] { call(service); });
 }
 
 void ServiceLocator::InitServices(std::span<const ServiceRegistration> services) {
@@ -76,14 +83,10 @@ void ServiceLocator::InitServices(std::span<const ServiceRegistration> services)
 
 void ServiceLocator::CheckStartInitSession(int value) {
     if (value != 0 || _inited) return;
-    // Set before the pass, so a failed pass is not repeated.
+    // Set before the pass, so that a lock changed from inside an Init does not start a second pass.
     _inited = true;
-    try {
-        for (Service* s : _services) s->Init();
-    } catch (const std::exception& e) {
-        engine::Log::Error("[Services] Init failed, the services are not ticked: {}", e.what());
-        return;
-    }
+    std::erase_if(_ticked,
+                  [this](Service* s) { return !StartPhase(*s, "Init", [](Service& service) { service.Init(); }); });
     // At once when the ticker exists, otherwise when it wakes.
     SceneSingleton<ServiceTicker>::SubscribeOnInstance(engine::Bind<&ServiceLocator::AttachToTicker>(this));
 }
@@ -102,13 +105,21 @@ void ServiceLocator::AttachToTicker(ServiceTicker& ticker) {
 template <class F>
 void ServiceLocator::FanOut(const char* what, F&& call) {
     if (!_inited) return;
-    std::size_t i = 0;
-    try {
-        for (; i < _services.size(); ++i) call(*_services[i]);
-    } catch (const std::exception& e) {
-        // Ends this pass only; the services behind the failing one miss this call.
-        engine::Log::Error("[Services] {} of {} failed: {}", what, NameOf(*_services[i]), e.what());
-    }
+    // Each service is guarded on its own: one that throws misses only its own call.
+    for (Service* s : _ticked)
+        engine::Attempt([&] { call(*s); }, [&](std::string_view reason) { ReportFailure(*s, what, reason); });
+}
+
+void ServiceLocator::ReportFailure(const Service& service, const char* what, std::string_view reason) {
+    // A service failing every frame is logged once a second, with a count of what was held back.
+    const double now = engine::Application::Current().Clock().UnscaledSinceStart;
+    const auto admission = _failureLog.Admit(&service, now);
+    if (!admission.Allowed) return;
+    if (admission.HeldBack > 0)
+        engine::Log::Error("[{}] {} of {} failed: {} ({} more failures since the last report)", kArea, what,
+                           NameOf(service), reason, admission.HeldBack);
+    else
+        engine::Log::Error("[{}] {} of {} failed: {}", kArea, what, NameOf(service), reason);
 }
 
 void ServiceLocator::OnAwake() {

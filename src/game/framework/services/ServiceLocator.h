@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/RateLimiter.h"
 #include "engine/core/Ref.h"
 #include "game/framework/services/ServiceRegistration.h"
 #include "game/framework/values/EventVariable.h"
@@ -31,7 +32,8 @@ public:
     static ServiceLocator& Start(std::string_view activeSceneName,
                                  std::span<const ServiceRegistration> services = GameServices());
 
-    /// Discovery, PreInit, and Init as soon as the lock reads 0.
+    /// Discovery, PreInit, and Init as soon as the lock reads 0. A service whose PreInit or Init
+    /// throws is logged and left out of the later phases and the ticks; the others go on.
     void Init(std::span<const ServiceRegistration> services);
 
     template <class T>
@@ -50,7 +52,8 @@ public:
     /// The fan-outs, in start order. Services receive nothing before Init; OnStart reaches them
     /// once, before the first Update, whether the ticker started before or after Init. OnAwake is
     /// raised by the ticker before the locator can attach, so no service receives it. A failing
-    /// service ends that pass (logged); the services behind it miss that one call.
+    /// service misses only its own call (logged at most once a second per service); the services
+    /// behind it still receive theirs.
     void OnAwake();
     void OnStart();
     void OnUpdate(float deltaTime, float totalTime);
@@ -69,13 +72,18 @@ private:
     void CheckStartInitSession(int value);
     void AttachToTicker(ServiceTicker& ticker);
     template <class F>
+    bool StartPhase(Service& service, const char* phase, F&& call);
+    template <class F>
     void FanOut(const char* what, F&& call);
+    void ReportFailure(const Service& service, const char* what, std::string_view reason);
 
     std::vector<std::unique_ptr<Service>> _owned;
     std::vector<Service*> _services;        // start order
+    std::vector<Service*> _ticked;          // start order, without those whose start failed
     std::vector<Service*> _discoveryOrder;  // discovery order
     std::unordered_map<std::type_index, Service*> _servicesLookup;
     std::unordered_map<const Service*, std::string_view> _names;
+    engine::RateLimiter _failureLog{1.0};
     EventVariable<int> _lockInteger{0};
     bool _inited = false;
     bool _started = false;

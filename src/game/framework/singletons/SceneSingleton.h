@@ -32,7 +32,7 @@ public:
             State().Instance = engine::Ref<T>(found.front());
             if (found.size() > 1)
                 engine::Log::Error(
-                    "[SceneSingleton] Something went really wrong - there should never be more than 1 {}! Reopening the "
+                    "[Singleton] Something went really wrong - there should never be more than 1 {}! Reopening the "
                     "scene might fix it. ",
                     FullName());
         }
@@ -50,11 +50,11 @@ public:
         std::vector<T*> found = FindActive();
         if (!found.empty()) {
             State().Instance = engine::Ref<T>(found.front());
-            engine::Log::Warning("[SceneSingleton]: You trying to create instance of {}, but it is already existing! ({})",
+            engine::Log::Warning("[Singleton] You trying to create instance of {}, but it is already existing! ({})",
                                  FullName(), found.front()->Owner().Path());
             if (found.size() > 1)
                 engine::Log::Error(
-                    "[SceneSingleton]: Something went really wrong - there should never be more than 1 {}! Reopening "
+                    "[Singleton] Something went really wrong - there should never be more than 1 {}! Reopening "
                     "the scene might fix it. ",
                     FullName());
             return *found.front();

@@ -21,7 +21,7 @@ protected:
     /// Derived classes that override this call it first.
     void Awake() override {
         if (T* kept = instance.TryGet()) {
-            engine::Log::Warning("Duplicate subclass of type Tessarn.{}! eliminating {} while preserving {}",
+            engine::Log::Warning("[Singleton] Duplicate subclass of type Tessarn.{}! eliminating {} while preserving {}",
                                  T::StaticClass().Name, Owner().Name(), kept->Owner().Name());
             Owner().Destroy();
             return;

@@ -7,11 +7,13 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/time/WorldClockTime.h"
 #include "platform/Platform.h"
+#include "platform/RepeatedFailureLog.h"
 
 namespace Tessarn {
 
@@ -77,7 +79,10 @@ private:
     void ScheduleRetry();
     void NoteFailure(std::string reason);
 
-    std::string _lastFailure;
+    /// What went wrong in the attempt under way, web and NTP together: one failure of the clock.
+    std::string _attemptFailures;
+    /// Retries repeat the same failures every 1.5 s for as long as the network is away.
+    platform::RepeatedFailureLog _failures{"[NetworkTime] no trusted time", spdlog::level::info};
 };
 
 void NetworkTimeState::Request(bool force) {
@@ -108,7 +113,10 @@ void NetworkTimeState::StartAttempt(bool force) {
     // One attempt at a time: the one in flight tells the listeners when it ends.
     if (AttemptInFlight) return;
     const double now = RealTimeSinceStart();
-    if (!force && now - LastCallTime < NetworkTimeHelper::kRetrySeconds) return;
+    // In whole milliseconds: a retry that comes exactly on time may find a difference a rounding
+    // below the interval, and would then wait a whole second interval more.
+    const auto sinceLastMs = std::llround((now - LastCallTime) * 1000.0);
+    if (!force && sinceLastMs < std::llround(NetworkTimeHelper::kRetrySeconds * 1000.0)) return;
     LastCallTime = now;
     AttemptInFlight = true;
     if (IsSync) return FinishAttempt();
@@ -134,6 +142,10 @@ void NetworkTimeState::OnWebAnswer(const platform::HttpResponse& response) {
     }
     if (response.Status == 0) NoteFailure("the web service did not answer: " + response.Error);
     else if (response.Status != 200) NoteFailure("the web service answered status " + std::to_string(response.Status));
+    else if (!response.Error.empty()) NoteFailure("the web service's answer was refused: " + response.Error);
+    else if (response.Body.size() > NetworkTimeHelper::kMaxWebBodyBytes)
+        NoteFailure("the web service's answer is larger than " +
+                    std::to_string(NetworkTimeHelper::kMaxWebBodyBytes / 1024) + " KiB");
     else NoteFailure("the web service's answer held no usable time");
     AskNtp();
 }
@@ -162,26 +174,26 @@ void NetworkTimeState::OnNtpAnswer(const platform::UdpResponse& response) {
 void NetworkTimeState::Synchronise(DateTime time, std::string_view source) {
     Restore(time);
     IsSync = true;
-    _lastFailure.clear();
+    _attemptFailures.clear();
+    _failures.Succeeded();
     engine::Log::Info("[NetworkTime] synchronised with {}: {}", source, time.ToIso());
 }
 
 void NetworkTimeState::NoteFailure(std::string reason) {
-    // Retries repeat the same failure every 1.5 s; say it once until something changes.
-    if (reason == _lastFailure) return;
-    engine::Log::Info("[NetworkTime] {}", reason);
-    _lastFailure = std::move(reason);
+    if (!_attemptFailures.empty()) _attemptFailures += "; ";
+    _attemptFailures += reason;
 }
 
 void NetworkTimeState::FinishAttempt() {
+    if (!_attemptFailures.empty()) {
+        _failures.Failed(_attemptFailures, RealTimeSinceStart());
+        _attemptFailures.clear();
+    }
     AttemptInFlight = false;
     IsRequestInProcess = false;
     // Answers arrive from the main thread's queue, where a failing listener would end the frame.
-    try {
-        OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime);
-    } catch (const std::exception& error) {
-        engine::Log::Error("[NetworkTime] a listener of the trusted clock failed: {}", error.what());
-    }
+    engine::Guarded("NetworkTime", "a listener of the trusted clock failed",
+                    [this] { OnNetworkTimeGet.Invoke(IsHaveNotCheatedTime); });
 }
 
 NetworkTimeSettings NetworkTimeSettings::ForHost(std::string_view host) {

@@ -15,7 +15,7 @@ struct CloneUtils {
         T copy{};
         const std::string text = engine::ToJson(obj, Options());
         if (!engine::FromJson(text, copy, Options(), "a copied record"))
-            engine::Log::Warning("[CloneUtils] a record did not copy whole");
+            engine::Log::Warning("[Clone] a record did not copy whole");
         return copy;
     }
     /// None gives none.

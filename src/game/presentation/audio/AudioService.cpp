@@ -166,12 +166,12 @@ AudioSourceShell* AudioService::Play(const engine::Shared<engine::AudioClip>& cl
 
 AudioSourceShell* AudioService::Play(const AudioClipShell* shell, const glm::vec3& position) {
     if (!shell) {
-        engine::Log::Error("No shell set, could not play audio at pos {}.", Vec(position));
+        engine::Log::Error("[Audio] No shell set, could not play audio at pos {}.", Vec(position));
         return nullptr;
     }
     auto clip = shell->Clip.empty() ? engine::Shared<engine::AudioClip>() : LoadClip(shell->Clip);
     if (!clip) {
-        engine::Log::Error("No clip set for audio clip shell {}! Position: {}", shell->Name, Vec(position));
+        engine::Log::Error("[Audio] No clip set for audio clip shell {}! Position: {}", shell->Name, Vec(position));
         return nullptr;
     }
     return Play(clip, position, shell->Group, shell->IsLooping, shell->VolumeMult, shell->Spacial3d, true);
@@ -179,7 +179,7 @@ AudioSourceShell* AudioService::Play(const AudioClipShell* shell, const glm::vec
 
 AudioSourceShell* AudioService::Play(const AudioClipShell* shell) {
     if (shell && shell->Clip.empty()) {
-        engine::Log::Error("No clip set for audio clip shell {}!", shell->Name);
+        engine::Log::Error("[Audio] No clip set for audio clip shell {}!", shell->Name);
         return nullptr;
     }
     return Play(shell, glm::vec3(0));

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
@@ -23,12 +24,9 @@ BadgeNotification::~BadgeNotification() = default;
 void BadgeNotification::Start() {
     auto* hub = Get::Service<NotificationService>();
     if (!hub) return;
-    try {
-        _badgeNotifier = hub->RegisterBadgeNotification(badgeNotificationSource, *this);
-    } catch (const std::exception& e) {
-        // The badge stays as the template left it.
-        engine::Log::Error("[Badge] {}: {}", Owner().Path(), e.what());
-    }
+    // On a failure the badge stays as the template left it.
+    engine::Guarded("Badge", Owner().Path(),
+                    [&] { _badgeNotifier = hub->RegisterBadgeNotification(badgeNotificationSource, *this); });
 }
 
 void BadgeNotification::OnDestroy() { _badgeNotifier.reset(); }

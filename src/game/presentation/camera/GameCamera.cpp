@@ -94,7 +94,7 @@ GameCamera::GameCamera()
 void GameCamera::Init() {
     if (!Camera) Camera = Owner().GetComponentInChildren<engine::CameraComponent>(true);
     if (!Camera) {
-        engine::Log::Error("[GameCamera] {} has no camera component", Owner().Path());
+        engine::Log::Error("[Camera] {} has no camera component", Owner().Path());
         return;
     }
     _locationLoadedToken =

@@ -115,7 +115,7 @@ std::optional<int> DebugMenu::ReadNumber(const engine::Ref<engine::InputField>& 
     const auto* input = field.TryGet();
     const std::string text = input ? input->Text : std::string();
     auto number = Utils::NumberParse::Int32(text);
-    if (!number) engine::Log::Warning("[DebugMenu] {}: \"{}\" is not a whole number", button, text);
+    if (!number) engine::Log::Warning("[Debug] {}: \"{}\" is not a whole number", button, text);
     return number;
 }
 

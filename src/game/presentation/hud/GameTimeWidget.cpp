@@ -37,6 +37,9 @@ void GameTimeWidget::OnTickingActive(bool ticking) {
 }
 
 void GameTimeWidget::ShowRoot() {
+    // The time starts when a progress gives it, which is after the HUD was made: the label shows
+    // that time at once rather than the unset one until the next game minute.
+    if (auto* clock = _gameTimeService.TryGet()) OnGameMinute(clock->GameTime());
     if (auto* root = _root.TryGet()) root->SetActive(true);
 }
 

@@ -14,7 +14,7 @@ namespace Tessarn {
 class GameTimeService;
 
 /// The HUD's game clock: hidden until the game time first ticks, then the time of day on a
-/// 12-hour clock, refreshed every game minute.
+/// 12-hour clock, shown from that moment and refreshed every game minute.
 class GameTimeWidget : public AbstractBaseViewUI {
     ENGINE_CLASS(GameTimeWidget, AbstractBaseViewUI)
 public:

@@ -22,7 +22,7 @@ std::optional<Sprite> Find(const tsl::ordered_map<std::string, Sprite>& table, c
     auto found = table.find(id);
     if (found != table.end() && !found->second.empty()) return found->second;
     constexpr engine::Color kRed{1, 0, 0, 1};
-    engine::Log::Info("{}", Utils::StringUtils::AddColorTag(std::string(what) + id + " was not found.", kRed));
+    engine::Log::Info("[Icons] {}", Utils::StringUtils::AddColorTag(std::string(what) + id + " was not found.", kRed));
     return std::nullopt;
 }
 

@@ -166,7 +166,7 @@ namespace {
 void LogMissingView(std::string_view kind, const engine::Component& hitbox) {
     const engine::Transform* parent = hitbox.GetTransform().Parent();
     const glm::vec3 at = hitbox.GetTransform().Position();
-    engine::Log::Error("No view for {}. Parent: {}, Pos: ({:.2f}, {:.2f}, {:.2f})", kind,
+    engine::Log::Error("[Input] No view for {}. Parent: {}, Pos: ({:.2f}, {:.2f}, {:.2f})", kind,
                        parent ? parent->Owner().Name() : std::string(), at.x, at.y, at.z);
 }
 }  // namespace

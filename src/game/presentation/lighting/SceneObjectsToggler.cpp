@@ -13,7 +13,7 @@ void SceneObjectsToggler::Toggle(int index, bool active) {
     engine::GameObject* target =
         index >= 0 && index < static_cast<int>(SceneObjects.size()) ? SceneObjects[index].TryGet() : nullptr;
     if (!target) {
-        engine::Log::Error("Not found gameobject at index {} for toggle {}", index, Owner().Name());
+        engine::Log::Error("[Lighting] Not found gameobject at index {} for toggle {}", index, Owner().Name());
         return;
     }
     target->SetActive(active);

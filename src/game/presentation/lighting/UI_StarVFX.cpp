@@ -20,7 +20,7 @@ void UI_StarVFX::ActivateVFX() {
         stars >= 1 && stars <= static_cast<int>(_starPositions.size()) ? _starPositions[stars - 1].TryGet() : nullptr;
     if (!star) {
         // A star count the row of stars cannot show: no sparkle rather than one in a wrong place.
-        engine::Log::Error("[UI_StarVFX] {}: no star position for star {} of {}", Owner().Path(), stars,
+        engine::Log::Error("[Lighting] {}: no star position for star {} of {}", Owner().Path(), stars,
                            _starPositions.size());
         return;
     }

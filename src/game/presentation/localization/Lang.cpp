@@ -29,7 +29,7 @@ PluralisationForms::PluralisationForms(std::string_view rules) {
         try {
             _rules.emplace_back(std::regex(piece, std::regex::ECMAScript));
         } catch (const std::regex_error&) {
-            Log::Warning("plural_forms: rule \"{}\" is not a valid expression and matches nothing", piece);
+            Log::Warning("[Text] plural_forms: rule \"{}\" is not a valid expression and matches nothing", piece);
             _rules.emplace_back(std::nullopt);
         }
         if (semicolon == std::string_view::npos) break;
@@ -50,7 +50,7 @@ Lang::Lang(Sources sources) : _sources(std::move(sources)) {
                         ? ReadDesignerFile<LocalizationSettings>(*_sources.Assets, LocalizationSettings::kResourcePath)
                         : engine::Shared<LocalizationSettings>();
     if (!settings) {
-        Log::Error("assets/{}.json: the localization settings are missing or damaged; texts show their keys",
+        Log::Error("[Text] assets/{}.json: the localization settings are missing or damaged; texts show their keys",
                    LocalizationSettings::kResourcePath);
         return;
     }
@@ -129,7 +129,7 @@ bool Lang::SwitchLanguage(LanguageCode code, bool ignoreCurrent) {
 }
 
 void Lang::DoSwitch(LanguageCode code) {
-    Log::Info("Language.DoSwitch: {}", engine::EnumName(code));
+    Log::Info("[Text] Language.DoSwitch: {}", engine::EnumName(code));
     SwitchTo(code);
 }
 
@@ -161,11 +161,11 @@ void Lang::LoadSheets(const std::string& codeName) {
         auto& sheet = _sheets[title];
         for (auto& entry : asset->Data) {
             if (entry.key.empty()) {
-                Log::Warning("assets/{}.json: an entry without a key is skipped", path);
+                Log::Warning("[Text] assets/{}.json: an entry without a key is skipped", path);
                 continue;
             }
             if (!sheet.emplace(entry.key, std::move(entry.value)).second)
-                Log::Warning("assets/{}.json: key \"{}\" repeats; the first text is kept", path, entry.key);
+                Log::Warning("[Text] assets/{}.json: key \"{}\" repeats; the first text is kept", path, entry.key);
         }
     }
 }

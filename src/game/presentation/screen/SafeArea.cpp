@@ -41,7 +41,7 @@ void CanvasSafeArea::Apply() {
     _lastSafeArea = area;
     const glm::vec2 screen = ScreenSize();
     if (auto* rect = _rectTransform.TryGet()) FitAnchorsToSafeArea(*rect, area, screen.x, screen.y);
-    engine::Log::Info("New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", Owner().Name(), area.X,
+    engine::Log::Info("[Screen] New safe area applied to {}: x={}, y={}, w={}, h={} on full extents w={}, h={}", Owner().Name(), area.X,
                       area.Y, area.Width, area.Height, screen.x, screen.y);
 }
 

@@ -61,7 +61,7 @@ TweenAnimationObject* TweenAnimationManager::Fetch(std::size_t number) {
                                    .Instantiate(_tweenUiElementTemplate, GetScene(), parent);
     auto* item = copy ? copy->GetComponent<TweenAnimationObject>() : nullptr;
     if (!item) {
-        engine::Log::Error("[TweenAnimationManager] {}: \"{}\" makes no animated element", Owner().Path(),
+        engine::Log::Error("[Transition] {}: \"{}\" makes no animated element", Owner().Path(),
                            _tweenUiElementTemplate);
         if (copy) copy->Destroy();
         return nullptr;

@@ -13,9 +13,20 @@ void UIAnimationContainer::Describe(engine::ClassBuilder<UIAnimationContainer>& 
         .Field<&UIAnimationContainer::ConnectedElement>("ConnectedElement");
 }
 
+template <class F>
+void UIAnimationContainer::NotingPlace(F&& work) const {
+    // The failure itself travels on to the caller, which logs it; only this container knows where it happened.
+    try {
+        work();
+    } catch (...) {
+        LogPlace();
+        throw;
+    }
+}
+
 void UIAnimationContainer::Trigger(UITransitionTrigger trigger, bool instantly, engine::Delegate<void()> callback,
                                    std::optional<float> customDuration) {
-    try {
+    NotingPlace([&] {
         StopPending();
         auto found = _delays.find(trigger);
         const float delay = found == _delays.end() ? 0.0f : found->second;
@@ -41,10 +52,7 @@ void UIAnimationContainer::Trigger(UITransitionTrigger trigger, bool instantly, 
         }
         _callback = std::move(callback);
         _transitionRoutine = RoutineHelper::After(wait, engine::Bind<&UIAnimationContainer::Complete>(this));
-    } catch (...) {
-        LogPlace();
-        throw;
-    }
+    });
 }
 
 void UIAnimationContainer::SetDelay(UITransitionTrigger trigger, float delay) { _delays.insert_or_assign(trigger, delay); }
@@ -63,26 +71,20 @@ void UIAnimationContainer::StartAnimations(UITransitionTrigger trigger) {
 
 void UIAnimationContainer::StartDelayed() {
     _delayRoutine = {};
-    try {
+    NotingPlace([this] {
         if (_delayedTrigger == UITransitionTrigger::Open)
             if (auto* element = ConnectedElement.TryGet()) element->SetActive(true);
         StartAnimations(_delayedTrigger);
-    } catch (...) {
-        LogPlace();
-        throw;
-    }
+    });
 }
 
 void UIAnimationContainer::Complete() {
     _transitionRoutine = {};
     auto callback = std::move(_callback);
     _callback = {};
-    try {
+    NotingPlace([&callback] {
         if (callback.IsAlive()) callback();
-    } catch (...) {
-        LogPlace();
-        throw;
-    }
+    });
 }
 
 void UIAnimationContainer::StopPending() {
@@ -104,7 +106,7 @@ void UIAnimationContainer::LogPlace() const {
         for (const engine::GameObject* o = &Owner(); o->Parent(); o = o->Parent())
             path = o->Name() + (path.empty() ? "" : "/" + path);
     }
-    engine::Log::Info("-->{}/{}", path, Owner().Name());
+    engine::Log::Info("[Transition] -->{}/{}", path, Owner().Name());
 }
 
 std::vector<UIAnimation*> UIAnimationContainer::LiveAnimations() const {

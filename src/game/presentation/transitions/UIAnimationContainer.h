@@ -47,6 +47,9 @@ private:
     void StartDelayed();
     void Complete();
     void StopPending();
+    /// Runs `work`; what it throws goes on after the container's place is logged.
+    template <class F>
+    void NotingPlace(F&& work) const;
     void LogPlace() const;
     std::vector<UIAnimation*> LiveAnimations() const;
 

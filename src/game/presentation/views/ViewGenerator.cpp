@@ -75,13 +75,13 @@ AbstractBaseView* ViewGenerator::ViewOfTemplate(std::string_view templatePath, b
     AbstractBaseView* view = TakeFromPool(path);
     if (!view) {
         if (state.MissingTemplates.contains(path)) {
-            engine::Log::Info("{} in absence", FileNameOf(path));
+            engine::Log::Info("[Views] {} in absence", FileNameOf(path));
             return nullptr;
         }
         view = Instantiate(path);
         if (!view) {
             state.MissingTemplates.insert(path);
-            engine::Log::Info("{} in absence", FileNameOf(path));
+            engine::Log::Info("[Views] {} in absence", FileNameOf(path));
             return nullptr;
         }
     }
@@ -191,7 +191,7 @@ void ViewGenerator::DestroyAndRemoveAllViews() {
 
 void ViewGenerator::ReleaseAllViewsExcept(const std::vector<IView*>& keep) {
     auto& state = State();
-    engine::Log::Info("Releasing All {} active views, except list of {} views", state.ActiveViews.size(), keep.size());
+    engine::Log::Info("[Views] Releasing All {} active views, except list of {} views", state.ActiveViews.size(), keep.size());
     std::vector<engine::Ref<AbstractBaseView>> snapshot;
     for (const auto& [index, view] : state.ActiveViews) {
         bool kept = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,19 +12,6 @@
 #include "game/presentation/transitions/UISwitchTweenAnimation.h"
 
 namespace Tessarn {
-
-namespace {
-template <class F>
-void Logged(const char* what, F&& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        engine::Log::Error("[GroupedToggle] {}: {}", what, e.what());
-    } catch (...) {
-        engine::Log::Error("[GroupedToggle] {} failed", what);
-    }
-}
-}  // namespace
 
 void GroupedToggle::Describe(engine::ClassBuilder<GroupedToggle>& c) {
     c.Field<&GroupedToggle::ToggleGroup>("ToggleGroup")
@@ -60,7 +48,7 @@ void GroupedToggle::SwitchState(bool active, bool instantly) {
     _stateInitialized = true;
     _wasSwitchedInstantly = instantly;
     // A failing handler is logged and keeps the group from hearing of the switch; the look still changes.
-    Logged("a toggle handler", [&] {
+    engine::Guarded("Toggle", "a toggle handler failed", [&] {
         UOnToggle.Invoke(active);
         OnToggle.Invoke(active);
     });
@@ -95,7 +83,7 @@ void GroupedToggleGroup::OnToggleChanged(GroupedToggle& toggle, bool active) {
     const bool byPlayer = _currentActiveToggle.TryGet() != &toggle && !_switchingOnDisable &&
                           toggle.WasSwitchedInstantly() == std::optional<bool>(false);
     if (byPlayer) {
-        Logged("a tab switch", [this] {
+        engine::Guarded("Toggle", "a tab switch failed", [this] {
             UOnUniqueToggle.Invoke();
             EventAudioTrigger sound;
             sound.Key = "sfx_ui_tabSwitch";
@@ -116,7 +104,7 @@ void GroupedToggleGroup::Recalculate() {
 void GroupedToggleGroup::OnDisable() {
     if (!SwitchToFirstOnDisable || _toggles.empty()) return;
     _switchingOnDisable = true;
-    Logged("switching to the first tab", [this] {
+    engine::Guarded("Toggle", "switching to the first tab failed", [this] {
         _currentActiveToggle = _toggles.front();
         const auto toggles = _toggles;
         for (std::size_t i = 0; i < toggles.size(); ++i)

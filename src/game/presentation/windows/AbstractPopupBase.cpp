@@ -1,8 +1,9 @@
 #include "game/presentation/windows/AbstractPopupBase.h"
 
-#include <exception>
+#include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,16 +25,10 @@ void RequestSound(const char* key) {
     ViewEventBus::Publish(trigger);
 }
 
-/// Runs one step of hiding; a failure is logged and ends only that step.
+/// Runs one step of hiding; a failure is logged as an error and ends only that step.
 template <class F>
-void Guarded(const AbstractPopupBase& window, const char* step, F&& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        engine::Log::Warning("[Popup] {} of {} failed: {}", step, window.Owner().Path(), e.what());
-    } catch (...) {
-        engine::Log::Warning("[Popup] {} of {} failed", step, window.Owner().Path());
-    }
+void GuardedStep(const AbstractPopupBase& window, const char* step, F&& work) {
+    engine::Guarded("Popup", fmt::format("{} of {} failed", step, window.Owner().Path()), std::forward<F>(work));
 }
 }  // namespace
 
@@ -110,8 +105,8 @@ void AbstractPopupBase::EnablePanel() {
 
 void AbstractPopupBase::Hide() {
     StopTimer();
-    Guarded(*this, "Unmapping the buttons", [this] { UnsubscribeButtons(); });
-    Guarded(*this, "Closing", [this] {
+    GuardedStep(*this, "Unmapping the buttons", [this] { UnsubscribeButtons(); });
+    GuardedStep(*this, "Closing", [this] {
         OnHide();
         if (auto* hud = HudModifier.TryGet(); hud && _hudModifierShown) {
             _hudModifierShown = false;
@@ -119,7 +114,7 @@ void AbstractPopupBase::Hide() {
         }
     });
     // A failing close hook cannot keep the hide-scoped subscriptions alive.
-    Guarded(*this, "Ending the subscriptions", [this] { UnsubscribeHideScoped(); });
+    GuardedStep(*this, "Ending the subscriptions", [this] { UnsubscribeHideScoped(); });
     _onClosePopup.Invoke(Type());
 }
 
@@ -167,7 +162,7 @@ void AbstractPopupBase::MapButton(engine::Button* button, engine::Delegate<void(
     if (!button) return;
     for (const auto& [mapped, existing] : _buttonClickCallbacks) {
         if (mapped.Unchecked() != button) continue;
-        engine::Log::Error("You try twice subscribe on {}", button->Owner().Path());
+        engine::Log::Error("[Popup] You try twice subscribe on {}", button->Owner().Path());
         return;
     }
     _buttonClickCallbacks.emplace_back(engine::Ref<engine::Button>(button), std::move(handler));
@@ -180,7 +175,7 @@ void AbstractPopupBase::UnmapButton(engine::Button* button) {
         _buttonClickCallbacks.erase(it);
         return;
     }
-    engine::Log::Error("You try twice unsubscribe from button");
+    engine::Log::Error("[Popup] You try twice unsubscribe from button");
 }
 
 void AbstractPopupBase::SubscribeButtons() {

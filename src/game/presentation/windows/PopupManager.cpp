@@ -50,12 +50,12 @@ AbstractPopupBase* PopupManager::LoadPopup(PopupType type) {
     if (!root) return nullptr;
     auto* popup = root->GetComponent<AbstractPopupBase>();
     if (!popup) {
-        engine::Log::Error("[PopupManager] {}: the template's root has no window component", path);
+        engine::Log::Error("[Popup] {}: the template's root has no window component", path);
         root->Destroy();
         return nullptr;
     }
     if (popup->Type() != type)
-        engine::Log::Warning("[PopupManager] {}: the window says it is {}", path, engine::EnumName(popup->Type()));
+        engine::Log::Warning("[Popup] {}: the window says it is {}", path, engine::EnumName(popup->Type()));
     _popups.insert_or_assign(type, engine::Ref<AbstractPopupBase>(popup));
     popup->OnClosePopup().Add(engine::Bind<&PopupManager::RemovePopupFromHistory>(this));
     popup->OnShowPopup().Add(engine::Bind<&PopupManager::AddPopupToHistory>(this));

@@ -27,7 +27,7 @@ void HintClickWindow::OnShow(const PopupArgs& args) {
     const auto* data = std::any_cast<HintClickData>(&args);
     _pressesAtShow = PrimaryPresses();
     if (!data) {
-        if (args.has_value()) engine::Log::Error("[HintClickWindow] shown with arguments of another kind");
+        if (args.has_value()) engine::Log::Error("[Tutorial] shown with arguments of another kind");
         _currentElement.Reset();
         return;
     }

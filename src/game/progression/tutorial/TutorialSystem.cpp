@@ -56,7 +56,7 @@ TutorialElement* TutorialSystem::GetTutorialElement(TutorialElementType elementT
 TutorialElement* TutorialSystem::ForceFindTutorialElement(TutorialElementType elementType,
                                                           const std::string& collectionArg,
                                                           PopupSystem::PopupType window) {
-    engine::Log::Error("Forcing tutorial element search {} {}", engine::EnumName(elementType), collectionArg);
+    engine::Log::Error("[Tutorial] Forcing tutorial element search {} {}", engine::EnumName(elementType), collectionArg);
     auto* manager = PopupSystem::PopupManager::Instance();
     if (!manager) return nullptr;
     auto* popup = dynamic_cast<engine::Component*>(&manager->GetPopupByType(window));

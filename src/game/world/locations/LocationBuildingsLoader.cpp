@@ -21,7 +21,7 @@ void LocationBuildingsLoader::Load(LocationEconomy& locEco, LocationView& locVie
     for (const BuildingEconomy& entry : locEco.BuildingEconomies) {
         const std::optional<LocationBuilding> locBuilding = locEco.GetLocationBuilding(entry.Name);
         if (!locBuilding || !locBuilding->Economy) {
-            engine::Log::Error("Could not load building from id {}", entry.Name);
+            engine::Log::Error("[Locations] Could not load building from id {}", entry.Name);
             continue;
         }
         const std::string& id = locBuilding->Id;
@@ -45,13 +45,13 @@ void LocationBuildingsLoader::Load(LocationEconomy& locEco, LocationView& locVie
         if (view)
             unmatched.erase(found);
         else
-            engine::Log::Error("No matching view for building {}", id);
+            engine::Log::Error("[Locations] No matching view for building {}", id);
     }
 
     if (unmatched.empty()) return;
     std::string names;
     for (const BuildingView* view : unmatched) names += view->BuildingId + " | ";
-    engine::Log::Error("Not loaded views: {}", names);
+    engine::Log::Error("[Locations] Not loaded views: {}", names);
 }
 
 }  // namespace Tessarn

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -56,13 +57,13 @@ bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& pa
     // The name itself must be a relative path too: "Locations/" + "/etc/x" only looks like one.
     if (!info.HasViewTemplate() || !engine::Resources::IsSafePath(info.ViewTemplateName) ||
         !engine::Resources::IsSafePath(path)) {
-        engine::Log::Error("{}.json: location {} names the scene template \"{}\", which is not a path under assets/{}; "
+        engine::Log::Error("[Locations] {}.json: location {} names the scene template \"{}\", which is not a path under assets/{}; "
                            "location load denied.",
                            kListPath, info.Id, info.ViewTemplateName, kTemplateFolder);
         return false;
     }
     if (!engine::InstallResources(engine::Application::Current()).Exists<engine::Template>(path)) {
-        engine::Log::Error("assets/{}.json: Location view prefab {} not found. Location id: {}.", path,
+        engine::Log::Error("[Locations] assets/{}.json: Location view prefab {} not found. Location id: {}.", path,
                            info.ViewTemplateName, info.Id);
         return false;
     }
@@ -71,27 +72,21 @@ bool LocationLoadService::FindTemplate(const LocationInfo& info, std::string& pa
 
 void LocationLoadService::SetViewLocation(const std::optional<std::string>& id, LocationType type) {
     ViewCommonVars& vars = Get::ViewVars();
-    try {
-        vars.CurrentLocationId.SetValue(id);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the current location failed: {}", error.what());
-    }
-    try {
-        vars.CurrentLocationType.SetValue(type);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the location type failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the current location failed",
+                    [&] { vars.CurrentLocationId.SetValue(id); });
+    engine::Guarded("Locations", "a listener of the location type failed",
+                    [&] { vars.CurrentLocationType.SetValue(type); });
 }
 
 void LocationLoadService::LoadLocation(const std::string& id, const engine::Shared<LocationModel>& model) {
     UnloadLocation();
     engine::Shared<LocationInfo> info = _cache ? _cache->GetData(id) : engine::Shared<LocationInfo>();
     if (!info) {
-        engine::Log::Error("No location info about such id ({}). Location load denied.", id);
+        engine::Log::Error("[Locations] No location info about such id ({}). Location load denied.", id);
         return;
     }
     if (!model) {
-        engine::Log::Error("Location {}: no saved record; location load denied.", id);
+        engine::Log::Error("[Locations] Location {}: no saved record; location load denied.", id);
         return;
     }
     // The template and the economy are both found before anything of the location is taken.
@@ -100,7 +95,7 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     auto economy = LocationInfoUtil::GetLocationEconomy<LocationEconomy>(*info);
     if (!economy) {
         // The economy files' reader has named the missing file.
-        engine::Log::Warning("Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
+        engine::Log::Warning("[Locations] Location {}: no economy file \"{}\"; location load denied.", id, info->Economy);
         return;
     }
 
@@ -123,11 +118,8 @@ void LocationLoadService::LoadLocation(const std::string& id, const engine::Shar
     Publish(EventLocationLoaded{.Id = id, .Economy = economy, .View = _currentLocationView, .Model = model, .Info = info});
 
     if (firstVisit && _gameTime) _gameTime->SetTime(info->LocationStartTime);
-    try {
-        Get::ViewVars().CurrentLocationType.ForceEvent();
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location load: a listener of the location type failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the location type failed",
+                    [] { Get::ViewVars().CurrentLocationType.ForceEvent(); });
 }
 
 LocationView* LocationLoadService::MakeView(const std::string& templatePath, const std::string& id) {
@@ -137,7 +129,7 @@ LocationView* LocationLoadService::MakeView(const std::string& templatePath, con
     engine::GameObject* root = engine::InstallTemplates(app).Instantiate(templatePath, *scene);
     LocationView* view = root ? root->GetComponent<LocationView>() : nullptr;
     if (view) return view;
-    engine::Log::Error("assets/{}.json: the scene template of location {} has no location view at its root; "
+    engine::Log::Error("[Locations] assets/{}.json: the scene template of location {} has no location view at its root; "
                        "location load denied.",
                        templatePath, id);
     if (root) root->Destroy();
@@ -173,7 +165,7 @@ void LocationLoadService::LoadActiveLocation() {
     auto* surfing = Get::Service<ProgressSurfingService>();
     auto progress = surfing ? surfing->Progress() : engine::Shared<PlayerProgressData>();
     if (!progress) {
-        engine::Log::Error("Location load: the progress is not loaded; no location is loaded.");
+        engine::Log::Error("[Locations] the progress is not loaded; no location is loaded.");
         return;
     }
     SettingsLinker* settings = Get::Settings();
@@ -185,7 +177,7 @@ void LocationLoadService::LoadActiveLocation(PlayerProgressData& progress, const
     std::string id = saved ? std::string(*progress.ActiveLocation) : startLocationId;
     if (id != startLocationId && (!_cache || !_cache->GetData(id))) {
         // Its saved record stays in the save: a later list may know the location again.
-        engine::Log::Warning("progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",
+        engine::Log::Warning("[Locations] progress.bin: /ActiveLocation \"{}\" is not in the location list; {} is loaded instead",
                              id, startLocationId);
         id = startLocationId;
     }

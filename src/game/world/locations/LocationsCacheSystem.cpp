@@ -17,7 +17,7 @@ void LocationsCacheSystem::Init() {
     auto data = ReadDesignerFile<GlobalLocationData>(engine::InstallResources(engine::Application::Current()),
                                                      kListPath, &status);
     if (!data) {
-        if (status == DesignerFileStatus::Missing) engine::Log::Error("{}.json: no location list", kListPath);
+        if (status == DesignerFileStatus::Missing) engine::Log::Error("[Locations] {}.json: no location list", kListPath);
         _cachedLocations.clear();
         return;
     }
@@ -26,7 +26,7 @@ void LocationsCacheSystem::Init() {
         if (data->Locations[i]) {
             locations.push_back(data->Locations[i]);
         } else {
-            engine::Log::Error("{}.json: /Locations/{} is empty; skipped", kListPath, i);
+            engine::Log::Error("[Locations] {}.json: /Locations/{} is empty; skipped", kListPath, i);
         }
     }
     SetLocations(std::move(locations));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/economy/offline/OfflineIncomeTimingService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
@@ -56,11 +57,8 @@ std::optional<std::string> LocationsSystem::CurrentId() const {
 }
 
 void LocationsSystem::RefreshLocationsViewList() {
-    try {
-        Get::ViewVars().AllLocations.ForceEvent();
-    } catch (const std::exception& error) {
-        engine::Log::Error("Location list: a listener of the shown list failed: {}", error.what());
-    }
+    engine::Guarded("Locations", "a listener of the shown list failed",
+                    [] { Get::ViewVars().AllLocations.ForceEvent(); });
 }
 
 std::int32_t LocationsSystem::IncomeWindowSeconds(LocationType type) const {
@@ -110,7 +108,7 @@ void LocationsSystem::InitializeSystem(const PlayerProgressData& progress) {
         GlobalLocationItem* item = GetLocation(id);
         if (!item) {
             // Kept in the save untouched: a later list may know the location again.
-            engine::Log::Warning("progress.bin: /Locations/{} is not in the location list; skipped and kept",
+            engine::Log::Warning("[Locations] progress.bin: /Locations/{} is not in the location list; skipped and kept",
                                  id);
             continue;
         }
@@ -124,7 +122,7 @@ void LocationsSystem::InitializeSystem(const PlayerProgressData& progress) {
 
 void LocationsSystem::AddItem(const engine::Shared<LocationInfo>& info) {
     if (_items.contains(info->Id)) {
-        engine::Log::Error("Duplicate location id: {}", info->Id);
+        engine::Log::Error("[Locations] Duplicate location id: {}", info->Id);
         return;
     }
     auto owned = std::make_unique<GlobalLocationItem>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -89,13 +90,15 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
         const char* Path;
         std::string Reply;
         std::optional<DateTime> Expected;
+        /// What the clock's log says of the attempt.
+        const char* Logged = "held no usable time";
     };
     const std::string big(70 * 1024, ' ');
     const std::vector<Case> cases = {
         {"/utc", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20Z","utcOffset":"00:00:00"})"),
-         At(2024, 5, 1, 10, 20)},
+         At(2024, 5, 1, 10, 20), "synchronised"},
         {"/offset", support::Reply(200, R"({"currentDateTime":"2024-05-01T12:20:30+02:00"})"),
-         At(2024, 5, 1, 10, 20, 30)},
+         At(2024, 5, 1, 10, 20, 30), "synchronised"},
         {"/html", support::Reply(200, "<html><body>It works</body></html>"), std::nullopt},
         {"/empty-object", support::Reply(200, "{}"), std::nullopt},
         {"/null", support::Reply(200, "null"), std::nullopt},
@@ -103,8 +106,11 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
         {"/no-zone", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20"})"), std::nullopt},
         {"/too-early", support::Reply(200, R"({"currentDateTime":"2019-12-31T23:59Z"})"), std::nullopt},
         {"/too-late", support::Reply(200, R"({"currentDateTime":"2101-01-01T00:00Z"})"), std::nullopt},
-        {"/server-error", support::Reply(500, R"({"currentDateTime":"2024-05-01T10:20Z"})"), std::nullopt},
-        {"/oversized", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20Z")" + big + "}"), std::nullopt},
+        {"/server-error", support::Reply(500, R"({"currentDateTime":"2024-05-01T10:20Z"})"), std::nullopt,
+         "status 500"},
+        {"/oversized", support::Reply(200, R"({"currentDateTime":"2024-05-01T10:20Z")" + big + "}"), std::nullopt,
+         "larger than 64 KiB"},
+        {"/huge", support::Reply(200, std::string(10 << 20, ' ')), std::nullopt, "larger than 1 MiB"},
     };
     LoopbackServer server(SOCK_STREAM);
     support::ServeHttp(server, [&cases](const std::string& line) {
@@ -115,6 +121,7 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
     support::ErrorLog errors;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
+        errors.Infos.clear();
         app.reset();
         Results.clear();
         app = std::make_unique<engine::Application>(sim.Device);
@@ -129,6 +136,9 @@ TEST_F(TrustedClock, AcceptsOnlyASoundWebAnswer) {
         EXPECT_EQ(NetworkTimeHelper::IsSync(), c.Expected.has_value());
         const DateTime expected = c.Expected.value_or(DateTime::FromUnixMs(sim.Clock->UtcNowMs()));
         EXPECT_EQ(NetworkTimeHelper::GetTime().UnixSeconds(), expected.UnixSeconds());
+        EXPECT_TRUE(std::ranges::any_of(errors.Infos, [&](const std::string& line) {
+            return line.find("[NetworkTime]") != std::string::npos && line.find(c.Logged) != std::string::npos;
+        })) << c.Logged;
     }
     // A server's bad answer is the network's fault, not the game's: no error line.
     EXPECT_TRUE(errors.Lines.empty()) << errors.Lines.front();
@@ -255,6 +265,46 @@ TEST_F(TrustedClock, AnUnforcedRequestWithinOneAndAHalfSecondsIsRefused) {
     // A forced one is not held back.
     NetworkTimeHelper::InitNetworkTime(true);
     EXPECT_EQ(Results.size(), 2u);
+}
+
+TEST_F(TrustedClock, RetriesComeEveryOneAndAHalfSecondsWhateverTheFrameTime) {
+    for (double step : {1.0 / 60, 0.02, 0.05, 0.1, 0.3}) {
+        SCOPED_TRACE(step);
+        app.reset();
+        Results.clear();
+        app = std::make_unique<engine::Application>(sim.Device);
+        NetworkTimeHelper::OnNetworkTimeGet().Add(engine::Delegate<void(bool)>::Unowned(
+            [this](bool trusted) { Results.push_back(trusted); }));
+        NetworkTimeHelper::Configure({});  // no source: every attempt fails at once
+        NetworkTimeHelper::InitNetworkTime(true);
+        while (app->Clock().UnscaledSinceStart < 6.1) Frame(step);
+        // At 0, 1.5, 3, 4.5 and 6 s; a retry refused by a rounding would wait until the next one.
+        EXPECT_EQ(Results.size(), 5u);
+    }
+}
+
+TEST_F(TrustedClock, ASilentNetworkIsLoggedOnceAMinuteNotEveryAttempt) {
+    // Nothing listens on the port any more: each attempt is refused by the web service and then by NTP.
+    std::uint16_t port = 0;
+    {
+        LoopbackServer closed(SOCK_DGRAM);
+        port = closed.Port;
+    }
+    NetworkTimeHelper::Configure({"http://127.0.0.1:" + std::to_string(port), "127.0.0.1", port});
+    support::ErrorLog log;
+    NetworkTimeHelper::InitNetworkTime(true);
+    const auto clockLines = [&log] {
+        return std::ranges::count_if(log.Infos, [](const std::string& l) { return l.starts_with("[NetworkTime]"); });
+    };
+    // Some forty attempts in a minute of play.
+    while (app->Clock().UnscaledSinceStart < 59) {
+        Frame(0.25);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(Results.size(), 10u);
+    ASSERT_EQ(clockLines(), 1);
+    EXPECT_NE(log.Infos.front().find("the web service did not answer"), std::string::npos);
+    EXPECT_NE(log.Infos.front().find("the time server did not answer"), std::string::npos);
 }
 
 TEST_F(TrustedClock, RestoresTheSavedTimeWhenWallClockAndUptimeMovedAlike) {

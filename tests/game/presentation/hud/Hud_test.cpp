@@ -203,6 +203,7 @@ TEST_F(Hud, TheClockReadsTwelveHourTimeAndAppearsOnceTheGameTimeTicks) {
     EXPECT_FALSE(shown()) << "the game time stands still until the progress loads";
     clock.ApplyLoadedProgress(9, "10");
     EXPECT_TRUE(shown());
+    EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:00 AM") << "the loaded time, before any minute passes";
     clock.SetTime(Tessarn::GameDayTime{9, 40});
     EXPECT_EQ(Text(hud, "Panel/LocationCard/Clock/Time"), "09:40 AM");
     clock.BlockTime(this);
@@ -247,6 +248,31 @@ TEST_F(Hud, StaffNoticesShowTheServicesIconOrNoneAndTheCountForSevenSeconds) {
     publish(Tessarn::BuildingType::Toilet, 1);
     ASSERT_EQ(notices.Lines().size(), 1u);
     EXPECT_EQ(icon(notices.Lines()[0]), "");
+}
+
+TEST_F(Hud, PillsAndTilesKeepTheirProportionsAndStayOnScreenAtEveryWindowSize) {
+    // Scaled by the fitting side, as the game's interface canvas is.
+    Manager()._canvas->Owner().GetComponent<engine::CanvasScaler>()->Mode = engine::ScaleMode::Expand;
+    auto& hud = ShowHud();
+    auto& ui = *app->Find<engine::UiSystem>();
+    const char* parts[] = {"Panel/TopBar/Coins", "Panel/BottomBar/Map", "Panel/LocationCard", "Panel/Settings"};
+    auto shape = [&](const char* path) {
+        const engine::RectF& box = Part(hud, path).GetComponent<engine::RectTransform>()->ScreenRect();
+        return box.Width / box.Height;
+    };
+    std::vector<float> authored;
+    for (const char* path : parts) authored.push_back(shape(path));
+
+    for (glm::vec2 screen : {glm::vec2{900, 700}, glm::vec2{1280, 720}, glm::vec2{540, 960}, glm::vec2{600, 1300}}) {
+        ui.SetScreen(screen);
+        Frames(2);
+        for (std::size_t i = 0; i < std::size(parts); ++i) {
+            const engine::RectF& box = Part(hud, parts[i]).GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_NEAR(shape(parts[i]) / authored[i], 1.0f, 0.01f) << parts[i] << " at " << screen.x << "x" << screen.y;
+            EXPECT_GE(box.X, 0.0f) << parts[i];
+            EXPECT_LE(box.Right(), screen.x + 0.5f) << parts[i];
+        }
+    }
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ TEST_F(InputServiceTest, BuildingSignsAndHitboxesTakeTheTapInOrderAlsoWhileLocke
     const std::string parent = ". Parent: Shelter, Pos: ";
     const Case cases[] = {
         {true, true, true, 1, 0, 0, {}},
-        {false, true, true, 0, 1, 0, {"No view for BuildingUnconstructedBuildingHitbox" + parent}},
+        {false, true, true, 0, 1, 0, {"[Input] No view for BuildingUnconstructedBuildingHitbox" + parent}},
         {false, false, true, 0, 0, 1,
-         {"No view for BuildingUnconstructedBuildingHitbox" + parent, "No view for BuildingEmployeeSignHitbox" + parent}},
+         {"[Input] No view for BuildingUnconstructedBuildingHitbox" + parent, "[Input] No view for BuildingEmployeeSignHitbox" + parent}},
         {false, false, false, 0, 0, 0,
-         {"No view for BuildingUnconstructedBuildingHitbox" + parent, "No view for BuildingEmployeeSignHitbox" + parent,
-          "No view for building hitbox" + parent}},
+         {"[Input] No view for BuildingUnconstructedBuildingHitbox" + parent, "[Input] No view for BuildingEmployeeSignHitbox" + parent,
+          "[Input] No view for building hitbox" + parent}},
     };
     int blocker = 0;
     for (bool locked : {false, true}) {

@@ -151,7 +151,7 @@ TEST_F(ViewGeneratorTest, AMissingTemplateOrAWrongClassYieldsNoViewOrAnError) {
     EXPECT_EQ(ViewGenerator::GetOrCreateItemView<IView>("Prefabs/UI/Gone", true), nullptr);
     EXPECT_EQ(ViewGenerator::GetOrCreateItemView<IView>("Prefabs/UI/Gone", true), nullptr);
     engine::Log::RemoveListener(id);
-    EXPECT_EQ(std::count(info.begin(), info.end(), "Gone in absence"), 2);
+    EXPECT_EQ(std::count(info.begin(), info.end(), "[Views] Gone in absence"), 2);
 
     EXPECT_THROW(ViewGenerator::GetOrCreateItemView<BadgeView>("Prefabs/UI/Dot", true), InvalidViewCastError);
     EXPECT_THROW(ViewGenerator::GetOrCreateItemView<IView>("Prefabs/Plain", true), InvalidViewCastError);

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "WindowFixture.h"
+#include "support/ErrorLog.h"
 #include "engine/ui/UiInput.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
@@ -64,7 +65,14 @@ TEST_F(Windows, HidingEndsTheButtonsAndTheHideScopedSubscriptionsEvenWhenTheClos
     Manager().OnClosePopup.Add(engine::Delegate<void()>::Unowned([&closes] { ++closes; }));
 
     window.FailOnHide = true;
-    window.Hide();
+    {
+        // A failed step is an error, so that a scenario that meets it fails.
+        support::ErrorLog log;
+        window.Hide();
+        ASSERT_EQ(log.Lines.size(), 1u);
+        EXPECT_NE(log.Lines[0].find("[Popup] Closing of "), std::string::npos) << log.Lines[0];
+        EXPECT_TRUE(log.Warnings.empty());
+    }
     EXPECT_EQ(window.MappedButtonCount(), 0u);
     EXPECT_EQ(window.HideScopedSubscriptionCount(), 0u);
     Tessarn::EventBuses::Current().Service.Publish(EventPetFed{});

@@ -183,7 +183,7 @@ TEST_F(TutorialDialogue, AForcedSearchFindsAnInactiveElementInTheWindowAndRegist
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_EQ(tutorial.GetTutorialElement(TutorialElementType::AskClickContinue, "yes"), &element);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Forcing tutorial element search AskClickContinue no");
+    EXPECT_EQ(errors[0], "[Tutorial] Forcing tutorial element search AskClickContinue no");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void UIPurchaseButton::Apply(const UIMaterial& material) const {
 void ExtendedUIPurchaseButton::Awake() {
     UIPurchaseButton::Awake();
     if (_button && !dynamic_cast<ExtendedButton*>(_button.TryGet()))
-        engine::Log::Error("[ExtendedUIPurchaseButton] {}: its button is not a sprite-swapping button", Owner().Path());
+        engine::Log::Error("[Purchase] {}: its button is not a sprite-swapping button", Owner().Path());
 }
 
 void UIResourcesText::Describe(engine::ClassBuilder<UIResourcesText>& c) {

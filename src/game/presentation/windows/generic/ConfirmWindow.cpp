@@ -22,7 +22,7 @@ void ConfirmWindow::OnShow(const PopupArgs& args) {
     if (const auto* given = std::any_cast<ConfirmWindowArgs>(&args)) {
         _windowArgs = *given;
     } else {
-        if (args.has_value()) engine::Log::Error("[ConfirmWindow] shown with arguments of another kind");
+        if (args.has_value()) engine::Log::Error("[Popup] shown with arguments of another kind");
         _windowArgs = ConfirmWindowArgs{};
     }
     if (auto* title = _titleText.TryGet()) {

@@ -117,7 +117,7 @@ void SettingsWindow::OnShare() {
     platform::ShareResult result{"Unavailable", {}};
     if (auto* device = engine::Application::Current().Device().System.get())
         result = device->Share(Lang::Get("Share_Message", ESheet::Interface), Utils::TessarnConstants::StorePageUrl);
-    engine::Log::Info("Share result: {}, selected app: {}", result.Result, result.Target);
+    engine::Log::Info("[Popup] Share result: {}, selected app: {}", result.Result, result.Target);
 }
 
 void SettingsWindow::OnDiscord() {

@@ -26,7 +26,7 @@ void TooltipWindow::OnShow(const PopupArgs& args) {
     AbstractPopupBase::OnShow(args);
     const auto* request = std::any_cast<EventRequestShowTooltip>(&args);
     if (!request || !request->Tooltip) {
-        engine::Log::Error("[TooltipWindow] shown without a tooltip request");
+        engine::Log::Error("[Popup] shown without a tooltip request");
         _tooltipRequest.reset();
         return;
     }
