@@ -13,7 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/IdlePacer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "engine/ui/UiDrawList.h"
@@ -164,9 +163,11 @@ private:
         picture.Interface = InterfaceDigest(_engine.Ui().DrawList());
         engine::SceneRenderer* scenes = engine::SceneRenderer::Find();
         if (!scenes || !_engine.Graphics()) return picture;
-        const platform::Size size = _engine.Graphics()->FrameSize();
+        const engine::Renderer& renderer = *_engine.Graphics();
+        const platform::Size size = renderer.FrameSize();
         picture.World = WorldDigest(*scenes, glm::vec2(size.Width, size.Height));
-        picture.Moving = scenes->DynamicCount() > 0 || scenes->Particles().Count() > 0;
+        // Moving things are drawn over the kept still world: items, see-through items, particles.
+        picture.Moving = renderer.Stats().DynamicItems > 0;
         return picture;
     }
 
