@@ -29,7 +29,7 @@ std::string FrameSummary::ToJson() const {
 
 std::string FrameSummary::ToText() const {
     return fmt::format("{:.0f} fps, {} of {} drawn, frame {:.1f} ms, p99 {:.0f} ms\n"
-                       "CPU {:.1f} ms a frame, {:.2f} cores busy",
+                       "CPU {:.1f} ms a frame, {:.2f} cores",
                        Fps, Drawn, Frames, FrameMs, FrameP99Ms, CpuMsPerFrame, CoresBusy);
 }
 

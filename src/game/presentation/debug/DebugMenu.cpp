@@ -1,5 +1,7 @@
 #include "game/presentation/debug/DebugMenu.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -7,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
@@ -71,6 +74,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_ShowTutorialBar>("Btn_ShowTutorialBar")
         .Operation<&DebugMenu::Btn_ShowLogViewer>("Btn_ShowLogViewer")
         .Operation<&DebugMenu::Btn_DisableManagers>("Btn_DisableManagers")
+        .Operation<&DebugMenu::Btn_AntiAliasing>("Btn_AntiAliasing")
         .Operation<&DebugMenu::Btn_ResetMerge>("Btn_ResetMerge");
 }
 
@@ -90,13 +94,44 @@ void DebugMenu::Update(float deltaTime) {
     ShowFrameStats();
 }
 
+namespace {
+
+const char* SmoothingName(engine::AntiAliasing mode) {
+    switch (mode) {
+        case engine::AntiAliasing::None: return "none";
+        case engine::AntiAliasing::Msaa4: return "4x";
+        case engine::AntiAliasing::Auto: break;
+    }
+    return "by device";
+}
+
+}  // namespace
+
 /// The desktop loop counts its frames; the driver and the tests run without it and show none.
 void DebugMenu::ShowFrameStats() {
     auto* label = _frameStatsText.TryGet();
-    const auto* stats = engine::Application::Current().Find<engine::FrameStats>();
+    const engine::Application& app = engine::Application::Current();
+    const auto* stats = app.Find<engine::FrameStats>();
     if (!label) return;
     label->Owner().SetActive(stats != nullptr);
-    if (stats) label->SetText(stats->Summary().ToText());
+    if (!stats) return;
+    std::string text = stats->Summary().ToText();
+    if (const auto* renderer = app.Find<engine::Renderer>())
+        text += fmt::format(", edges {} ({})", SmoothingName(renderer->AntiAliasingInUse()),
+                            SmoothingName(renderer->GetAntiAliasing()));
+    label->SetText(std::move(text));
+}
+
+/// Steps the world's edge smoothing through by device, none and 4x, to compare their cost live.
+void DebugMenu::Btn_AntiAliasing() {
+    auto* renderer = engine::Application::Current().Find<engine::Renderer>();
+    if (!renderer) return;
+    switch (renderer->GetAntiAliasing()) {
+        case engine::AntiAliasing::Auto: renderer->SetAntiAliasing(engine::AntiAliasing::None); break;
+        case engine::AntiAliasing::None: renderer->SetAntiAliasing(engine::AntiAliasing::Msaa4); break;
+        case engine::AntiAliasing::Msaa4: renderer->SetAntiAliasing(engine::AntiAliasing::Auto); break;
+    }
+    ShowFrameStats();
 }
 
 void DebugMenu::FillLabels() {

@@ -44,6 +44,7 @@ public:
     void Btn_ShowTutorialBar();
     void Btn_ShowLogViewer();
     void Btn_DisableManagers();
+    void Btn_AntiAliasing();
     void Btn_ResetMerge() {}
 
     engine::Ref<engine::InputField> CoinsInputField;
