@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/DesktopLoop.h"
 #include "app/GameStart.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -11,10 +12,6 @@
 #include "platform/desktop/DisplayCheck.h"
 
 namespace {
-// Our own limiter paces the frames (the window's vsync is off): at the clock's target frame rate,
-// or at this one until a target is set.
-constexpr int kDefaultFrameRate = 60;
-
 std::string DefaultAssetsRoot(const char* argv0) {
     std::string self = argv0;
     auto slash = self.rfind('/');
@@ -26,6 +23,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Tessarn Shelter"};
     platform::desktop::Options options;
     app::StartOptions start;
+    app::LoopOptions loop;
 #ifdef SHELTER_DEV_MENU
     start.DeveloperTools = true;
 #endif
@@ -34,6 +32,8 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", options.AssetsRoot, "folder of the built assets");
     cli.add_option("--size", size, "window size, WIDTHxHEIGHT");
     cli.add_option("--time-host", start.TimeHost, "host of the network time service");
+    cli.add_option("--stats", loop.StatsSeconds, "run this many seconds, then print the frame statistics and quit")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (options.AssetsRoot.empty()) options.AssetsRoot = DefaultAssetsRoot(argv[0]);
@@ -54,14 +54,7 @@ int main(int argc, char** argv) {
         engineOptions.Render.PresentToWindow = true;
         engine::Engine engine(device, engineOptions);
         app::StartGame(engine, start);
-        double last = device.Time->MonotonicSeconds();
-        while (engine.PumpInput()) {
-            double now = device.Time->MonotonicSeconds();
-            engine.Frame(now - last, true);
-            last = now;
-            int rate = engine.App().Clock().TargetFrameRate;
-            device.Time->SleepUntil(last + 1.0 / (rate > 0 ? rate : kDefaultFrameRate));
-        }
+        app::RunDesktopLoop(engine, loop);
         device.Data->Flush();
     } catch (const std::exception& e) {
         engine::Log::Error("[App] The game stopped: {}", e.what());

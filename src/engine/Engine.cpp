@@ -80,9 +80,11 @@ void Engine::UpdateAudio() { _app->Get<Audio>().Update(_app->Clock().UnscaledDel
 
 bool Engine::PumpInput() {
     FollowDrawableSize();
+    _inputArrived = false;
     if (!_device.Events) return !_app->QuitRequested();
     platform::InputEvent event;
     while (_device.Events->Poll(event)) {
+        _inputArrived = true;
         ToDrawablePixels(event);
         Dispatch(event);
     }

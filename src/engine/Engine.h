@@ -46,6 +46,8 @@ public:
     /// Reads the platform's pending input and dispatches it, in the drawable's pixels (window
     /// pixels times the display's density). Returns false once quitting was asked.
     bool PumpInput();
+    /// Whether the last PumpInput read any event (a desktop loop that idles wakes on it).
+    bool InputArrived() const { return _inputArrived; }
     /// One frame of `realSeconds`; draws and presents when `draw`.
     void Frame(double realSeconds, bool draw);
 
@@ -69,6 +71,7 @@ private:
     UiSystem* _ui = nullptr;
     glm::vec2 _pointerScale{1.0f, 1.0f};
     glm::vec2 _uiScreen{0.0f, 0.0f};
+    bool _inputArrived = false;
 };
 
 }  // namespace engine

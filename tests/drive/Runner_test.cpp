@@ -263,7 +263,8 @@ TEST_F(Drive, MeasuresFramesAndDrawsAboutThirtyOfThem) {
     EXPECT_EQ(fake.Frames, 600);
     EXPECT_EQ(fake.DrawnFrames, 30);
     auto stats = nlohmann::json::parse(outcome.Output);
-    for (const char* key : {"updateMs", "updateP99Ms", "drawMs", "residentMb"}) EXPECT_TRUE(stats[key].is_number()) << key;
+    for (const char* key : {"updateMs", "updateP99Ms", "drawMs", "cpuMs", "residentMb"})
+        EXPECT_TRUE(stats[key].is_number()) << key;
     EXPECT_EQ(stats["triangles"], 1200);
     EXPECT_EQ(stats["drawCalls"], 14);
     EXPECT_EQ(stats["objects"], 300);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <random>
@@ -53,6 +54,13 @@ double ResidentMb() {
     long long size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Every thread of the process, the GL driver's rasterisers included.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 // The consent prompt's accept button: a tappable thing named "Accept" inside the window "GDPRWindow".
@@ -495,24 +503,26 @@ Outcome Runner::Stats(double seconds) {
     auto frames = std::max<long long>(1, std::llround(seconds / _options.Step));
     // Some 30 frames spread over the run are drawn; the others time the update alone.
     long long every = std::max<long long>(2, frames / kStatsDrawnFrames);
-    std::vector<double> update, drawn;
+    std::vector<double> update, drawn, drawnCpu;
     FrameStats counts;
     for (long long i = 0; i < frames; ++i) {
         bool draw = i % every == every - 1 || (i == frames - 1 && drawn.empty());
         auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ProcessCpuMs();
         Frame(draw);
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         (draw ? drawn : update).push_back(ms);
+        if (draw) drawnCpu.push_back(ProcessCpuMs() - cpuBegin);
         if (draw) counts = _target.Stats();
     }
     double updateMs = Median(update.empty() ? drawn : update);
     double drawMs = std::max(0.0, Median(drawn) - updateMs);
     Outcome outcome;
     outcome.Output = fmt::format(
-        "{{\"updateMs\":{:.3f},\"updateP99Ms\":{:.3f},\"drawMs\":{:.3f},\"triangles\":{},\"drawCalls\":{},"
-        "\"objects\":{},\"residentMb\":{:.1f}}}",
-        updateMs, Percentile(update.empty() ? drawn : update, 0.99), drawMs, counts.Triangles, counts.DrawCalls,
-        counts.Objects, ResidentMb());
+        "{{\"updateMs\":{:.3f},\"updateP99Ms\":{:.3f},\"drawMs\":{:.3f},\"cpuMs\":{:.3f},\"triangles\":{},"
+        "\"drawCalls\":{},\"objects\":{},\"residentMb\":{:.1f}}}",
+        updateMs, Percentile(update.empty() ? drawn : update, 0.99), drawMs, Median(drawnCpu), counts.Triangles,
+        counts.DrawCalls, counts.Objects, ResidentMb());
     return outcome;
 }
 

@@ -1,11 +1,15 @@
 #include "game/presentation/debug/DebugMenu.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
@@ -52,6 +56,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Field<&DebugMenu::SkipTutorOnProgressReset>("SkipTutorOnProgressReset")
         .Field<&DebugMenu::_locationProgressText>("_locationProgressText")
         .Field<&DebugMenu::_incomePerHourText>("_incomePerHourText")
+        .Field<&DebugMenu::_frameStatsText>("_frameStatsText")
         .Operation<&DebugMenu::Btn_AddCoins>("Btn_AddCoins")
         .Operation<&DebugMenu::Btn_AddGems>("Btn_AddGems")
         .Operation<&DebugMenu::Btn_AddVolunteerCurrency>("Btn_AddVolunteerCurrency")
@@ -70,12 +75,64 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_ShowTutorialBar>("Btn_ShowTutorialBar")
         .Operation<&DebugMenu::Btn_ShowLogViewer>("Btn_ShowLogViewer")
         .Operation<&DebugMenu::Btn_DisableManagers>("Btn_DisableManagers")
+        .Operation<&DebugMenu::Btn_AntiAliasing>("Btn_AntiAliasing")
         .Operation<&DebugMenu::Btn_ResetMerge>("Btn_ResetMerge");
 }
 
 void DebugMenu::OnShow(const PopupArgs& args) {
     AbstractPopupBase::OnShow(args);
     FillLabels();
+    ShowFrameStats();
+}
+
+// The line changes twice a second: a label redrawn every frame would be unreadable.
+constexpr float kFrameStatsSeconds = 0.5f;
+
+void DebugMenu::Update(float deltaTime) {
+    _frameStatsAge += deltaTime;
+    if (_frameStatsAge < kFrameStatsSeconds) return;
+    _frameStatsAge = 0.0f;
+    ShowFrameStats();
+}
+
+namespace {
+
+const char* SmoothingName(engine::AntiAliasing mode) {
+    switch (mode) {
+        case engine::AntiAliasing::None: return "none";
+        case engine::AntiAliasing::Msaa4: return "4x";
+        case engine::AntiAliasing::Auto: break;
+    }
+    return "by device";
+}
+
+}  // namespace
+
+/// The desktop loop counts its frames; the driver and the tests run without it and show none.
+void DebugMenu::ShowFrameStats() {
+    auto* label = _frameStatsText.TryGet();
+    const engine::Application& app = engine::Application::Current();
+    const auto* stats = app.Find<engine::FrameStats>();
+    if (!label) return;
+    label->Owner().SetActive(stats != nullptr);
+    if (!stats) return;
+    std::string text = stats->Summary().ToText();
+    if (const auto* renderer = app.Find<engine::Renderer>())
+        text += fmt::format(", edges {} ({})", SmoothingName(renderer->AntiAliasingInUse()),
+                            SmoothingName(renderer->GetAntiAliasing()));
+    label->SetText(std::move(text));
+}
+
+/// Steps the world's edge smoothing through by device, none and 4x, to compare their cost live.
+void DebugMenu::Btn_AntiAliasing() {
+    auto* renderer = engine::Application::Current().Find<engine::Renderer>();
+    if (!renderer) return;
+    switch (renderer->GetAntiAliasing()) {
+        case engine::AntiAliasing::Auto: renderer->SetAntiAliasing(engine::AntiAliasing::None); break;
+        case engine::AntiAliasing::None: renderer->SetAntiAliasing(engine::AntiAliasing::Msaa4); break;
+        case engine::AntiAliasing::Msaa4: renderer->SetAntiAliasing(engine::AntiAliasing::Auto); break;
+    }
+    ShowFrameStats();
 }
 
 void DebugMenu::FillLabels() {

@@ -20,6 +20,7 @@ class DebugMenu : public AbstractPopupBase {
     ENGINE_CLASS(DebugMenu, AbstractPopupBase)
 public:
     static void Describe(engine::ClassBuilder<DebugMenu>& c);
+    DebugMenu() { WantsUpdates(engine::kUpdate); }
 
     PopupType Type() const override { return PopupType::DebugMenu; }
     bool IsTopMost() const override { return true; }
@@ -43,6 +44,7 @@ public:
     void Btn_ShowTutorialBar();
     void Btn_ShowLogViewer();
     void Btn_DisableManagers();
+    void Btn_AntiAliasing();
     void Btn_ResetMerge() {}
 
     engine::Ref<engine::InputField> CoinsInputField;
@@ -51,6 +53,8 @@ public:
     engine::Ref<engine::InputField> MinuteInputField;
     engine::Ref<engine::InputField> SpeedInputField;
     engine::Ref<engine::Toggle> SkipTutorOnProgressReset;
+
+    void Update(float deltaTime) override;
 
 protected:
     void OnShow(const PopupArgs& args) override;
@@ -61,9 +65,12 @@ private:
     void AddCurrency(const engine::Ref<engine::InputField>& field, std::string_view button, CurrencyType type);
     void ResetProgress();
     void FillLabels();
+    void ShowFrameStats();
 
     engine::Ref<engine::Label> _locationProgressText;
     engine::Ref<engine::Label> _incomePerHourText;
+    engine::Ref<engine::Label> _frameStatsText;
+    float _frameStatsAge = 0.0f;
 };
 
 }  // namespace Tessarn::PopupSystem

@@ -1,0 +1,145 @@
+// A frame of the full shelter late in the game, drawn by the scene renderer at a phone's size with
+// the game's lighting, by day and by night: forty buildings of static props, sixty cats and twenty
+// people walking in view. Each frame is timed on the wall clock and in CPU time over every thread
+// (the GL driver's rasterisers too), finished with glFinish, and the bare floor draws the same
+// visible triangles in one call in the same run. Targets by day: 16.7 ms median, 25 ms p99, 60 ms
+// of CPU. Prints one JSON line a lighting; --shot FOLDER also writes each lighting's last frame.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchFloor.h"
+#include "LateGameScene.h"
+#include "Png.h"
+#include "engine/animation/AnimationClasses.h"
+#include "engine/core/Application.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene3d/SceneRenderer.h"
+#include "platform/simulated/SimWindow.h"
+#include "platform/simulated/SimulatedPlatform.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWarmFrames = 10;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[rank];
+}
+
+struct Times {
+    std::vector<double> Frame, Cpu, Floor;
+};
+
+/// One lighting: warms the caches, then alternates a game frame with a floor frame, so that a busy
+/// machine slows both alike.
+Times Measure(Application& app, bench::LateGameScene& world, bench::FloorRun& floor, int frames, int& frame) {
+    Times times;
+    for (int i = 0; i < kWarmFrames; ++i, ++frame) {
+        world.Walk(static_cast<float>(frame * kFrameSeconds));
+        app.RunFrame(kFrameSeconds, true);
+    }
+    glFinish();
+    for (int i = 0; i < frames; ++i, ++frame) {
+        const double wall = WallSeconds(), cpu = CpuSeconds();
+        world.Walk(static_cast<float>(frame * kFrameSeconds));
+        app.RunFrame(kFrameSeconds, true);
+        glFinish();
+        const double drawn = WallSeconds();
+        times.Frame.push_back((drawn - wall) * 1000.0);
+        times.Cpu.push_back((CpuSeconds() - cpu) * 1000.0);
+        floor.Frame();
+        times.Floor.push_back((WallSeconds() - drawn) * 1000.0);
+    }
+    return times;
+}
+
+void Print(const char* lighting, const Times& times, const Renderer& renderer, const SceneRenderer& scenes,
+           std::size_t floorTriangles, std::size_t cat, std::size_t person) {
+    const RenderStats& stats = renderer.Stats();
+    const double frame = Percentile(times.Frame, 0.5), floor = Percentile(times.Floor, 0.5);
+    std::printf(
+        "{\"lighting\":\"%s\",\"frames\":%zu,\"frameMs\":%.2f,\"frameP99Ms\":%.2f,\"cpuMs\":%.2f,\"cpuP99Ms\":%.2f,"
+        "\"triangles\":%zu,\"drawCalls\":%zu,\"shadowDrawCalls\":%zu,\"culled\":%zu,\"moving\":%zu,"
+        "\"floorMs\":%.2f,\"floorTriangles\":%zu,\"ratio\":%.2f,\"catTriangles\":%zu,\"personTriangles\":%zu}\n",
+        lighting, times.Frame.size(), frame, Percentile(times.Frame, 0.99), Percentile(times.Cpu, 0.5),
+        Percentile(times.Cpu, 0.99), stats.Triangles, stats.DrawCalls, stats.ShadowDrawCalls, stats.Culled,
+        scenes.DynamicCount(), floor, floorTriangles, frame / std::max(floor, 1e-6), cat, person);
+    std::fflush(stdout);
+}
+
+void Shoot(const Renderer& renderer, const std::string& folder, const char* lighting) {
+    if (folder.empty()) return;
+    const platform::Size size = renderer.FrameSize();
+    const std::string path = folder + "/late_game_" + lighting + ".png";
+    const std::string error = drive::WritePng({size.Width, size.Height, renderer.ReadPixels()}, path);
+    if (!error.empty()) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    std::string shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
+        if (option == "--shot") shots = argv[i + 1];
+    }
+    platform::simulated::Options options;
+    options.AssetsRoot = SHELTER_BENCH_ASSETS_DIR;
+    auto sim = platform::simulated::MakeSimulatedPlatform(options);
+    auto app = std::make_unique<Application>(sim.Device);
+    Renderer renderer(*sim.Window);
+    if (!renderer.IsAvailable()) {
+        std::fprintf(stderr, "no GL ES 3.0 context\n");
+        return 1;
+    }
+    SceneRenderer& scenes = SceneRenderer::Install(*app, renderer);
+    Physics::Install(*app);
+    RegisterAnimationClasses(app->Classes());
+    InstallTemplates(*app);
+    LoadPalette(app->Get<Resources>());
+    bench::LateGameScene world;
+    app->Scenes().Register("LateGame", 0, [&](Scene& scene) { world.Build(*app, scene); });
+    app->Scenes().Load("LateGame");
+    app->RunFrame(kFrameSeconds, true);
+
+    int frame = 0;
+    for (const char* lighting : {"day", "night"}) {
+        scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
+        world.Walk(0.0f);
+        bench::FloorRun floor(world.VisibleProps(scenes));
+        const Times times = Measure(*app, world, floor, frames, frame);
+        Print(lighting, times, renderer, scenes, floor.Triangles(), world.CatTriangles(scenes),
+              world.PersonTriangles(scenes));
+        Shoot(renderer, shots, lighting);
+    }
+    app.reset();
+    return 0;
+}
