@@ -3,7 +3,8 @@
 // people walking in view. Each frame is timed on the wall clock and in CPU time over every thread
 // (the GL driver's rasterisers too), finished with glFinish, and the bare floor draws the same
 // visible triangles in one call in the same run. Targets by day: 16.7 ms median, 25 ms p99, 60 ms
-// of CPU. Prints one JSON line a lighting; --shot FOLDER also writes each lighting's last frame.
+// of CPU. Prints one JSON line a lighting (worldRedrawn counts the frames that could not start from
+// the kept still world); --shot FOLDER also writes each lighting's last frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,11 +55,14 @@ double Percentile(std::vector<double> values, double share) {
 
 struct Times {
     std::vector<double> Frame, Cpu, Floor;
+    // Frames that drew the still world again rather than starting from the kept one.
+    std::size_t Redrawn = 0;
 };
 
 /// One lighting: warms the caches, then alternates a game frame with a floor frame, so that a busy
 /// machine slows both alike.
-Times Measure(Application& app, bench::LateGameScene& world, bench::FloorRun& floor, int frames, int& frame) {
+Times Measure(Application& app, const Renderer& renderer, bench::LateGameScene& world, bench::FloorRun& floor, int frames,
+              int& frame) {
     Times times;
     for (int i = 0; i < kWarmFrames; ++i, ++frame) {
         world.Walk(static_cast<float>(frame * kFrameSeconds));
@@ -73,6 +77,7 @@ Times Measure(Application& app, bench::LateGameScene& world, bench::FloorRun& fl
         const double drawn = WallSeconds();
         times.Frame.push_back((drawn - wall) * 1000.0);
         times.Cpu.push_back((CpuSeconds() - cpu) * 1000.0);
+        if (renderer.Stats().WorldCacheRedrawn) ++times.Redrawn;
         floor.Frame();
         times.Floor.push_back((WallSeconds() - drawn) * 1000.0);
     }
@@ -86,10 +91,11 @@ void Print(const char* lighting, const Times& times, const Renderer& renderer, c
     std::printf(
         "{\"lighting\":\"%s\",\"frames\":%zu,\"frameMs\":%.2f,\"frameP99Ms\":%.2f,\"cpuMs\":%.2f,\"cpuP99Ms\":%.2f,"
         "\"triangles\":%zu,\"drawCalls\":%zu,\"shadowDrawCalls\":%zu,\"culled\":%zu,\"moving\":%zu,"
-        "\"floorMs\":%.2f,\"floorTriangles\":%zu,\"ratio\":%.2f,\"catTriangles\":%zu,\"personTriangles\":%zu}\n",
+        "\"worldRedrawn\":%zu,\"floorMs\":%.2f,\"floorTriangles\":%zu,\"ratio\":%.2f,\"catTriangles\":%zu,"
+        "\"personTriangles\":%zu}\n",
         lighting, times.Frame.size(), frame, Percentile(times.Frame, 0.99), Percentile(times.Cpu, 0.5),
         Percentile(times.Cpu, 0.99), stats.Triangles, stats.DrawCalls, stats.ShadowDrawCalls, stats.Culled,
-        scenes.DynamicCount(), floor, floorTriangles, frame / std::max(floor, 1e-6), cat, person);
+        scenes.DynamicCount(), times.Redrawn, floor, floorTriangles, frame / std::max(floor, 1e-6), cat, person);
     std::fflush(stdout);
 }
 
@@ -135,7 +141,7 @@ int main(int argc, char** argv) {
         scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
         world.Walk(0.0f);
         bench::FloorRun floor(world.VisibleProps(scenes));
-        const Times times = Measure(*app, world, floor, frames, frame);
+        const Times times = Measure(*app, renderer, world, floor, frames, frame);
         Print(lighting, times, renderer, scenes, floor.Triangles(), world.CatTriangles(scenes),
               world.PersonTriangles(scenes));
         Shoot(renderer, shots, lighting);

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/PaletteLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -89,6 +96,47 @@ TEST_F(Showcase, TheRoomBuildsCleanlyWithinItsBudgetByDayAndNight) {
     Save(build + "/showcase_night.png");
     std::printf("showcase: %zu triangles, %zu draw calls, %zu static props, %zu moving\n", stats.Triangles,
                 stats.DrawCalls, scenes->StaticCount(), scenes->DynamicCount());
+}
+
+// Two still surfaces of different looks that lie at one height where they overlap fight for the same
+// pixels: the merged world's rounding picks a different one from row to row and the hidden one shows
+// in streaks. (Pieces of one colour may meet, as a wall's caps do at a corner.)
+TEST_F(Showcase, NoTwoFlatTopsOfTheStillRoomOrTheFirstLocationLieAtOneHeightWhereTheyOverlap) {
+    app->Scenes().Register("Location1", 0, [this](Scene& scene) {
+        InstallTemplates(*app).Instantiate("Locations/Location1Scenery", scene);
+    });
+    for (const char* place : {"Showcase", "Location1"}) {
+        if (app->Scenes().Active()->Name() != place) app->Scenes().Load(place);
+        struct Top {
+            std::string Name;
+            std::string Look;
+            Bounds Box;
+        };
+        std::vector<Top> tops;
+        for (GameObject* root : app->Scenes().Active()->Roots()) {
+            std::vector<MeshRenderer*> renderers;
+            root->GetComponentsInChildren(renderers);
+            for (MeshRenderer* renderer : renderers) {
+                const MeshShape shape = renderer->Shape();
+                const bool flatTop = shape == MeshShape::Plane || shape == MeshShape::RoundedBox || shape == MeshShape::Cylinder;
+                if (!renderer->IsStatic() || !flatTop) continue;
+                const glm::mat4& model = renderer->GetTransform().LocalToWorld();
+                tops.push_back({renderer->Owner().Name(), renderer->GetColor().ToHex(),
+                                renderer->GetMesh(scenes->Library())->GetBounds().Transformed(model)});
+            }
+        }
+        ASSERT_GT(tops.size(), 20u) << place;
+        for (std::size_t a = 0; a < tops.size(); ++a) {
+            for (std::size_t b = a + 1; b < tops.size(); ++b) {
+                const Bounds& p = tops[a].Box;
+                const Bounds& q = tops[b].Box;
+                const float acrossX = std::min(p.Max.x, q.Max.x) - std::max(p.Min.x, q.Min.x);
+                const float acrossZ = std::min(p.Max.z, q.Max.z) - std::max(p.Min.z, q.Min.z);
+                if (acrossX <= 0.01f || acrossZ <= 0.01f || tops[a].Look == tops[b].Look) continue;
+                EXPECT_GT(std::abs(p.Max.y - q.Max.y), 0.001f) << place << ": " << tops[a].Name << " and " << tops[b].Name;
+            }
+        }
+    }
 }
 
 }  // namespace
