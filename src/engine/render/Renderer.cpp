@@ -163,6 +163,8 @@ constexpr float kCasterHeight = 8.0f;
 constexpr float kFitMargin = 1.3f;
 // The most rects the still world is drawn into again for moving shadows in one frame.
 constexpr std::size_t kMostShadeRects = 4;
+// Past this many moving casters their rects are joined into one at once: weighing every pair costs more.
+constexpr std::size_t kMostMergedRects = 64;
 constexpr std::size_t kFewTriangles = 10000;
 
 }  // namespace
@@ -648,25 +650,30 @@ struct Renderer::State {
     /// Joins rects that overlap or lie close, and any beyond kMostShadeRects: each rect draws the
     /// still world's meshes under it again, so fewer rects save vertex work at the cost of pixels.
     static void MergeNearby(std::vector<glm::ivec4>& rects) {
+        if (rects.size() > kMostMergedRects) rects = {Union(rects)};
         while (rects.size() > 1) {
             std::size_t bestA = 0, bestB = 1;
             long long bestAdded = std::numeric_limits<long long>::max();
             for (std::size_t a = 0; a < rects.size(); ++a) {
                 for (std::size_t b = a + 1; b < rects.size(); ++b) {
-                    const long long added = Area(Union({rects[a], rects[b]})) - Area(rects[a]) - Area(rects[b]);
+                    const long long added = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]);
                     if (added < bestAdded) bestAdded = added, bestA = a, bestB = b;
                 }
             }
             const long long parts = Area(rects[bestA]) + Area(rects[bestB]);
             if (rects.size() <= kMostShadeRects && bestAdded * 2 > parts) return;
-            rects[bestA] = Union({rects[bestA], rects[bestB]});
+            rects[bestA] = Union(rects[bestA], rects[bestB]);
             rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bestB));
         }
     }
 
+    static glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+    }
+
     static glm::ivec4 Union(const std::vector<glm::ivec4>& rects) {
         glm::ivec4 all = rects.front();
-        for (const glm::ivec4& r : rects) all = {std::min(all.x, r.x), std::min(all.y, r.y), std::max(all.z, r.z), std::max(all.w, r.w)};
+        for (const glm::ivec4& r : rects) all = Union(all, r);
         return all;
     }
 
