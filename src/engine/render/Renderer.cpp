@@ -306,13 +306,7 @@ struct Renderer::State {
             // Moving things are drawn after the smoothing, into the present target, against the
             // world's depth: their small bright details (eyes and their shine) stay crisp.
             PresentFbo = MakeFramebuffer(PresentColor, PresentDepth, "present", size);
-            glGenTextures(1, &WorldColor);
-            glBindTexture(GL_TEXTURE_2D, WorldColor);
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.Width, size.Height);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            WorldColor = MakeSampledTexture(GL_RGBA8, size.Width, size.Height);
             glGenFramebuffers(1, &WorldFbo);
             glBindFramebuffer(GL_FRAMEBUFFER, WorldFbo);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, WorldColor, 0);
@@ -353,17 +347,24 @@ struct Renderer::State {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    void MakeShadowMap(GLuint& framebuffer, GLuint& texture) {
-        const int size = Options.ShadowMapSize;
+    /// A texture of one level, filtered linearly and clamped at its edges; it stays bound.
+    static GLuint MakeSampledTexture(GLenum format, int width, int height) {
+        GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        // 24-bit depth: 16-bit would halve the memory but costs the software driver a seventh more a
-        // frame to filter.
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return texture;
+    }
+
+    void MakeShadowMap(GLuint& framebuffer, GLuint& texture) {
+        const int size = Options.ShadowMapSize;
+        // 24-bit depth: 16-bit would halve the memory but costs the software driver a seventh more a
+        // frame to filter.
+        texture = MakeSampledTexture(GL_DEPTH_COMPONENT24, size, size);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &framebuffer);
