@@ -1,12 +1,22 @@
 #pragma once
 #include "game/framework/services/Service.h"
+#include "game/progress/ProgressEnums.h"
+#include "game/shop/managers/ManagerOfferBonusData.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The paid manager offers the player owns and the bonuses they give.
 class PaidOfferService : public Service {
 public:
-    // UNBUILT
+    /// The summed bonus of the owned offers of that bonus type; 0 while none is owned.
+    float GetManagerSumBonus(ManagerOfferBonusType type) const {
+        (void)type;
+        return 0;  // UNBUILT: the owned offers
+    }
+    bool IsManagerBought(ManagerOfferType offer) const {
+        (void)offer;
+        return false;  // UNBUILT: the owned offers
+    }
 };
 
 }  // namespace Tessarn

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -6,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/progress/ProgressModel.h"
+#include "game/world/buildings/BuildingTypes.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
@@ -30,6 +32,11 @@ public:
     virtual void LoadFromModel(engine::Shared<BuildingModel> model) {
         Model = std::move(model);
         // UNBUILT: the level, upgrades and researches read from the record.
+    }
+    /// The current value of a stat (the stats of its level and upgrades).
+    virtual std::optional<float> GetStatValue(BuildingStatType type) const {
+        (void)type;
+        return std::nullopt;  // UNBUILT: the stats of the level and the upgrades
     }
     virtual void Open() {}   // UNBUILT: opens the building for its visitors
     virtual void Close() {}  // UNBUILT: closes it until it is bought

@@ -26,6 +26,11 @@ public:
     }
     /// The building with that id, or none.
     engine::Shared<Building> GetBuildingById(const std::string&) const { return {}; }  // UNBUILT
+    /// The first building whose exact class is T, or none.
+    template <class T>
+    engine::Shared<T> GetBuildingOfType() const {
+        return {};  // UNBUILT: the registry holds no buildings yet
+    }
     /// Calls `action` with each building's id and the building, in the order they were made.
     void ForeachBuilding(const std::function<void(const std::string&, Building&)>& action) const {
         (void)action;  // UNBUILT: the registry holds no buildings yet
