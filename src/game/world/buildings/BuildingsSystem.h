@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,15 @@ public:
     void ForeachBuilding(const std::function<void(const std::string&, Building&)>& action) const {
         (void)action;  // UNBUILT: the registry holds no buildings yet
     }
+    /// Reward grants: the first closed building with that economy id opens.
+    void BuyBuilding(const std::string& economyId) { (void)economyId; }  // UNBUILT: the registry
+    /// The upgrade of the first building with that economy id rises to `amount` when below it.
+    void TryUpgradeBuildingWithEconomyId(const std::string& economyId, const std::string& upgradeId, std::int32_t amount,
+                                         bool force) {
+        (void)economyId, (void)upgradeId, (void)amount, (void)force;  // UNBUILT: the registry
+    }
+    /// Every gem-priced upgrade of every building to its top level, `amount` times.
+    void TryUpgradeAllGemObjects(std::int32_t amount, bool force) { (void)amount, (void)force; }  // UNBUILT: the registry
     // UNBUILT: the developer menu's shortcuts over every building of the location.
     void FullyUpgradeAllBuildings() {}
     void BuyAllBuildings() {}
