@@ -166,12 +166,22 @@ TEST_F(AverageEconomics, NoTriggerChangesAFigureBeforeEveryBuildingExists) {
 }
 
 TEST_F(AverageEconomics, AServiceSpreadsItsIncomeOverItsWorkingHours) {
-    ServiceKind canteen("canteen", BuildingType::Canteen, 240, 10);
-    average.Buildings = {&canteen};
-    average.TryRecalculate();
-    EXPECT_FLOAT_EQ(average.CurrentBaseAverageIncomePerGameHour(), 100);  // 240 / 24 x 10
-    EXPECT_FLOAT_EQ(average.CurrentAverageIncomePerGameHour(), 200);
-    EXPECT_EQ(average.GetBuildingHourIncome("canteen"), 100) << "a service's entry is made even without its load";
+    struct Case {
+        GameDayTimeInterval Hours;
+        float PerGameHour;
+    };
+    for (const Case& c : {Case{{{8, 0}, {18, 0}}, 100},  // 240 / 24 x 10
+                          Case{{{22, 0}, {6, 0}}, 80},   // over midnight: 8 hours, not -16
+                          Case{{{-2, 0}, {6, 0}}, 80},   // from the previous evening
+                          Case{{{9, 0}, {9, 0}}, 240}}) {  // ends that meet: open all day
+        ServiceKind canteen("canteen", BuildingType::Canteen, 240, 0);
+        canteen.Hours = c.Hours;
+        average.Buildings = {&canteen};
+        average.TryRecalculate();
+        EXPECT_FLOAT_EQ(average.CurrentBaseAverageIncomePerGameHour(), c.PerGameHour) << c.Hours.Time1.Hour;
+        EXPECT_FLOAT_EQ(average.CurrentAverageIncomePerGameHour(), 2 * c.PerGameHour);
+        EXPECT_EQ(average.GetBuildingHourIncome("canteen"), c.PerGameHour) << "made even without its load";
+    }
 }
 
 TEST_F(AverageEconomics, EachBuildingNetsItsIncomeWithoutBonusesLessItsOpenSpending) {

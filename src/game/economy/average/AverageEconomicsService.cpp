@@ -39,6 +39,13 @@ template <class T>
 const void* Identity(T& object) {
     return dynamic_cast<const void*>(&object);
 }
+
+/// Hours a day that a service is open. An interval over midnight (its end before its start) and
+/// one whose ends meet are open for what the clock test treats as open, not a negative span.
+float OpenHoursPerDay(const GameDayTimeInterval& hours) {
+    const float span = hours.HoursInterval();
+    return span > 0 ? span : span + 24.0f;
+}
 }  // namespace
 
 AverageEconomicsService::AverageEconomicsService()
@@ -124,7 +131,7 @@ void AverageEconomicsService::IncomePass(bool base) {
         const auto* service = dynamic_cast<const ServiceBuilding*>(&building);
         if (!service) return;
         // A service earns only while it is open, so its daily income spreads over its working hours.
-        const float hourly = service->GetActiveIncome(pass.Base) / 24.0f * service->WorkingHours().HoursInterval();
+        const float hourly = service->GetActiveIncome(pass.Base) / 24.0f * OpenHoursPerDay(service->WorkingHours());
         pass.Total += hourly;
         if (!pass.Base) pass.Figures.Set(Identity(building), &building, hourly);
         pass.Self._averageBuildingHourIncomeLookup[id] = hourly;
