@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
@@ -8,6 +9,7 @@
 namespace Tessarn {
 
 struct PetModel;
+class IPassiveIncomeObject;
 
 /// The loaded location's hourly passive income (earning buildings, adopted pets and a base
 /// amount), paid one tick's share at a time on the economy tick.
@@ -27,6 +29,8 @@ public:
         (void)pet;
         return 0;  // UNBUILT
     }
+    /// Calls `action` for each earning object of the location, in the order they were announced.
+    void ForeachPassiveIncomeObject(const std::function<void(IPassiveIncomeObject&)>& action) const { (void)action; }  // UNBUILT
     void FillStatisticsSummaryData(ManagementStatsSummaryData& data) const {
         data.BaseIncome = _baseLocationIncome;
         data.AdopterIncome = _currentAdoptedIncome;

@@ -13,6 +13,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/NumberConversion.h"
 #include "game/framework/utils/StringUtils.h"
+#include "game/progression/tutorial/HintClickElement.h"
 #include "game/world/locations/LocationEvents.h"
 
 namespace Tessarn {
@@ -21,10 +22,15 @@ void CurrencyWidget::Describe(engine::ClassBuilder<CurrencyWidget>& c) {
     c.Field<&CurrencyWidget::_currencyType>("_currencyType")
         .Field<&CurrencyWidget::_amountText>("_amountText")
         .Field<&CurrencyWidget::_vfx>("_vfx")
-        .Field<&CurrencyWidget::_clickButton>("_clickButton");
+        .Field<&CurrencyWidget::_clickButton>("_clickButton")
+        .Field<&CurrencyWidget::_hintClickElement>("_hintClickElement");
 }
 
-void CurrencyWidget::Awake() { _currencySystem = Get::Service<CurrencySystem>(); }
+void CurrencyWidget::Awake() {
+    _currencySystem = Get::Service<CurrencySystem>();
+    // The anchor puts its own type in front: "CurrencyPanel_Soft" is the coin counter's id.
+    if (auto* hint = _hintClickElement.TryGet()) hint->SetAndRegisterId(std::string(engine::EnumName(_currencyType)));
+}
 
 void CurrencyWidget::OnEnable() {
     auto& bus = EventBuses::Current();

@@ -15,6 +15,7 @@ class ParticleEmitter;
 namespace Tessarn {
 
 class CurrencySystem;
+class HintClickElement;
 struct EventCurrencyChanged;
 struct EventLocationLoaded;
 
@@ -52,6 +53,7 @@ private:
     engine::Ref<engine::Label> _amountText;
     engine::Ref<engine::ParticleEmitter> _vfx;
     engine::Ref<engine::Button> _clickButton;
+    engine::Ref<HintClickElement> _hintClickElement;
     engine::Ref<CurrencySystem> _currencySystem;
     engine::Tween _animationTween;
     float _tweened = 0;

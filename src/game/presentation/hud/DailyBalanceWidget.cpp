@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/NumberConversion.h"
+#include "game/framework/utils/StringUtils.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"
 
@@ -41,9 +42,10 @@ void DailyBalanceWidget::OnDisable() {
 
 std::string DailyBalanceWidget::BalanceText(float dailyBalance) const {
     const std::int32_t whole = Utils::SaturatingToInt32(dailyBalance);
-    // A balance between -1 and 0 reads 0 but keeps the colour of a loss.
-    if (dailyBalance >= 0) return "<color=" + _positiveColorString + ">+" + std::to_string(whole) + "</color>";
-    return "<color=" + _negativeColorString + ">" + std::to_string(whole) + "</color>";
+    // Digit groups as on the counters; a balance between -1 and 0 reads 0 but keeps the colour of a loss.
+    const std::string grouped = Utils::StringUtils::GetNumberWithSpaces(std::fabs(static_cast<double>(whole)));
+    if (dailyBalance >= 0) return "<color=" + _positiveColorString + ">+" + grouped + "</color>";
+    return "<color=" + _negativeColorString + ">" + (whole < 0 ? "-" : "") + grouped + "</color>";
 }
 
 void DailyBalanceWidget::OnAverageEconomics(const engine::Shared<ViewAverageEconomics>& economics) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/ads/offers/OfferButtonsGroup.h"
+#include "game/economy/widgets/CurrencyRewardDisplayWidget.h"
 #include "game/economy/widgets/CurrencyWidget.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
 #include "game/presentation/badges/BadgeNotification.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/hud/EcoNotificationsGroupWidget.h"
 #include "game/presentation/hud/GameTimeWidget.h"
 #include "game/presentation/hud/HudProgressWidgetsGroup.h"
+#include "game/presentation/hud/IncomePerHourWidget.h"
 #include "game/presentation/hud/InfoLineWidget.h"
 #include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/hud/MajorNotificationsGroupWidget.h"
@@ -24,8 +26,10 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::IngameHud>();
     classes.Add<HudCurrencyPanel>();
     classes.Add<CurrencyWidget>();
+    classes.Add<CurrencyRewardDisplayWidget>();
     classes.Add<GameTimeWidget>();
     classes.Add<DailyBalanceWidget>();
+    classes.Add<IncomePerHourWidget>();
     classes.Add<InfoLineWidget>();
     classes.Add<EcoNotificationsGroupWidget>();
     classes.Add<MajorNotificationsGroupWidget>();

@@ -1,8 +1,12 @@
 #pragma once
+#include "game/framework/events/EventBase.h"
 #include "game/framework/services/Service.h"
 #include "game/progression/cards/CardBonusType.h"
 
 namespace Tessarn {
+
+/// The card bonuses changed (service bus).
+struct EventCardBonusUpdated : EventBase {};
 
 /// A game service of a feature still to be built; the locator already makes and ticks it.
 class CardBonusService : public Service {

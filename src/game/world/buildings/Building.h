@@ -38,6 +38,8 @@ public:
         (void)type;
         return std::nullopt;  // UNBUILT: the stats of the level and the upgrades
     }
+    /// Closed until bought, constructing while it is built, then open.
+    virtual BuildingState State() const { return BuildingState::Closed; }  // UNBUILT: the state machine
     virtual void Open() {}   // UNBUILT: opens the building for its visitors
     virtual void Close() {}  // UNBUILT: closes it until it is bought
     // UNBUILT: levels, upgrades, stats, state, energy and income.

@@ -38,6 +38,13 @@ struct EventRequestShowHintOnBuildingUpgrade : EventBase {
     std::string HintElementPostfix;
 };
 
+/// A building of the loaded location was made, with its scene view when it has one (service bus).
+struct EventBuildingLoaded : EventBase {
+    std::string Id;
+    engine::Shared<Tessarn::Building> Building;
+    engine::Ref<Tessarn::BuildingView> BuildingView;
+};
+
 /// One upgrade of a building reached `Level` (service bus).
 struct EventBuildingUpgraded : EventBase {
     std::optional<std::string> LocationId;

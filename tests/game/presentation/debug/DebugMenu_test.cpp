@@ -104,6 +104,7 @@ TEST_F(DeveloperMenu, EachCurrencyRowAddsOrTakesItsTypedAmount) {
     Type(menu->GemsInputField, " 25");
     Type(menu->VolunteerInputField, "7");
     for (const char* row : {"Coins/Action", "Gems/Action", "Volunteer/Action"}) Press(row);
+    // There is no vault here, so the cap is 0: the coins must not go through the capped path.
     EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Soft), 1500);
     EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Hard), 25);
     EXPECT_EQ(wallet.GetCurrency(Tessarn::CurrencyType::Volunteer), 7);

@@ -1,5 +1,6 @@
 #include "game/economy/income/PassiveIncomeEvents.h"
 #include "game/presentation/badges/BadgeNotification.h"
+#include "game/presentation/hud/IncomePerHourWidget.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/hud/HudFixture.h"
 #include "support/WorldPicture.h"
@@ -40,6 +41,8 @@ TEST_P(HudPicture, TheHudOverTheWorldByDayAndByNight) {
     auto& hud = *PopupManager::Instance()->FindMade(PopupType::IngameHud);
     hud.Owner().Find("Panel/BottomBar/Pets")->GetComponent<Tessarn::BadgeNotification>()->SetValue(2);
     hud.Owner().Find("Panel/BottomBar/Build")->GetComponent<Tessarn::BadgeNotification>()->SetValue(1);
+    // No income objects here: the figure is put in by hand, as a grown shelter earns it.
+    hud.Owner().Find("Panel/TopBar/Coins/Income")->GetComponent<Tessarn::IncomePerHourWidget>()->ShowIncome(1250);
     for (int i = 0; i < 40; ++i) Draw();
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::IngameHud));

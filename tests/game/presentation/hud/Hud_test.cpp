@@ -176,8 +176,11 @@ TEST_F(Hud, TheDailyBalanceTruncatesTowardZeroAndKeepsTheColourOfItsSign) {
         float Balance;
         const char* Shown;
     };
+    const std::string grouped = std::string("<color=#2FA052>+1") + kNbsp + "920</color> / day";
+    const std::string groupedLoss = std::string("<color=#F2545B>-12") + kNbsp + "345</color> / day";
     for (const Case& c : {Case{-0.5f, "<color=#F2545B>0</color> / day"}, Case{0.4f, "<color=#2FA052>+0</color> / day"},
-                          Case{1920.9f, "<color=#2FA052>+1920</color> / day"}, Case{-75.2f, "<color=#F2545B>-75</color> / day"}}) {
+                          Case{1920.9f, grouped.c_str()}, Case{-12345.2f, groupedLoss.c_str()},
+                          Case{-75.2f, "<color=#F2545B>-75</color> / day"}}) {
         auto economics = engine::MakeShared<Tessarn::ViewAverageEconomics>();
         economics->DailyBalance = c.Balance;
         Tessarn::Get::ViewVars().AverageEconomics.SetValue(economics);
