@@ -29,7 +29,9 @@ void NotEnoughCoinsPopup::OnShow(const PopupSystem::PopupArgs& args) {
     _confirmCallback = given.ConfirmCallback;
     auto* bar = _selectAmountBar.TryGet();
     if (!bar) return;
-    const float startGems = _service ? _service->GetHCPrice(static_cast<float>(given.SCAmount)) : 1.0f;
+    // Whole gems, rounded up: the slider, the price and the coins then agree, and the start buys at
+    // least the coins wanted.
+    const float startGems = _service ? std::ceil(_service->GetHCPrice(static_cast<float>(given.SCAmount))) : 1.0f;
     bar->Set(NotEnoughCurrencyService::MaxHCAmount, startGems, /*isSC=*/true, /*showMaxValue=*/false);
     bar->Amount.AddListener(engine::Bind<&NotEnoughCoinsPopup::OnAmountChanged>(this), true);
 }
