@@ -195,7 +195,7 @@ TEST_F(Shortage, TheGemQuestionSpendsOnlyOnYesAndOnlyWhatIsStillThere) {
     Wallet().SetCurrencyUntracked(CurrencyType::Hard, 50);
     Wallet().AskToSpendHardCurrency(30, "Upgrade", engine::Bind<&Buyer::Spent>(&buyer), {});
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hard), 50.0f) << "nothing is spent before the answer";
-    EXPECT_EQ(window->Arguments().Description, Lang::Get(CurrencySystem::kGemsQuestionKey, ESheet::Interface));
+    EXPECT_EQ(window->Arguments().Description, "Spend 30 gems on this? They cannot be given back.");
     EXPECT_TRUE(window->Arguments().CanCanceled);
     answer("No");
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hard), 50.0f);

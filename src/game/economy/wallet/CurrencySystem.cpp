@@ -9,6 +9,7 @@
 #include "game/economy/wallet/CurrencyCapacityService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/utils/TextFormat.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -146,7 +147,8 @@ void CurrencySystem::AskToSpendHardCurrency(std::int32_t cost, const std::string
         return;
     }
     PopupSystem::ConfirmWindowArgs args;
-    args.Description = Lang::Get(kGemsQuestionKey, ESheet::Interface);
+    args.Title = Lang::Get(kGemsTitleKey, ESheet::Interface);
+    args.Description = Utils::TextFormat::Format(Lang::Get(kGemsQuestionKey, ESheet::Interface), cost);
     args.YesButtonText = Lang::Get(kYesKey, ESheet::Common);
     args.NoButtonText = Lang::Get(kNoKey, ESheet::Common);
     // Nothing is spent before the player says yes; the answer belongs to this question alone.

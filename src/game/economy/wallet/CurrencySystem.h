@@ -23,6 +23,8 @@ struct EventRequestShowHintOnCurrencyPanel;
 /// published as EventCurrencyChanged, from which the progress writer stores it.
 class CurrencySystem : public Service {
 public:
+    static constexpr const char* kGemsTitleKey = TextKey(ESheet::Interface, "ConfirmWindow.GemsTitle");
+    /// A pattern: {0} is the number of gems asked for.
     static constexpr const char* kGemsQuestionKey = TextKey(ESheet::Interface, "ConfirmWindow.GemsAreYouSure");
     static constexpr const char* kYesKey = TextKey(ESheet::Common, "ButtonYes");
     static constexpr const char* kNoKey = TextKey(ESheet::Common, "ButtonNo");
