@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
+#include "game/framework/utils/NumberParse.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
@@ -69,6 +71,15 @@ public:
         if (!_hasSettingsLinker) engine::Log::Error("assets/SettingsLinker.json: missing or not readable");
         if (_globals.find("GroupA/GlobalEconomy") == _globals.end())
             engine::Log::Error("assets/GroupA/GlobalEconomy.json: missing");
+    }
+
+    /// The constants whose values the economy relies on: skips never free, a tick that pays, whole
+    /// incomes, a coin price curve that can be inverted and no negative start coins.
+    void CheckConstantValues() const {
+        for (const auto& [path, economy] : _globals)
+            for (const ValueRule& rule : kGlobalRules) CheckValue(path, rule, economy->GetGameConstantValue(rule.Key));
+        for (const auto& [path, economy] : _locations)
+            for (const ValueRule& rule : kLocationRules) CheckValue(path, rule, economy->GetLocationConstantValue(rule.Key));
     }
 
     /// The numbered character texts: a count constant N of the global file asks for the texts
@@ -177,6 +188,40 @@ private:
         }
     }
 
+    enum class ValueForm { Whole, Number };
+    struct ValueRule {
+        std::string_view Key;
+        ValueForm Form;
+        double Least;      // the smallest value allowed
+        bool LeastIncluded;
+        const char* Rule;  // what the message says the value must be
+    };
+    static constexpr ValueRule kGlobalRules[] = {
+        {GlobalConstant::IncomeGeneration, ValueForm::Whole, 0, false, "a whole number of game minutes above 0"},
+        {GlobalConstant::TimeSkipBase, ValueForm::Number, 0, true, "a number of at least 0"},
+        {GlobalConstant::TimeSkipPower, ValueForm::Number, 0, false, "a number above 0, so that skips are never free"},
+        {GlobalConstant::TimeSkipMultiplier, ValueForm::Number, 0, false, "a number above 0, so that skips are never free"},
+    };
+    static constexpr ValueRule kLocationRules[] = {
+        {LocationConstant::SoftCurrencyStartValue, ValueForm::Whole, 0, true, "a whole number of at least 0"},
+        {LocationConstant::BaseLocationIncome, ValueForm::Whole, -2147483648.0, true, "a whole number"},
+        {LocationConstant::NotEnoughCoinsParamA, ValueForm::Number, 0, false, "a number above 0"},
+        {LocationConstant::NotEnoughCoinsParamB, ValueForm::Number, 0, false, "a number above 0"},
+    };
+
+    static void CheckValue(const std::string& path, const ValueRule& rule, const std::optional<std::string>& text) {
+        if (!text) return;  // reported as a missing constant
+        std::optional<double> value;
+        if (rule.Form == ValueForm::Whole) {
+            if (auto whole = Utils::NumberParse::Int32(*text)) value = *whole;
+        } else {
+            value = Utils::NumberParse::Double(*text);
+        }
+        const bool fits = value && std::isfinite(*value) && (rule.LeastIncluded ? *value >= rule.Least : *value > rule.Least);
+        if (!fits)
+            engine::Log::Error("assets/{}.json: the constant \"{}\" is \"{}\", not {}", path, rule.Key, *text, rule.Rule);
+    }
+
     static constexpr const char* kLocationListPath = "Locations/GlobalLocationData";
 
     engine::Resources _resources;
@@ -265,6 +310,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.ReadAll();
     files.CheckSheetsListed();
     files.CheckConstants();
+    files.CheckConstantValues();
     files.CheckCountedTexts();
     files.CheckLocationList();
     CheckCodeTextKeys(files, sourceRoot);

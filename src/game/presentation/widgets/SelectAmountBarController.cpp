@@ -13,7 +13,12 @@ void SelectAmountBarController::Describe(engine::ClassBuilder<SelectAmountBarCon
     c.Field<&SelectAmountBarController::_amountText>("_amountText")
         .Field<&SelectAmountBarController::_maxValue>("_maxValue")
         .Field<&SelectAmountBarController::_isSC>("_isSC")
-        .Field<&SelectAmountBarController::_showMaxValue>("_showMaxValue");
+        .Field<&SelectAmountBarController::_showMaxValue>("_showMaxValue")
+        .Operation<&SelectAmountBarController::HoldDown>("HoldDown")
+        .Operation<&SelectAmountBarController::HoldUp>("HoldUp")
+        .Operation<&SelectAmountBarController::OnEndHold>("OnEndHold")
+        .Operation<&SelectAmountBarController::ToMinimum>("ToMinimum")
+        .Operation<&SelectAmountBarController::ToMaximum>("ToMaximum");
 }
 
 void SelectAmountBarController::Set(std::int32_t maxValue, float value, bool isSC, bool showMaxValue) {

@@ -30,6 +30,11 @@ public:
     void OnEndHold();
     /// Bound to the limit buttons: a negative value goes to 1, a positive one to the maximum.
     void OnClickLimits(std::int32_t value);
+    // The same, for the buttons of a template: a step of one either way, and the two limits.
+    void HoldDown() { OnStartHold(-1); }
+    void HoldUp() { OnStartHold(1); }
+    void ToMinimum() { OnClickLimits(-1); }
+    void ToMaximum() { OnClickLimits(1); }
     std::int32_t MaxValue() const { return _maxValue; }
 
     void Update(float deltaTime) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
+#include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
@@ -91,6 +92,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     RegisterHudClasses(classes);
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
+    classes.Add<NotEnoughCoinsPopup>();
 }
 
 }  // namespace Tessarn
