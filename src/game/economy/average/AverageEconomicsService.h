@@ -9,6 +9,9 @@ namespace Tessarn {
 /// The loaded location's average hourly income and spending, per building and in total.
 class AverageEconomicsService : public Service {
 public:
+    /// The location's total income per game hour without bonuses, as of the last recalculation.
+    float CurrentBaseAverageIncomePerGameHour = 0;
+
     void TryRecalculate() {}  // UNBUILT
     /// The building's average income per game hour; none before it has a figure.
     std::optional<float> GetBuildingHourIncome(const std::string& buildingId) const {

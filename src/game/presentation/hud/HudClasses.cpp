@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/ads/offers/OfferButtonsGroup.h"
+#include "game/economy/income/WorldIncomeAnimationsContainer.h"
 #include "game/economy/widgets/CurrencyWidget.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
 #include "game/presentation/badges/BadgeNotification.h"
@@ -27,6 +28,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<GameTimeWidget>();
     classes.Add<DailyBalanceWidget>();
     classes.Add<InfoLineWidget>();
+    classes.Add<WorldIncomeAnimationsContainer>();
     classes.Add<EcoNotificationsGroupWidget>();
     classes.Add<MajorNotificationsGroupWidget>();
     classes.Add<HudProgressWidgetsGroup>();
