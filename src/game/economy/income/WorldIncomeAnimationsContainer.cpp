@@ -13,7 +13,6 @@
 #include "game/framework/utils/FloatExtensions.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/presentation/hud/InfoLineWidget.h"
-#include "game/presentation/input/WorldPointer.h"
 #include "game/presentation/views/TemplatePath.h"
 
 namespace Tessarn {
@@ -72,9 +71,11 @@ void WorldIncomeAnimationsContainer::Place(Shown& shown) const {
     if (!rect || !camera || !area) return;
 
     // The world point in screen pixels (top-left origin), then in the area's canvas units
-    // (lower-left origin), where the label's anchor sits.
-    const glm::vec2 screen = WorldPointer::Of(engine::Application::Current()).ScreenSize();
-    const glm::vec3 pixel = camera->View().WorldToScreen(shown.Position, screen);
+    // (lower-left origin), where the label's anchor sits. The canvas covers the screen the world
+    // is drawn on, so its root's box is that screen.
+    const engine::RectTransform* screenRect = area;
+    while (const engine::RectTransform* parent = screenRect->ParentRect()) screenRect = parent;
+    const glm::vec3 pixel = camera->View().WorldToScreen(shown.Position, screenRect->ScreenRect().Size());
     const engine::RectF& box = area->ScreenRect();
     const float scale = area->PixelScale() > 0 ? area->PixelScale() : 1.0f;
     const float t = shown.Duration > 0 ? std::clamp(shown.Elapsed / shown.Duration, 0.0f, 1.0f) : 1.0f;
