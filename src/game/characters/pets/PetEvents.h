@@ -6,6 +6,7 @@
 namespace Tessarn {
 
 struct PetModel;
+class PetCharacter;
 
 /// A spawned pet was checked in (service bus).
 struct EventGuestCharacterCheckin : EventBase {
@@ -15,6 +16,12 @@ struct EventGuestCharacterCheckin : EventBase {
 /// A pet was checked out (service bus).
 struct EventGuestCharacterCheckout : EventBase {
     engine::Shared<PetModel> Pet;
+};
+
+/// A pet was handed to its adopter (service bus); its record's AdoptedIncome now adds to the
+/// location's income.
+struct EventPetAdopted : EventBase {
+    engine::Shared<PetCharacter> Pet;
 };
 
 /// A pet was tapped in the world: its window is asked for (view bus).

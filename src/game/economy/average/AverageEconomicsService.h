@@ -73,6 +73,9 @@ public:
     engine::Multicast<> OnRecalculateEnd;
 
 protected:
+    // Tests of the services that read the figures set them directly.
+    friend struct AverageEconomicsFigures;
+
     // Where the figures come from: the location and its income, spending and building registries.
     virtual bool IsLocationBuilt() const;
     virtual bool IsLocationLoaded() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
@@ -9,37 +10,40 @@
 namespace Tessarn {
 
 struct PetModel;
+struct EventLocationLoaded;
+struct EventLocationUnloaded;
+struct EventPassiveIncomeObjectAdded;
+struct EventPetAdopted;
+struct EventEcoCalculationTime;
 class IPassiveIncomeObject;
 
 /// The loaded location's hourly passive income (earning buildings, adopted pets and a base
-/// amount), paid one tick's share at a time on the economy tick.
+/// amount), paid one tick's share at a time on the economy tick, never beyond the vault cap.
 class PassiveIncomeSystem : public Service {
 public:
-    float GetPassiveIncomePerGameHour(bool ignoreBonuses) const {
-        (void)ignoreBonuses;
-        return 0;  // UNBUILT
-    }
-    /// The income of one economy tick for `incomePerGameHour`.
-    float OneTimeIncome(float incomePerGameHour) const {
-        (void)incomePerGameHour;
-        return 0;  // UNBUILT
-    }
+    void Init() override;
+
+    /// The objects' income plus the adopted pets' and the base income, the last two as one whole number.
+    float GetPassiveIncomePerGameHour(bool ignoreBonuses) const;
+    /// The income of one economy tick for `incomePerGameHour`: scaled by the earnings multiplier
+    /// and by the tick's share of a game hour.
+    float OneTimeIncome(float incomePerGameHour) const;
     /// One tick's income of the location, with the pet's adoption income when a pet is given.
-    float OneTimeAdoptionIncome(const engine::Shared<PetModel>& pet) const {
-        (void)pet;
-        return 0;  // UNBUILT
-    }
-    /// Calls `action` for each earning object of the location, in the order they were announced.
-    void ForeachPassiveIncomeObject(const std::function<void(IPassiveIncomeObject&)>& action) const { (void)action; }  // UNBUILT
-    void FillStatisticsSummaryData(ManagementStatsSummaryData& data) const {
-        data.BaseIncome = _baseLocationIncome;
-        data.AdopterIncome = _currentAdoptedIncome;
-        data.EnvironmentIncome = 0;  // UNBUILT: the earning objects' income.
-    }
+    float OneTimeAdoptionIncome(const engine::Shared<PetModel>& pet) const;
+    /// Calls `action` for each earning object, in the order they were announced.
+    void ForeachPassiveIncomeObject(const std::function<void(IPassiveIncomeObject&)>& action) const;
+    void FillStatisticsSummaryData(ManagementStatsSummaryData& data) const;
 
 private:
-    float _currentAdoptedIncome = 0;
-    float _baseLocationIncome = 0;
+    void OnLocationLoaded(const EventLocationLoaded& loaded);
+    void OnLocationUnloaded(const EventLocationUnloaded& unloaded);
+    void OnIncomeObjectAdded(const EventPassiveIncomeObjectAdded& added);
+    void OnPetAdopted(const EventPetAdopted& adopted);
+    void OnEcoCalculationTime(const EventEcoCalculationTime& tick);
+
+    std::vector<IPassiveIncomeObject*> _incomeObjects;
+    std::int32_t _currentAdoptedIncome = 0;
+    std::int32_t _baseLocationIncome = 0;
 };
 
 }  // namespace Tessarn

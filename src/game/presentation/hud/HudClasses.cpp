@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "game/ads/offers/OfferButtonsGroup.h"
 #include "game/economy/widgets/CurrencyRewardDisplayWidget.h"
+#include "game/economy/income/WorldIncomeAnimationsContainer.h"
 #include "game/economy/widgets/CurrencyWidget.h"
 #include "game/economy/widgets/HudCurrencyPanel.h"
 #include "game/presentation/badges/BadgeNotification.h"
@@ -31,6 +32,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<DailyBalanceWidget>();
     classes.Add<IncomePerHourWidget>();
     classes.Add<InfoLineWidget>();
+    classes.Add<WorldIncomeAnimationsContainer>();
     classes.Add<EcoNotificationsGroupWidget>();
     classes.Add<MajorNotificationsGroupWidget>();
     classes.Add<HudProgressWidgetsGroup>();

@@ -3,6 +3,7 @@
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
+#include "game/economy/income/PeriodicRewardChestView.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
@@ -26,6 +27,8 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<NoVolunteerSignHitbox>();
     classes.Add<BuildingViewHitbox>();
     classes.Add<InteractableObjectView>();
+    // Each location's reward chest stands in its scene.
+    classes.Add<PeriodicRewardChestView>();
 }
 
 }  // namespace Tessarn
