@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -153,6 +155,33 @@ TEST_P(LaterLocation, ItsStartCoinsVaultAndEnergyLetThePlayerGrow) {
     EXPECT_LE(static_cast<float>(cheapestClosed), startCoins);
     EXPECT_GT(startCap, startCoins);
     EXPECT_GE(topGeneration, topConsumption);
+}
+
+// The menus and the construction and research windows show a building's or upgrade's name under
+// its text id and its description under the id and ".Description".
+TEST_P(LaterLocation, EveryBuildingUpgradeAndResearchHasItsNameAndDescription) {
+    ASSERT_TRUE(Arrive());
+    auto economy = loader->CurrentLocationEconomy();
+    ASSERT_TRUE(economy);
+    auto keysOf = [](const char* sheet) {
+        std::ifstream in(std::string(SHELTER_ASSETS_DIR) + "/Localization/EN_" + sheet + ".json");
+        const nlohmann::json texts = nlohmann::json::parse(in);
+        std::set<std::string> keys;
+        for (const auto& entry : texts["Data"]) keys.insert(entry["key"].get<std::string>());
+        return keys;
+    };
+    const std::set<std::string> buildings = keysOf("Buildings"), upgrades = keysOf("BuildingUpgrades"),
+                                descriptions = keysOf("BuildingUpgradesDescr");
+    for (const BuildingEconomy& entry : economy->BuildingEconomies) {
+        auto building = economy->GetLocationBuilding(entry.Name);
+        ASSERT_TRUE(building && building->Economy) << entry.Name;
+        const std::string& id = building->Economy->LocalizeId;
+        EXPECT_TRUE(buildings.contains(id) && buildings.contains(id + ".Description")) << id;
+        for (const BuildingUpgradeEconomy& upgrade : building->Economy->Upgrades) {
+            EXPECT_TRUE(upgrades.contains(upgrade.LocalizeId)) << upgrade.LocalizeId;
+            EXPECT_TRUE(descriptions.contains(upgrade.LocalizeId + ".Description")) << upgrade.LocalizeId;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocation, ::testing::Values("Location2", "Location3"),
