@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -11,17 +12,13 @@ namespace {
 using namespace scenery;
 
 // The seaside and the mountain shelter as the player sees them: each builds cleanly, every plot
-// takes the tap meant for it, the ground fills the screen wherever the camera goes at both sizes
-// the game is laid out for, and the frame keeps to the budget, pictured by day and by night.
-class LaterLocation : public LocationScenery,
-                      public ::testing::WithParamInterface<std::tuple<const char*, platform::Size>> {
+// takes the tap meant for it, and the frame keeps to the budget, pictured by day and by night.
+class LaterLocation : public LocationScenery, public ::testing::WithParamInterface<const char*> {
 protected:
-    void Build() { LocationScenery::Build(std::get<1>(GetParam()), std::get<0>(GetParam())); }
-    bool Portrait() const { return std::get<1>(GetParam()).Width == 540; }
+    void Build() { LocationScenery::Build({540, 960}, GetParam()); }
 };
 
 TEST_P(LaterLocation, BuildsCleanlyAndEveryPlotTakesItsTap) {
-    if (!Portrait()) GTEST_SKIP() << "the scene is the same at every size";
     Build();
     ASSERT_TRUE(renderer->IsAvailable());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -37,21 +34,27 @@ TEST_P(LaterLocation, BuildsCleanlyAndEveryPlotTakesItsTap) {
 }
 
 TEST_P(LaterLocation, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
-    if (!Portrait()) GTEST_SKIP() << "pictured at the mock-up's size";
     Build();
     ASSERT_TRUE(renderer->IsAvailable());
-    std::string name = std::get<0>(GetParam());
+    std::string name = GetParam();
     name[0] = 'l';
     PictureWithinBudget(name);
 }
 
-TEST_P(LaterLocation, TheGroundFillsTheScreenWhereverTheCameraGoes) {
-    Build();
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocation, ::testing::Values("Location2", "Location3"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Wherever the camera goes, at both sizes the game is laid out for, the ground fills the screen.
+class LaterLocationSizes : public LocationScenery,
+                           public ::testing::WithParamInterface<std::tuple<const char*, platform::Size>> {};
+
+TEST_P(LaterLocationSizes, TheGroundFillsTheScreenWhereverTheCameraGoes) {
+    Build(std::get<1>(GetParam()), std::get<0>(GetParam()));
     ASSERT_TRUE(renderer->IsAvailable());
     ExpectGroundWhereverTheCameraGoes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocation,
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocationSizes,
                          ::testing::Combine(::testing::Values("Location2", "Location3"),
                                             ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920})),
                          [](const auto& info) {

@@ -43,7 +43,6 @@ const Color kVoid = Color::FromHex(0xFF00FF);
 
 /// A location's scenery under the game's camera on a phone-sized simulated window, with the
 /// errors logged while it builds. `Build` takes the name of the scenery's root.
-
 class LocationScenery : public ::testing::Test {
 protected:
     void Build(platform::Size size, const std::string& location) {

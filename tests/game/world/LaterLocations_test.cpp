@@ -11,25 +11,18 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/physics/Physics.h"
-#include "engine/resources/PaletteLoader.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene3d/SceneRenderer.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/services/Get.h"
-#include "game/presentation/camera/CameraClasses.h"
-#include "game/presentation/lighting/LightingClasses.h"
 #include "game/progress/ProgressModel.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/ErrorLog.h"
-#include "support/LocationServices.h"
+#include "support/ShippedLocation.h"
 
 using namespace Tessarn;
 
@@ -40,15 +33,7 @@ namespace {
 class LaterLocation : public ::testing::TestWithParam<const char*> {
 protected:
     LaterLocation() {
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, support::kLocationLoadServices, scenery);
+        app = support::StartShippedLocations(sim);
         loader = Get::Service<LocationLoadService>();
     }
 
@@ -100,21 +85,7 @@ TEST_P(LaterLocation, ItsWalkingGraphLinksEveryEntranceBothWays) {
     ASSERT_TRUE(view);
     WaypointsContainer* graph = view->Waypoints.TryGet();
     ASSERT_TRUE(graph);
-    const auto& nodes = graph->Waypoints();
-    ASSERT_FALSE(nodes.empty());
-    std::set<const MapWaypoint*> reached{nodes.front().TryGet()};
-    std::vector<const MapWaypoint*> open{nodes.front().TryGet()};
-    while (!open.empty()) {
-        const MapWaypoint* node = open.back();
-        open.pop_back();
-        for (const auto& next : node->Neighbors) {
-            ASSERT_TRUE(next.IsAlive());
-            const auto& back = next->Neighbors;
-            EXPECT_TRUE(std::any_of(back.begin(), back.end(), [&](const auto& n) { return n.TryGet() == node; }));
-            if (reached.insert(next.TryGet()).second) open.push_back(next.TryGet());
-        }
-    }
-    EXPECT_EQ(reached.size(), nodes.size());
+    support::ExpectOneTwoWayGraph(*graph);
     // A guest walks to a building's entrance: it ends on a node there.
     for (const auto& building : view->BuildingViews) {
         glm::vec3 entrance = building->Owner().Find("Entrance")->GetTransform().Position();
