@@ -36,6 +36,7 @@
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/ErrorLog.h"
 #include "support/LocationServices.h"
+#include "support/ShippedLocation.h"
 
 using namespace Tessarn;
 
@@ -46,15 +47,7 @@ namespace {
 class Location1Data : public ::testing::Test {
 protected:
     Location1Data() {
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, support::kLocationLoadServices, scenery);
+        app = support::StartShippedLocations(sim);
         loader = Get::Service<LocationLoadService>();
     }
 
@@ -142,19 +135,7 @@ TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
     ASSERT_GT(nodes.size(), 60u);
 
     // Every link runs both ways, and from the gate every node is reached.
-    std::set<const MapWaypoint*> reached{nodes.front().TryGet()};
-    std::vector<const MapWaypoint*> open{nodes.front().TryGet()};
-    while (!open.empty()) {
-        const MapWaypoint* node = open.back();
-        open.pop_back();
-        for (const auto& next : node->Neighbors) {
-            ASSERT_TRUE(next.IsAlive());
-            EXPECT_NE(std::find(next->Neighbors.begin(), next->Neighbors.end(), engine::Ref<MapWaypoint>(
-                          const_cast<MapWaypoint*>(node))), next->Neighbors.end());
-            if (reached.insert(next.TryGet()).second) open.push_back(next.TryGet());
-        }
-    }
-    EXPECT_EQ(reached.size(), nodes.size());
+    support::ExpectOneTwoWayGraph(*graph);
 
     // A walk ends on the nearest node, so every point where a character appears or goes is one.
     auto onANode = [&](glm::vec3 point) {
