@@ -32,6 +32,10 @@ public:
     using StatMap = tsl::ordered_map<BuildingStatType, float>;
 
     GenericBuilding(std::string id, engine::Shared<TTemplate> economy, glm::vec3 position, glm::vec3 entrance);
+    /// The view-model may outlive the building in a scene view: it stops asking it.
+    ~GenericBuilding() override {
+        if (ViewOrigin) ViewOrigin->CalculateLevelUpEnergyConsumption = nullptr;
+    }
 
     engine::Shared<TTemplate> BuildingEconomy;
     engine::Shared<TViewOrigin> ViewOrigin;
