@@ -215,4 +215,16 @@ TEST_F(BuildingsRegistry, TheEnergyBudgetCountsWhatIsFreeForANextLevel) {
     loader->UnloadLocation();
 }
 
+TEST_F(BuildingsRegistry, AskingForEnergyPointsAtTheGeneratorsCheapestCoinPurchase) {
+    Load();
+    std::vector<std::string> hints;
+    EventBuses::Current().View.Subscribe<EventRequestShowHintOnBuildingUpgrade>(
+        engine::Delegate<void(const EventRequestShowHintOnBuildingUpgrade&)>::Unowned(
+            [&](const EventRequestShowHintOnBuildingUpgrade& e) { hints.push_back(e.BuildingId + " " + e.UpgradeId + " " + e.HintElementPostfix); }));
+    EventBuses::Current().View.Publish(EventRequestShowEnergyBuilding{});
+    Find("Energy")->SetAllUpgradesFull();
+    EventBuses::Current().View.Publish(EventRequestShowEnergyBuilding{});
+    EXPECT_EQ(hints, (std::vector<std::string>{"Energy Generator Room", "Energy  Room"}));
+}
+
 }  // namespace
