@@ -146,6 +146,8 @@ TEST_F(Location1Data, EveryBuildingStandsOnItsPlotAndTheStartLeavesRoomToEarnAnd
     buildings->ForeachBuilding([&](const std::string& id, Building& building) {
         EXPECT_TRUE(buildings->GetBuildingViewById(id)) << id;
         EXPECT_NE(building.Position, glm::vec3(0.0f)) << id;
+        EXPECT_LT(glm::distance(building.EntrancePoint, building.Position), 4.0f) << id;
+        EXPECT_NE(building.EntrancePoint, building.Position) << id;
         consumption += building.CalculateConsumption();
     });
     for (const char* id : {"Reception", "Parking", "Vault", "Energy", "Management"})

@@ -3,6 +3,7 @@
 #include "game/economy/income/IPassiveIncomeObject.h"
 #include "game/economy/income/PassiveIncomeEvents.h"
 #include "game/economy/wallet/CurrencyEvents.h"
+#include "game/framework/time/GameTimeService.h"
 #include "game/presentation/audio/AudioEvents.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/world/buildings/EnergyObjects.h"
@@ -172,6 +173,14 @@ TEST_F(BuildingsRegistry, AServiceBuildingWorksWithinItsHoursOverMidnight) {
         EXPECT_EQ(canteen->GetViewOrigin().Cast<ServiceBuildingViewOrigin>()->IsWorking.Value(), c.Working);
         EXPECT_EQ(closings, c.Closings);
     }
+    // The clock's jumps reach the hours whenever the quarter hour changes, not only on its minute.
+    auto* clock = Get::Service<GameTimeService>();
+    clock->SetTime({23, 7});
+    EXPECT_TRUE(canteen->IsWorking());
+    clock->SetTime({6, 22});
+    EXPECT_FALSE(canteen->IsWorking());
+    EXPECT_EQ(closings, 2);
+
     // Working, but not bought: no pet is sent there.
     services->UpdateBuildingsActivity(TimeSpan::FromMinutes(23 * 60));
     EXPECT_FALSE(services->GetWorkingBuilding(BuildingType::Canteen));
