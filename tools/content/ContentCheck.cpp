@@ -1,11 +1,14 @@
 #include "tools/content/ContentCheck.h"
 
+#include "tools/content/BuildingRules.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -143,10 +146,56 @@ public:
         }
     }
 
+    /// The building rules of every location economy, with its scene when the list names one.
+    void CheckBuildings(const std::string& assetsRoot) {
+        std::set<std::string> researchIds;
+        for (const auto& [path, economy] : _locations) {
+            const std::string file = "assets/" + path + ".json";
+            std::optional<SceneBuildings> scene;
+            if (_locationList)
+                for (const auto& info : _locationList->Locations)
+                    if (info && info->HasViewTemplate() && path.ends_with("/" + info->Economy))
+                        scene = ReadSceneBuildings("Locations/" + info->ViewTemplateName);
+            CheckLocationBuildings(file, *economy, scene, (fs::path(assetsRoot) / "Icons").string());
+            CheckResearchIdsAcrossLocations(file, *economy, researchIds);
+        }
+    }
+
     const std::vector<std::string>& Templates() const { return _templates; }
     engine::Resources& Assets() { return _resources; }
 
 private:
+    /// The location index and the building views of a scene template and the templates it
+    /// instances; none when the template is missing.
+    std::optional<SceneBuildings> ReadSceneBuildings(const std::string& path) {
+        SceneBuildings scene;
+        std::set<std::string> visited;
+        std::function<bool(const std::string&)> read = [&](const std::string& templatePath) {
+            if (!visited.insert(templatePath).second || !_resources.Exists<engine::Template>(templatePath)) return false;
+            std::ifstream in(_resources.FileOf(templatePath, ".json"));
+            nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+            if (tree.is_discarded()) return false;
+            CollectScene(tree, scene);
+            if (tree.is_object() && tree.contains("template") && tree["template"].is_string())
+                read(tree["template"].get<std::string>());
+            return true;
+        };
+        if (!read(path)) return std::nullopt;
+        return scene;
+    }
+
+    static void CollectScene(const nlohmann::json& node, SceneBuildings& scene) {
+        if (node.is_object()) {
+            if (auto view = node.find("BuildingView"); view != node.end() && view->is_object())
+                if (auto id = view->find("BuildingId"); id != view->end() && id->is_string()) scene.ViewIds.insert(id->get<std::string>());
+            if (auto location = node.find("LocationView"); location != node.end() && location->is_object())
+                if (auto index = location->find("LocationIndex"); index != location->end() && index->is_number_integer())
+                    scene.LocationIndex = index->get<int>();
+        }
+        if (node.is_structured())
+            for (const auto& child : node) CollectScene(child, scene);
+    }
+
     void Read(const std::string& path) {
         if (path == LocalizationSettings::kResourcePath) {
             _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
@@ -313,6 +362,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.CheckConstantValues();
     files.CheckCountedTexts();
     files.CheckLocationList();
+    files.CheckBuildings(assetsRoot);
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);

@@ -24,6 +24,7 @@
 #include "game/assembly/GameBootService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/world/buildings/BuildingsSystem.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -242,9 +243,25 @@ public:
             state["tutorial"] = Tessarn::Get::TutorialVars().IsTutorialActive.Value();
             if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
+            state["buildings"] = Buildings();
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// The loaded location's buildings in list order: id, level and construction.
+    static nlohmann::ordered_json Buildings() {
+        auto buildings = nlohmann::ordered_json::array();
+        auto* registry = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
+        if (!registry) return buildings;
+        registry->ForeachBuilding([&](const std::string& id, Tessarn::Building& building) {
+            auto origin = building.GetViewOrigin();
+            buildings.push_back({{"id", id},
+                                 {"level", building.Level()},
+                                 {"underConstruction", origin->IsUnderConstruction.Value()},
+                                 {"secondsLeft", origin->ConstructionTimer.Value()}});
+        });
+        return buildings;
     }
 
     static nlohmann::ordered_json OpenWindows() {

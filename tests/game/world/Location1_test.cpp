@@ -29,6 +29,10 @@
 #include "game/presentation/lighting/LightingClasses.h"
 #include "game/progress/ProgressModel.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/EnergyBuilding.h"
+#include "game/world/buildings/ManagementBuilding.h"
+#include "game/world/buildings/ServiceBuilding.h"
+#include "game/world/buildings/VaultBuilding.h"
 #include "game/world/locations/LocationClasses.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
@@ -124,6 +128,34 @@ TEST_F(Location1Data, LoadsWithItsCameraTargetsPositionsAndSpawnPoints) {
                               &view->AnimalServiceTruckTargetPoint, &view->AnimalServiceTruckExitPoint,
                               &view->AnimalServiceCharacterTargetPoint, &view->AnimalServicePetSpawnPoint})
         EXPECT_TRUE(point->IsAlive());
+}
+
+TEST_F(Location1Data, EveryBuildingStandsOnItsPlotAndTheStartLeavesRoomToEarnAndBuild) {
+    ASSERT_TRUE(LoadForANewPlayer());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+    auto* buildings = Get::Service<BuildingsSystem>();
+    EXPECT_EQ(buildings->GetBuildingsCount(), 12u);
+    std::int32_t consumption = 0;
+    buildings->ForeachBuilding([&](const std::string& id, Building& building) {
+        EXPECT_TRUE(buildings->GetBuildingViewById(id)) << id;
+        EXPECT_NE(building.Position, glm::vec3(0.0f)) << id;
+        EXPECT_LT(glm::distance(building.EntrancePoint, building.Position), 4.0f) << id;
+        EXPECT_NE(building.EntrancePoint, building.Position) << id;
+        consumption += building.CalculateConsumption();
+    });
+    for (const char* id : {"Reception", "Parking", "Vault", "Energy", "Management"})
+        EXPECT_EQ(buildings->GetBuildingById(id)->State(), BuildingState::Open) << id;
+    EXPECT_EQ(buildings->GetBuildingById("Canteen")->State(), BuildingState::Closed);
+
+    // Coins are earned up to a cap well above the start, pets find places, and the first
+    // purchases have the energy they need.
+    const float cap = *buildings->GetBuildingOfType<VaultBuilding>()->GetStatValue(BuildingStatType::SafeCapacity);
+    EXPECT_GE(cap, 2000);
+    EXPECT_LE(cap, 5000);
+    EXPECT_GT(*buildings->GetBuildingOfType<ManagementBuilding>()->GetStatValue(BuildingStatType::PetsAllowed), 0);
+    auto canteen = buildings->GetBuildingById("Canteen").Cast<ServiceBuilding>();
+    const std::int32_t energy = buildings->GetBuildingOfType<EnergyBuilding>()->CalculateEnergy();
+    EXPECT_GE(energy - consumption, canteen->GetViewOrigin()->BuildingEnergyConsumption());
 }
 
 TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
@@ -12,9 +13,13 @@ namespace Tessarn {
 class BuildingView : public engine::Component {
     ENGINE_CLASS(BuildingView, engine::Component)
 public:
-    static void Describe(engine::ClassBuilder<BuildingView>& c) { c.Field<&BuildingView::BuildingId>("BuildingId"); }
+    static void Describe(engine::ClassBuilder<BuildingView>& c) {
+        c.Field<&BuildingView::BuildingId>("BuildingId").Field<&BuildingView::GuestEntrancePoint>("GuestEntrancePoint");
+    }
 
     std::string BuildingId;
+    /// Where guests walk in; the building's own position when unset.
+    engine::Ref<engine::GameObject> GuestEntrancePoint;
 
     /// Shows this building's view-model.
     void SetOrigin(engine::Shared<BuildingViewOrigin> origin) {
