@@ -1,6 +1,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
@@ -38,6 +39,7 @@
 #include "game/presentation/screen/SafeArea.h"
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
+#include "game/shop/managers/ShopManagerView.h"
 
 namespace Tessarn {
 
@@ -91,6 +93,9 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     RegisterHudClasses(classes);
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
+    // The window that pays the time away, with the shop's manager card it may hold.
+    classes.Add<PopupSystem::OfflineIncomeWindow>();
+    classes.Add<ShopManagerView>();
 }
 
 }  // namespace Tessarn
