@@ -70,25 +70,53 @@ float OfflineIncomeSystem::Capacity() const {
     return _capacity ? static_cast<float>(_capacity->CurrencyTotalCapacity()) : 0.0f;
 }
 
-void OfflineIncomeSystem::ProduceOfflineIncomeRegular(std::int64_t elapsedSeconds) {
-    const float rate = BaseIncomePerGameHour();
-    const float factor = GameTimeFactor();
-    const float hours = static_cast<float>(std::max<std::int64_t>(elapsedSeconds, 0)) / 3600.0f;
-    const float vipHours = std::min(_vipTimeToConsume / 3600.0f, hours);
-    const float vipMultiplier = _vipCampaign ? _vipCampaign->VipCampaignEarningsBonusMult() : 0.0f;
-    const float booster = IncomeBoosterBonus();
+OfflinePayout OfflinePayout::Of(const OfflinePayoutInput& in) {
+    const float rate = in.IncomePerGameHour;
+    const float factor = in.GameTimeFactor;
+    const float hours = static_cast<float>(std::max<std::int64_t>(in.ElapsedSeconds, 0)) / 3600.0f;
+    const float vipHours = std::min(std::max(in.VipSeconds, 0.0f) / 3600.0f, hours);
     const float base = hours * factor * rate;
-    const float income = base * booster + (base + vipMultiplier * (rate * (vipHours * factor)));
+    OfflinePayout payout;
+    payout.Income = base * in.IncomeBooster + (base + in.VipMultiplier * (rate * (vipHours * factor)));
+    if (!std::isfinite(payout.Income)) payout.Income = 0;
+    if (in.Balance > in.Capacity)
+        payout.Paid = 0;
+    else if (in.Balance + payout.Income <= in.Capacity)
+        payout.Paid = payout.Income;
+    else
+        payout.Paid = in.Capacity - in.Balance;
+    payout.Paid = std::max(payout.Paid, 0.0f);
+    return payout;
+}
 
+std::optional<std::int32_t> SafeFullSeconds(float balance, float capacity, float ratePerSecond, float booster,
+                                            float vipSeconds, float vipMultiplier) {
+    const float boosted = ratePerSecond * (booster + 1);
+    if (!(capacity > 0) || !(boosted > 0) || !std::isfinite(boosted)) return std::nullopt;
+    const float remaining = std::max(capacity - balance, 0.0f);
+    const float vipLeft = std::max(vipSeconds, 0.0f);
+    const float fast = boosted + ratePerSecond * std::max(vipMultiplier, 0.0f);
+    // The VIP time fills at the fast rate first; what is left after it, at the boosted rate.
+    const float seconds =
+        remaining <= fast * vipLeft ? remaining / fast : vipLeft + (remaining - fast * vipLeft) / boosted;
+    return std::max(Utils::SaturatingToInt32(seconds), 0);
+}
+
+void OfflineIncomeSystem::ProduceOfflineIncomeRegular(std::int64_t elapsedSeconds) {
     const float balance = Balance();
     const float capacity = Capacity();
-    float paid = 0;
-    if (balance > capacity)
-        paid = 0;
-    else if (balance + income <= capacity)
-        paid = income;
-    else
-        paid = capacity - balance;
+    const OfflinePayout payout = OfflinePayout::Of({
+        .ElapsedSeconds = elapsedSeconds,
+        .IncomePerGameHour = BaseIncomePerGameHour(),
+        .GameTimeFactor = GameTimeFactor(),
+        .VipSeconds = _vipTimeToConsume,
+        .VipMultiplier = _vipCampaign ? _vipCampaign->VipCampaignEarningsBonusMult() : 0.0f,
+        .IncomeBooster = IncomeBoosterBonus(),
+        .Balance = balance,
+        .Capacity = capacity,
+    });
+    const float paid = payout.Paid;
+    const float income = payout.Income;
 
     KeepPayoutResult(paid, balance, capacity);
     ShowWindow(paid, income, balance, capacity);
@@ -169,15 +197,13 @@ bool OfflineIncomeSystem::TryGetSafeFullTime(std::int32_t& secondsLeft, bool val
     if (capacity <= 0) return false;
     if (validateForPush && balance / capacity >= MaxSafeFillForPush) return false;
     const float rate = BaseIncomePerGameHour() / 3600.0f * GameTimeFactor();
-    const float boosted = rate * (IncomeBoosterBonus() + 1);
-    if (!(boosted > 0)) return false;
+    const auto seconds =
+        SafeFullSeconds(balance, capacity, rate, IncomeBoosterBonus(),
+                        _vipCampaign ? _vipCampaign->VipCampaignLeftTime() : 0.0f,
+                        _vipCampaign ? _vipCampaign->CurrentExtraMultiplier() : 0.0f);
+    if (!seconds) return false;
+    secondsLeft = *seconds;
     const float remaining = std::max(capacity - balance, 0.0f);
-    const float vipLeft = _vipCampaign ? std::max(_vipCampaign->VipCampaignLeftTime(), 0.0f) : 0.0f;
-    const float fast = boosted + rate * (_vipCampaign ? _vipCampaign->CurrentExtraMultiplier() : 0.0f);
-    // The VIP time fills at the fast rate first; what is left after it, at the boosted rate.
-    const float seconds =
-        remaining <= fast * vipLeft ? remaining / fast : vipLeft + (remaining - fast * vipLeft) / boosted;
-    secondsLeft = std::max(Utils::SaturatingToInt32(seconds), 0);
     engine::Log::Info("[Economy] PUSH. TryGetSafeFullTime {} coins will be filled in {}", remaining,
                       Utils::TimeSpanUtils::TimeSpanToHhMm(TimeSpan::FromWholeSeconds(secondsLeft)));
     return true;

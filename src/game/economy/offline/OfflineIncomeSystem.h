@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
@@ -17,6 +18,36 @@ class ProgressSurfingService;
 namespace PopupSystem {
 class OfflineIncomeWindow;
 }  // namespace PopupSystem
+
+/// What an offline payout is worked out from, in single precision as the game pays it.
+struct OfflinePayoutInput {
+    std::int64_t ElapsedSeconds = 0;
+    /// The location's coins per game hour without bonuses.
+    float IncomePerGameHour = 0;
+    /// Game seconds per real second.
+    float GameTimeFactor = 90;
+    /// Seconds of the absence the VIP campaign may cover, and its extra income share.
+    float VipSeconds = 0;
+    float VipMultiplier = 0;
+    /// The owned managers' income booster share.
+    float IncomeBooster = 0;
+    float Balance = 0;
+    float Capacity = 0;
+};
+
+struct OfflinePayout {
+    /// All that was earned, and the part of it that fits under the vault cap.
+    float Income = 0;
+    float Paid = 0;
+
+    static OfflinePayout Of(const OfflinePayoutInput& in);
+};
+
+/// The real seconds until `balance` reaches `capacity` earning `ratePerSecond` coins, raised by
+/// the managers' `booster` share, and by `vipMultiplier` more for the first `vipSeconds`. None
+/// when the vault never fills (no cap, no income); 0 when it is already full.
+std::optional<std::int32_t> SafeFullSeconds(float balance, float capacity, float ratePerSecond, float booster,
+                                            float vipSeconds, float vipMultiplier);
 
 /// Pays the coins earned while the player was away, up to the vault cap, and offers to double them.
 class OfflineIncomeSystem : public Service {
