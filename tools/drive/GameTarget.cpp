@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/GameBootService.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/economy/income/EarningsMultiplierService.h"
 #include "game/economy/income/PassiveIncomeSystem.h"
 #include "game/economy/rewards/RewardArray.h"
@@ -303,6 +304,17 @@ public:
             return text;
         };
         return {join(items), join(tokens)};
+    }
+
+    bool PassStartTutorial() override {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        const auto* settings = Tessarn::Get::Settings();
+        if (!progress || !settings) return false;
+        auto& done = progress->CompletedTutorModules;
+        if (std::find(done.begin(), done.end(), settings->Gameplay.StartModule) == done.end())
+            done.push_back(settings->Gameplay.StartModule);
+        return true;
     }
 
     static nlohmann::ordered_json OpenWindows() {
