@@ -267,6 +267,20 @@ public:
         return state.dump();
     }
 
+    static nlohmann::ordered_json OpenWindows() {
+        auto windows = nlohmann::ordered_json::array();
+        if (auto* manager = Tessarn::PopupSystem::PopupManager::Instance())
+            for (Tessarn::PopupSystem::IPopup* popup : manager->History())
+                windows.push_back(engine::EnumName(popup->Type()));
+        return windows;
+    }
+
+    static std::int64_t Whole(const Tessarn::ObservableDictionary<Tessarn::CurrencyType, float>& balances,
+                              Tessarn::CurrencyType type) {
+        float value = 0;
+        return balances.TryGetValue(type, value) ? static_cast<std::int64_t>(std::floor(value)) : 0;
+    }
+
     /// The coins a game hour earns now, bonuses and the earnings multiplier included: the
     /// figure the HUD shows beside the coins.
     static std::int64_t IncomePerGameHour() {
@@ -315,20 +329,6 @@ public:
         if (std::find(done.begin(), done.end(), settings->Gameplay.StartModule) == done.end())
             done.push_back(settings->Gameplay.StartModule);
         return true;
-    }
-
-    static nlohmann::ordered_json OpenWindows() {
-        auto windows = nlohmann::ordered_json::array();
-        if (auto* manager = Tessarn::PopupSystem::PopupManager::Instance())
-            for (Tessarn::PopupSystem::IPopup* popup : manager->History())
-                windows.push_back(engine::EnumName(popup->Type()));
-        return windows;
-    }
-
-    static std::int64_t Whole(const Tessarn::ObservableDictionary<Tessarn::CurrencyType, float>& balances,
-                              Tessarn::CurrencyType type) {
-        float value = 0;
-        return balances.TryGetValue(type, value) ? static_cast<std::int64_t>(std::floor(value)) : 0;
     }
 
     Image Screenshot() override {
