@@ -1,6 +1,7 @@
 #include "game/economy/offline/OfflineIncomeSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdsOfferService_VipCampaign.h"
