@@ -1,6 +1,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/presentation/hud/HudClasses.h"
@@ -39,6 +40,7 @@
 #include "game/presentation/screen/SafeArea.h"
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
+#include "game/shop/managers/ShopManagerView.h"
 
 namespace Tessarn {
 
@@ -93,6 +95,9 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
     classes.Add<NotEnoughCoinsPopup>();
+    // The window that pays the time away, with the shop's manager card it may hold.
+    classes.Add<PopupSystem::OfflineIncomeWindow>();
+    classes.Add<ShopManagerView>();
 }
 
 }  // namespace Tessarn
