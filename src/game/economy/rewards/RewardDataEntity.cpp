@@ -75,6 +75,23 @@ RewardItemData SoftCurrencyInHRewardEntity::GetRewardItemData() const {
     return data;
 }
 
+RewardItemData TokenRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    const IconSettings* icons = IconSettings::Current();
+    if (icons)
+        for (const auto& pair : icons->TokenIcons)
+            if (pair.Type == Type) {
+                data.Icon = pair.Icon;
+                break;
+            }
+    data.Background = RewardBackground(icons, std::nullopt);
+    // The keys are "Token.<name>.Title" and ".Description"; the content check knows the pattern.
+    std::string name = engine::EnumName(Type);
+    data.Title = {"Token." + name + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
+    data.Description = {"Token." + name + ".Description", "{0}", ESheet::InventoryItems, std::nullopt};
+    return data;
+}
+
 bool TokenRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) && static_cast<const TokenRewardEntity*>(other)->Type == Type;
 }

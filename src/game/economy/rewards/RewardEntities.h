@@ -109,6 +109,7 @@ public:
     bool Equals(const RewardDataEntity* other) const override;
     std::string ToString() const override { return "Token_" + engine::EnumName(Type); }
     std::string GetRewardSubType() const override { return engine::EnumName(Type); }
+    RewardItemData GetRewardItemData() const override;
     static void Describe(engine::ClassBuilder<TokenRewardEntity>& c) {
         c.Field<&TokenRewardEntity::Type>("_type").Field<&TokenRewardEntity::_amount>("_amount");
     }

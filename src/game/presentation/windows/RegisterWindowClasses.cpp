@@ -2,6 +2,10 @@
 
 #include "engine/core/Reflect.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
+#include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/inventory/InventorySlotView.h"
+#include "game/progression/inventory/InventoryWindow.h"
+#include "game/progression/inventory/TokenWidget.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
@@ -91,6 +95,12 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     RegisterHudClasses(classes);
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
+    classes.Add<SpriteRewardAnimation>();
+    classes.Add<UI_RewardVFX_Direction>();
+    // The inventory window and the token counters.
+    classes.Add<InventoryWindow>();
+    classes.Add<InventorySlotView>();
+    classes.Add<TokenWidget>();
 }
 
 }  // namespace Tessarn

@@ -1,0 +1,109 @@
+#include "game/progression/inventory/InventoryWindow.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/rewards/RewardArrayApplierService.h"
+#include "game/economy/rewards/RewardEntities.h"
+#include "game/economy/rewards/RewardEvents.h"
+#include "game/economy/wallet/CurrencySystem.h"
+#include "game/framework/services/Get.h"
+#include "game/presentation/badges/UINotificationService_old.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/progression/cards/CardChestService.h"
+#include "game/progression/inventory/InventoryEvents.h"
+#include "game/progression/inventory/InventoryService.h"
+#include "game/progression/inventory/InventorySlotView.h"
+
+namespace Tessarn {
+
+using engine::Shared;
+
+namespace {
+
+constexpr const char* kSlotTemplate = "Prefabs/UI/InventorySlot";
+
+/// Pays coins into the current location and shows them arriving.
+void PayCoins(std::int32_t coins) {
+    if (coins <= 0) return;
+    if (auto* wallet = Get::Service<CurrencySystem>()) wallet->ModifyCurrency(CurrencyType::Soft, static_cast<float>(coins), false);
+    ViewEventBus::Publish(EventViewRewardClaimEffect{
+        .RewardDataEntity = engine::MakeShared<CurrencyRewardEntity>(CurrencyType::Soft, coins)});
+}
+
+}  // namespace
+
+void InventoryWindow::Describe(engine::ClassBuilder<InventoryWindow>& c) {
+    c.Field<&InventoryWindow::_slotsRoot>("_slotsRoot").Field<&InventoryWindow::_emptyState>("_emptyState");
+}
+
+InventoryWindow::~InventoryWindow() = default;
+
+void InventoryWindow::OnShow(const PopupSystem::PopupArgs& args) {
+    AbstractPopupBase::OnShow(args);
+    if (const auto* given = std::any_cast<InventoryWindowArgs>(&args)) _progress = given->Progress;
+    if (!_slots) {
+        auto* root = _slotsRoot.TryGet();
+        _slots = std::make_unique<ViewPool<InventorySlotView>>(
+            root ? engine::Ref<engine::GameObject>(&root->Owner()) : engine::Ref<engine::GameObject>(), kSlotTemplate);
+    }
+    Subscribe<EventInventoryItemAdded>(engine::Bind<&InventoryWindow::OnInventoryChanged>(this), true);
+    UINotificationService_old::SetNotificationStatus(UINotificationType::NewInventoryItem, false);
+    Redraw();
+}
+
+void InventoryWindow::OnHide() {
+    // What was shown is no longer new.
+    if (_progress)
+        for (const auto& item : _progress->InventoryItems)
+            if (item) item->IsNewItem.SetValue(false);
+    if (_slots) _slots->ReleaseAll();
+    AbstractPopupBase::OnHide();
+}
+
+void InventoryWindow::Redraw() {
+    if (!_slots) return;
+    _slots->ReleaseAll();
+    std::size_t shown = 0;
+    if (_progress)
+        for (const auto& item : _progress->InventoryItems) {
+            if (!item || !InventoryService::EntryOf(*item)) continue;
+            InventorySlotView* slot = _slots->GetView(true);
+            if (!slot) break;
+            slot->Transform().SetSiblingIndex(static_cast<int>(shown));
+            slot->Bind(item, engine::Bind<&InventoryWindow::UseItem>(this));
+            ++shown;
+        }
+    if (auto* empty = _emptyState.TryGet()) empty->SetActive(shown == 0);
+}
+
+std::vector<InventorySlotView*> InventoryWindow::Slots() const {
+    return _slots ? _slots->SpawnedList() : std::vector<InventorySlotView*>{};
+}
+
+void InventoryWindow::UseItem(Shared<InventoryItem> item) {
+    auto* inventory = Get::Service<InventoryService>();
+    if (!inventory || !item || !InventorySlotView::IsUsable(*item)) return;
+    const auto& held = inventory->Items();
+    if (std::find(held.begin(), held.end(), item) == held.end()) return;
+    Shared<RewardDataEntity> entry = InventoryService::EntryOf(*item);
+    inventory->RemoveItem(item);
+
+    const std::int32_t amount = entry->Amount();
+    if (amount > 0) {
+        if (auto chest = entry.Cast<CardChestRewardEntity>()) {
+            if (auto* chests = Get::Service<CardChestService>()) chests->OpenChestByRarity(chest->Rarity, {}, amount);
+        } else if (auto hours = entry.Cast<SoftCurrencyInHRewardEntity>()) {
+            auto* applier = Get::Service<RewardArrayApplierService>();
+            PayCoins(applier ? applier->GetHourlyBonusesValue(hours->AmountOfTime, amount) : 0);
+        } else {
+            PayCoins(amount);
+        }
+    }
+    if (auto* storage = Get::Service<ProgressStorageService>()) storage->ForceSaveProgress();
+    Redraw();
+}
+
+}  // namespace Tessarn
