@@ -18,9 +18,11 @@
 #include "game/economy/files/EconomyConstants.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
+#include "game/economy/rewards/RewardTypes.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
+#include "tools/content/RewardIds.h"
 
 namespace content {
 
@@ -133,6 +135,8 @@ public:
     }
 
     const std::vector<std::string>& Templates() const { return _templates; }
+    const GlobalFiles& Globals() const { return _globals; }
+    const LocationFiles& Locations() const { return _locations; }
     engine::Resources& Assets() { return _resources; }
 
 private:
@@ -183,8 +187,8 @@ private:
     engine::Shared<LocalizationSettings> _settings;
     engine::Shared<GlobalLocationData> _locationList;
     std::string _predefTitle = "Predef";
-    std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
-    std::map<std::string, engine::Shared<LocationEconomy>> _locations;
+    GlobalFiles _globals;
+    LocationFiles _locations;
     std::map<std::string, std::set<std::string>> _sheets;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
@@ -220,6 +224,10 @@ void CheckNamedTextKeys(const DesignerFiles& files) {
         for (const char* part : {".Title", ".Description"})
             if (!files.HasText("InventoryItems", "Currency." + name + part))
                 engine::Log::Error("the text key \"Currency.{}{}\" is missing from the sheet InventoryItems", name, part);
+    for (const auto& [name, value] : engine::EnumOf<TokenType>().Members)
+        for (const char* part : {".Title", ".Description"})
+            if (!files.HasText("InventoryItems", "Token." + name + part))
+                engine::Log::Error("the text key \"Token.{}{}\" is missing from the sheet InventoryItems", name, part);
 }
 
 /// Text keys of the self-localizing labels in templates.
@@ -270,6 +278,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);
+    CheckRewardIds(files.Globals(), files.Locations());
     return counter.Faults;
 }
 
