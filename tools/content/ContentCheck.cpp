@@ -218,16 +218,20 @@ void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot
     }
 }
 
+/// The title and description of every member of E: "<prefix><name>.Title" and ".Description".
+template <class E>
+void CheckMemberTexts(const DesignerFiles& files, const std::string& prefix) {
+    for (const auto& [name, value] : engine::EnumOf<E>().Members)
+        for (const char* part : {".Title", ".Description"})
+            if (!files.HasText("InventoryItems", prefix + name + part))
+                engine::Log::Error("the text key \"{}{}{}\" is missing from the sheet InventoryItems", prefix, name, part);
+}
+
 /// Text keys that code builds from enumeration names.
 void CheckNamedTextKeys(const DesignerFiles& files) {
-    for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members)
-        for (const char* part : {".Title", ".Description"})
-            if (!files.HasText("InventoryItems", "Currency." + name + part))
-                engine::Log::Error("the text key \"Currency.{}{}\" is missing from the sheet InventoryItems", name, part);
-    for (const auto& [name, value] : engine::EnumOf<TokenType>().Members)
-        for (const char* part : {".Title", ".Description"})
-            if (!files.HasText("InventoryItems", "Token." + name + part))
-                engine::Log::Error("the text key \"Token.{}{}\" is missing from the sheet InventoryItems", name, part);
+    CheckMemberTexts<CurrencyType>(files, "Currency.");
+    CheckMemberTexts<TokenType>(files, "Token.");
+    CheckMemberTexts<RarityType>(files, "CardChest_");
 }
 
 /// Text keys of the self-localizing labels in templates.

@@ -57,6 +57,23 @@ bool CardChestRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) && static_cast<const CardChestRewardEntity*>(other)->Rarity == Rarity;
 }
 
+RewardItemData CardChestRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    const IconSettings* icons = IconSettings::Current();
+    if (icons)
+        for (const auto& chest : icons->ChestIcons)
+            if (chest.Type == Rarity) {
+                data.Icon = chest.Icon;
+                break;
+            }
+    data.Background = RewardBackground(icons, static_cast<std::int32_t>(Rarity));
+    // The keys are "CardChest_<rarity>.Title" and ".Description"; the content check knows the pattern.
+    const std::string key = engine::EnumName(RewardType()) + "_" + engine::EnumName(Rarity);
+    data.Title = {key + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
+    data.Description = {key + ".Description", "{0}", ESheet::InventoryItems, std::nullopt};
+    return data;
+}
+
 bool SoftCurrencyInHRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) &&
            static_cast<const SoftCurrencyInHRewardEntity*>(other)->AmountOfTime == AmountOfTime;

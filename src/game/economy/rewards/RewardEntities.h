@@ -26,6 +26,7 @@ class CardChestRewardEntity : public RewardEntityOf<CardChestRewardEntity, Rewar
 public:
     bool Equals(const RewardDataEntity* other) const override;
     std::string GetRewardSubType() const override { return engine::EnumName(Rarity); }
+    RewardItemData GetRewardItemData() const override;
     static void Describe(engine::ClassBuilder<CardChestRewardEntity>& c) {
         c.Field<&CardChestRewardEntity::Rarity>("RarityType").Field<&CardChestRewardEntity::_amount>("_amount");
     }

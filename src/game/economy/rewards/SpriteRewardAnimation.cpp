@@ -22,7 +22,9 @@ engine::RectF RestingRect(const engine::RectTransform& rect) {
 }  // namespace
 
 glm::vec2 OffsetBetween(const engine::RectTransform& moved, const engine::RectTransform& target) {
-    return Center(target.Rect()) - Center(RestingRect(moved));
+    // A target may itself be moved off its laid-out place (a stream pointed at a HUD counter).
+    const glm::vec3 shift = target.Owner().GetTransform().LocalPosition();
+    return Center(target.Rect()) + glm::vec2(shift.x, shift.y) - Center(RestingRect(moved));
 }
 
 void SpriteRewardAnimation::Describe(engine::ClassBuilder<SpriteRewardAnimation>& c) {

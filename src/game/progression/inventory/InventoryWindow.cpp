@@ -24,6 +24,7 @@ using engine::Shared;
 namespace {
 
 constexpr const char* kSlotTemplate = "Prefabs/UI/InventorySlot";
+constexpr const char* kSlotName = "InventorySlot";
 
 /// Pays coins into the current location and shows them arriving.
 void PayCoins(std::int32_t coins) {
@@ -73,6 +74,8 @@ void InventoryWindow::Redraw() {
             InventorySlotView* slot = _slots->GetView(true);
             if (!slot) break;
             slot->Transform().SetSiblingIndex(static_cast<int>(shown));
+            // Named by place (the pool keys on the part before "#"), so a script can reach slot 0.
+            slot->SetName(std::string(kSlotName) + "#" + std::to_string(shown));
             slot->Bind(item, engine::Bind<&InventoryWindow::UseItem>(this));
             ++shown;
         }

@@ -170,7 +170,7 @@ TEST_F(RewardWindows, TheInventoryListsTheHeldItemsInOrderAndUsingOnePaysItOnce)
     std::vector<std::string> shown;
     for (auto* slot : slots) {
         shown.push_back(slot->Owner().Find("Title")->GetComponent<engine::Label>()->Text + " " +
-                        slot->Owner().Find("Art/Amount")->GetComponent<engine::Label>()->Text + " " +
+                        slot->Owner().Find("Art/Amount/Value")->GetComponent<engine::Label>()->Text + " " +
                         (slot->UseButton()->Owner().ActiveSelf() ? "use" : "show"));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Coins x250 use", "Piastres x3 show", "1h of income x2 use"}));
