@@ -4,6 +4,9 @@
 #include "game/economy/rewards/SpriteRewardAnimation.h"
 #include "game/presentation/hud/HudFixture.h"
 #include "game/presentation/hud/IngameHud.h"
+#include "game/presentation/views/ViewGenerator.h"
+#include "game/progression/inventory/TokenEvents.h"
+#include "game/progression/inventory/TokenWidget.h"
 #include "support/WorldPicture.h"
 
 namespace hud_test {
@@ -47,6 +50,26 @@ TEST_P(ClaimEffectsPicture, CoinsGemsAndHeartsFlyToTheirCounters) {
     const glm::vec3 at = icons.front()->Owner().GetTransform().LocalPosition();
     EXPECT_NEAR(at.x, expected.x, 2.0f);
     EXPECT_NEAR(at.y, expected.y, 2.0f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A token counter under the HUD's counters, caught counting up from 10 to 25.
+TEST_P(ClaimEffectsPicture, ATokenCounterCountingUp) {
+    PopupManager::Instance()->ShowPopup(PopupType::IngameHud);
+    auto* widget = Tessarn::ViewGenerator::GetOrCreateItemView<Tessarn::TokenWidget>("Prefabs/UI/TokenWidget", true);
+    ASSERT_NE(widget, nullptr);
+    widget->SetParent(&PopupManager::Instance()->_canvas->Owner().GetTransform());
+    widget->RectTransform()->AnchorMin = widget->RectTransform()->AnchorMax = {0.0f, 1.0f};
+    widget->RectTransform()->Pivot = {0.0f, 1.0f};
+    widget->RectTransform()->AnchoredPosition = {40.0f, -312.0f};
+    Seconds(0.2);
+    Tessarn::EventBuses::Current().Service.Publish(
+        Tessarn::EventTokenChanged{.Type = Tessarn::TokenType::Piastres, .Value = 25, .PreviousValue = 10});
+    Seconds(0.35);
+    const std::string shown = widget->Owner().Find("Value")->GetComponent<engine::Label>()->Text;
+    EXPECT_GT(std::stoi(shown), 10);
+    EXPECT_LT(std::stoi(shown), 25);
+    Save("token_widget");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
