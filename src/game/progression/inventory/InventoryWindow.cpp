@@ -92,17 +92,19 @@ void InventoryWindow::UseItem(Shared<InventoryItem> item) {
     const auto& held = inventory->Items();
     if (std::find(held.begin(), held.end(), item) == held.end()) return;
     Shared<RewardDataEntity> entry = InventoryService::EntryOf(*item);
+    const std::int32_t amount = entry->Amount();
+    auto hours = entry.Cast<SoftCurrencyInHRewardEntity>();
+    auto* applier = Get::Service<RewardArrayApplierService>();
+    const std::int32_t hourCoins = hours && applier ? applier->GetHourlyBonusesValue(hours->AmountOfTime, amount) : 0;
+    // Hours of a location that earns nothing yet are worth nothing now: the item waits for income.
+    if (hours && hourCoins <= 0) return;
     inventory->RemoveItem(item);
 
-    const std::int32_t amount = entry->Amount();
     if (amount > 0) {
         if (auto chest = entry.Cast<CardChestRewardEntity>()) {
             if (auto* chests = Get::Service<CardChestService>()) chests->OpenChestByRarity(chest->Rarity, {}, amount);
-        } else if (auto hours = entry.Cast<SoftCurrencyInHRewardEntity>()) {
-            auto* applier = Get::Service<RewardArrayApplierService>();
-            PayCoins(applier ? applier->GetHourlyBonusesValue(hours->AmountOfTime, amount) : 0);
         } else {
-            PayCoins(amount);
+            PayCoins(hours ? hourCoins : amount);
         }
     }
     if (auto* storage = Get::Service<ProgressStorageService>()) storage->ForceSaveProgress();

@@ -31,6 +31,7 @@ public:
     /// Takes the item out of the inventory and grants it: coins to the current location (uncapped),
     /// a chest opened by its rarity, an hour item's coins at the current average income. The item
     /// leaves before the grant and the progress is written after, so a second tap finds nothing.
+    /// Hours worth no coins yet (a location without income) stay held.
     void UseItem(engine::Shared<InventoryItem> item);
     std::vector<InventorySlotView*> Slots() const;
 

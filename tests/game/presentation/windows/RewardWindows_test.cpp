@@ -159,7 +159,6 @@ TEST_F(RewardWindows, TheInventoryListsTheHeldItemsInOrderAndUsingOnePaysItOnce)
     hours->AmountOfTime = 60;
     hours->SetAmount(2);
     inventory->AddItem(*hours, false);
-    Get::Service<AverageEconomicsService>()->CurrentAverageIncomePerGameHour = 10;
 
     ViewEventBus::Publish(EventRequestShowPopup(PopupType::InventoryWindow));
     Frames(30);
@@ -179,6 +178,9 @@ TEST_F(RewardWindows, TheInventoryListsTheHeldItemsInOrderAndUsingOnePaysItOnce)
     EXPECT_EQ(wallet->GetCurrency(CurrencyType::Soft), 250.0f);
     ASSERT_EQ(window.Slots().size(), 2u);
     Shared<InventoryItem> hourItem = window.Slots()[1]->Item();
+    window.UseItem(hourItem);  // while the location earns nothing the hours are worth nothing, and wait
+    EXPECT_EQ(Held().size(), 2u);
+    Get::Service<AverageEconomicsService>()->CurrentAverageIncomePerGameHour = 10;
     window.UseItem(hourItem);
     EXPECT_EQ(wallet->GetCurrency(CurrencyType::Soft), 250.0f + 2 * 900.0f);
     window.UseItem(hourItem);  // a second use of the same item finds it gone
