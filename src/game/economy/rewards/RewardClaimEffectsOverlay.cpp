@@ -54,10 +54,18 @@ void RewardClaimEffectsOverlay::OnShow(const PopupSystem::PopupArgs& args) {
     _animItemsPool = std::make_unique<ViewPool<SpriteRewardAnimation>>(
         root ? Ref<engine::GameObject>(&root->Owner()) : Ref<engine::GameObject>(), TemplatePath::UI_SpriteReward);
     HideCounters();
+    // Shown again while open, it must not listen twice.
+    if (_listening) return;
+    _listening = true;
     // Granting announces on the service bus, offline income and offers on the view bus.
     Subscribe<EventViewRewardClaimEffect>(engine::Bind<&RewardClaimEffectsOverlay::OnClaimEffect>(this), true);
     SubscribeOnView<EventViewRewardClaimEffect>(engine::Bind<&RewardClaimEffectsOverlay::OnClaimEffect>(this), true);
     Subscribe<EventAddedToInventoryEffect>(engine::Bind<&RewardClaimEffectsOverlay::OnInventoryEffect>(this), true);
+}
+
+void RewardClaimEffectsOverlay::OnHide() {
+    _listening = false;
+    AbstractPopupBase::OnHide();
 }
 
 void RewardClaimEffectsOverlay::OnClaimEffect(const EventViewRewardClaimEffect& e) { ApplyReward(e.RewardDataEntity); }

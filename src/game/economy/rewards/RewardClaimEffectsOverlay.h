@@ -61,6 +61,7 @@ public:
 
 protected:
     void OnShow(const PopupSystem::PopupArgs& args) override;
+    void OnHide() override;
     void OnDestroy() override;
 
 private:
@@ -107,6 +108,7 @@ private:
     engine::Tween _keepInFront;
     engine::Sequence _inventoryPulse;
     const CurrencyAnimWidget* _shownCounter = nullptr;
+    bool _listening = false;
 };
 
 }  // namespace Tessarn

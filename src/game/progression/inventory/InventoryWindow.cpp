@@ -50,7 +50,8 @@ void InventoryWindow::OnShow(const PopupSystem::PopupArgs& args) {
         _slots = std::make_unique<ViewPool<InventorySlotView>>(
             root ? engine::Ref<engine::GameObject>(&root->Owner()) : engine::Ref<engine::GameObject>(), kSlotTemplate);
     }
-    Subscribe<EventInventoryItemAdded>(engine::Bind<&InventoryWindow::OnInventoryChanged>(this), true);
+    if (!_listening) Subscribe<EventInventoryItemAdded>(engine::Bind<&InventoryWindow::OnInventoryChanged>(this), true);
+    _listening = true;
     UINotificationService_old::SetNotificationStatus(UINotificationType::NewInventoryItem, false);
     Redraw();
 }
@@ -61,6 +62,7 @@ void InventoryWindow::OnHide() {
         for (const auto& item : _progress->InventoryItems)
             if (item) item->IsNewItem.SetValue(false);
     if (_slots) _slots->ReleaseAll();
+    _listening = false;
     AbstractPopupBase::OnHide();
 }
 

@@ -47,6 +47,7 @@ private:
     engine::Ref<engine::GameObject> _emptyState;
     std::unique_ptr<ViewPool<InventorySlotView>> _slots;
     engine::Shared<PlayerProgressData> _progress;
+    bool _listening = false;
 };
 
 }  // namespace Tessarn

@@ -106,7 +106,8 @@ protected:
 };
 
 TEST_F(RewardWindows, ClaimsAskedForInOneFramePlayHalfASecondApartEachHidingTheLast) {
-    auto& overlay = Overlay();
+    Overlay();
+    auto& overlay = Overlay();  // shown again, it still plays each claim once
     auto& bus = EventBuses::Current();
     bus.Service.Publish(EventViewRewardClaimEffect{.RewardDataEntity = Coins(CurrencyType::Soft, 12500)});
     bus.View.Publish(EventViewRewardClaimEffect{.RewardDataEntity = Coins(static_cast<CurrencyType>(7), 3)});
