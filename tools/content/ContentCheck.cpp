@@ -23,9 +23,11 @@
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/utils/NumberParse.h"
+#include "game/economy/rewards/RewardTypes.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
+#include "tools/content/RewardIds.h"
 
 namespace content {
 
@@ -162,6 +164,8 @@ public:
     }
 
     const std::vector<std::string>& Templates() const { return _templates; }
+    const GlobalFiles& Globals() const { return _globals; }
+    const LocationFiles& Locations() const { return _locations; }
     engine::Resources& Assets() { return _resources; }
 
 private:
@@ -277,8 +281,8 @@ private:
     engine::Shared<LocalizationSettings> _settings;
     engine::Shared<GlobalLocationData> _locationList;
     std::string _predefTitle = "Predef";
-    std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
-    std::map<std::string, engine::Shared<LocationEconomy>> _locations;
+    GlobalFiles _globals;
+    LocationFiles _locations;
     std::map<std::string, std::set<std::string>> _sheets;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
@@ -308,12 +312,20 @@ void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot
     }
 }
 
+/// The title and description of every member of E: "<prefix><name>.Title" and ".Description".
+template <class E>
+void CheckMemberTexts(const DesignerFiles& files, const std::string& prefix) {
+    for (const auto& [name, value] : engine::EnumOf<E>().Members)
+        for (const char* part : {".Title", ".Description"})
+            if (!files.HasText("InventoryItems", prefix + name + part))
+                engine::Log::Error("the text key \"{}{}{}\" is missing from the sheet InventoryItems", prefix, name, part);
+}
+
 /// Text keys that code builds from enumeration names.
 void CheckNamedTextKeys(const DesignerFiles& files) {
-    for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members)
-        for (const char* part : {".Title", ".Description"})
-            if (!files.HasText("InventoryItems", "Currency." + name + part))
-                engine::Log::Error("the text key \"Currency.{}{}\" is missing from the sheet InventoryItems", name, part);
+    CheckMemberTexts<CurrencyType>(files, "Currency.");
+    CheckMemberTexts<TokenType>(files, "Token.");
+    CheckMemberTexts<RarityType>(files, "CardChest_");
 }
 
 /// Text keys of the self-localizing labels in templates.
@@ -366,6 +378,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);
+    CheckRewardIds(files.Globals(), files.Locations());
     return counter.Faults;
 }
 

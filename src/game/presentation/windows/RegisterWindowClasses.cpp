@@ -4,6 +4,10 @@
 #include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
+#include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/inventory/InventorySlotView.h"
+#include "game/progression/inventory/InventoryWindow.h"
+#include "game/progression/inventory/TokenWidget.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
@@ -98,6 +102,12 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     // The window that pays the time away, with the shop's manager card it may hold.
     classes.Add<PopupSystem::OfflineIncomeWindow>();
     classes.Add<ShopManagerView>();
+    classes.Add<SpriteRewardAnimation>();
+    classes.Add<UI_RewardVFX_Direction>();
+    // The inventory window and the token counters.
+    classes.Add<InventoryWindow>();
+    classes.Add<InventorySlotView>();
+    classes.Add<TokenWidget>();
 }
 
 }  // namespace Tessarn
