@@ -21,6 +21,7 @@
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
+#include "game/world/buildings/widgets/BuildingStates.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
 #include "platform/Platform.h"
@@ -98,6 +99,9 @@ protected:
             {"name": "Needs", "components": {"RectTransform": {}}, "children": [
               {"name": "Time", "components": {"RectTransform": {}}},
               {"name": "Energy", "components": {"RectTransform": {}}, "children": [{"name": "Value", "components": {"RectTransform": {}, "Label": {}}}]}]}]})");
+        assets.Write("Line.json", R"({"name": "Line", "components": {"RectTransform": {},
+            "AvailableBuildingState": {"_upgradeProgressView": "Progress", "_dottedUnderline": "Underline"}},
+          "children": [{"name": "Progress", "template": "Progress"}, {"name": "Underline", "components": {"RectTransform": {}}}]})");
         device.AssetsRoot = assets.Root();
         app = std::make_unique<engine::Application>(device);
         engine::RegisterUiClasses(app->Classes());
@@ -200,6 +204,25 @@ TEST_F(UpgradeWidgets, TheProgressBlockShowsTheRunningTimerOrOnlyTheRequirements
     EXPECT_FLOAT_EQ(progressRoot->Find("Running/Fill")->GetComponent<engine::Image>()->FillAmount, 0.75f);
     progress->UnsubscribeAll();
     EXPECT_FALSE(progress->SubscribedResearchId());
+}
+
+TEST_F(UpgradeWidgets, AManagementLineShowsTheConstructionTimerOrWhatTheNextLevelNeeds) {
+    engine::GameObject* line = engine::InstallTemplates(*app).Instantiate("Line", *scene);
+    auto* state = line->GetComponent<AvailableBuildingState>();
+    auto origin = engine::MakeShared<BuildingViewOrigin>();
+    origin->BuildingId = "Canteen";
+    origin->ConstructionTimer.SetValue(30);
+    state->Set(origin, true);
+    auto* lineProgress = line->Find("Progress")->GetComponent<UpgradeProgressView>();
+    EXPECT_EQ(lineProgress->State(), UpgradeProgressState::InProgress);
+    EXPECT_EQ(lineProgress->SubscribedBuildingId(), "Canteen");
+    EXPECT_FALSE(line->Find("Underline")->ActiveSelf()) << "the last line has no underline";
+
+    origin->ConstructionTimer.SetValue(0);
+    state->Set(origin, false);
+    EXPECT_EQ(lineProgress->State(), UpgradeProgressState::ShowRequirements);
+    EXPECT_FALSE(lineProgress->SubscribedBuildingId());
+    EXPECT_TRUE(line->Find("Underline")->ActiveSelf());
 }
 
 }  // namespace
