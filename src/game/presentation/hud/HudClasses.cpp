@@ -20,6 +20,10 @@
 #include "game/progression/quests/QuestHudWidgetContainer.h"
 #include "game/world/buildings/construction/ConstructInProgressHudWidget.h"
 #include "game/world/buildings/research/ResearchInProgressHudWidget.h"
+#include "game/world/buildings/widgets/BuildingStates.h"
+#include "game/world/buildings/widgets/EnergyWidget.h"
+#include "game/world/buildings/widgets/UpgradeButton.h"
+#include "game/world/buildings/widgets/UpgradeProgressView.h"
 
 namespace Tessarn {
 
@@ -38,6 +42,12 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<HudProgressWidgetsGroup>();
     classes.Add<ResearchInProgressHudWidget>();
     classes.Add<ConstructInProgressHudWidget>();
+    classes.Add<EnergyWidget>();
+    classes.Add<UpgradeButton>();
+    classes.Add<UpgradeProgressView>();
+    classes.Add<BuildingUpgradesProgressStatus>();
+    classes.Add<AvailableBuildingState>();
+    classes.Add<PurchasedBuildingState>();
     classes.Add<PiggyBankButtonWidget>();
     classes.Add<QuestHudWidgetContainer>();
     classes.Add<BadgeNotification>();

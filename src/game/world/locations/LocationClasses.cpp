@@ -5,6 +5,7 @@
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
+#include "game/world/buildings/views/ServiceBuildingSignsService.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
 #include "game/world/locations/LocationSpecialPositionsContainer.h"
@@ -25,6 +26,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingView>();
     classes.Add<BuildingUnconstructedBuildingHitbox>();
     classes.Add<NoVolunteerSignHitbox>();
+    classes.Add<BuildingSign>();
     classes.Add<BuildingViewHitbox>();
     classes.Add<InteractableObjectView>();
     // Each location's reward chest stands in its scene.

@@ -43,7 +43,7 @@ TEST_F(CurrencyWidgets, AGainCountsUpThroughWholeNumbersInSevenTenthsOfASecond) 
     EXPECT_LT(shown[5] - 1000, shown[23] - shown[18]);
 }
 
-TEST_F(CurrencyWidgets, EachCounterIsTheHintAnchorOfItsCurrency) {
+TEST_F(CurrencyWidgets, EachCounterAndTheEnergyPillIsTheHintAnchorOfItsKind) {
     std::vector<std::string> registered;
     auto token = Tessarn::ViewEventBus::Subscribe<Tessarn::EventRegisterHintClickElement>(
         engine::Delegate<void(const Tessarn::EventRegisterHintClickElement&)>::Unowned(
@@ -52,7 +52,9 @@ TEST_F(CurrencyWidgets, EachCounterIsTheHintAnchorOfItsCurrency) {
             }));
     ShowHud();
     Tessarn::ViewEventBus::Unsubscribe(token);
-    EXPECT_EQ(registered, (std::vector<std::string>{"CurrencyPanel_Soft", "CurrencyPanel_Hard", "CurrencyPanel_Volunteer"}));
+    // The energy pill registers under its type's name alone, which the energy hint looks for.
+    EXPECT_EQ(registered, (std::vector<std::string>{"CurrencyPanel_Soft", "CurrencyPanel_Hard", "CurrencyPanel_Volunteer",
+                                                    "CurrencyPanelEnergy"}));
 }
 
 TEST_F(CurrencyWidgets, TheIncomePerHourShowsBesideTheCoinsInDigitGroups) {

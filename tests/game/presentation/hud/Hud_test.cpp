@@ -170,6 +170,31 @@ TEST_F(Hud, CountersCountGainsUpAndShowSpendsAtOnce) {
     Tessarn::ViewEventBus::Unsubscribe(token);
 }
 
+TEST_F(Hud, TheEnergyPillShowsTheFreeEnergyAlsoAfterBeingHiddenAndAsksForTheEnergyBuilding) {
+    auto& free = Tessarn::Get::ViewVars().FreeEnergyLeft;
+    free.SetValue(0);
+    auto& hud = ShowHud();
+    EXPECT_EQ(Text(hud, "Panel/TopBar/Energy/Value"), "0");
+    free.SetValue(12);
+    EXPECT_EQ(Text(hud, "Panel/TopBar/Energy/Value"), "12");
+
+    // A change while the pill is hidden is shown as soon as it is back.
+    auto& pill = Part(hud, "Panel/TopBar/Energy");
+    pill.SetActive(false);
+    free.SetValue(-3);
+    pill.SetActive(true);
+    EXPECT_EQ(Text(hud, "Panel/TopBar/Energy/Value"), "-3");
+
+    int asked = 0;
+    auto token = Tessarn::ViewEventBus::Subscribe<Tessarn::EventRequestShowEnergyBuilding>(
+        engine::Delegate<void(const Tessarn::EventRequestShowEnergyBuilding&)>::Unowned(
+            [&](const Tessarn::EventRequestShowEnergyBuilding&) { ++asked; }));
+    Click(hud, "Panel/TopBar/Energy");
+    EXPECT_EQ(asked, 1);
+    Tessarn::ViewEventBus::Unsubscribe(token);
+    free.SetValue(0);
+}
+
 TEST_F(Hud, TheDailyBalanceTruncatesTowardZeroAndKeepsTheColourOfItsSign) {
     auto& hud = ShowHud();
     struct Case {
@@ -258,7 +283,7 @@ TEST_F(Hud, PillsAndTilesKeepTheirProportionsAndStayOnScreenAtEveryWindowSize) {
     Manager()._canvas->Owner().GetComponent<engine::CanvasScaler>()->Mode = engine::ScaleMode::Expand;
     auto& hud = ShowHud();
     auto& ui = *app->Find<engine::UiSystem>();
-    const char* parts[] = {"Panel/TopBar/Coins", "Panel/BottomBar/Map", "Panel/LocationCard", "Panel/Settings"};
+    const char* parts[] = {"Panel/TopBar/Coins", "Panel/TopBar/Energy", "Panel/BottomBar/Map", "Panel/LocationCard", "Panel/Settings"};
     auto shape = [&](const char* path) {
         const engine::RectF& box = Part(hud, path).GetComponent<engine::RectTransform>()->ScreenRect();
         return box.Width / box.Height;
