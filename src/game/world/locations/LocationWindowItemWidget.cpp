@@ -47,7 +47,8 @@ void LocationWindowItemWidget::Describe(engine::ClassBuilder<LocationWindowItemW
         .Field<&LocationWindowItemWidget::_unlockButton>("_unlockButton")
         .Field<&LocationWindowItemWidget::_coinPanel>("_coinPanel")
         .Field<&LocationWindowItemWidget::_notificationDot>("_notificationDot")
-        .Field<&LocationWindowItemWidget::_comingSoon>("_comingSoon");
+        .Field<&LocationWindowItemWidget::_comingSoon>("_comingSoon")
+        .Field<&LocationWindowItemWidget::_lockedCondition>("_lockedCondition");
 }
 
 LocationWindowItemWidget::LocationWindowItemWidget() { WantsUpdates(engine::kUpdate); }
@@ -95,6 +96,7 @@ void LocationWindowItemWidget::UpdateUiState(LocationState state) {
     Show(_coinPanel, current);
     Show(_backgroundNormal, !current);
     Show(_lockIcon, locked);
+    Show(_lockedCondition, locked);
     Show(_progressBar, current || completed);
     if (auto* icon = _icon.TryGet()) icon->Tint = locked ? kLockedTint : kOpenTint;
     if (!current && !completed) return;

@@ -65,6 +65,7 @@ private:
     engine::Ref<engine::GameObject> _coinPanel;
     engine::Ref<engine::GameObject> _notificationDot;
     engine::Ref<engine::GameObject> _comingSoon;
+    engine::Ref<engine::GameObject> _lockedCondition;
 
     engine::Shared<RegularLocationItemViewOrigin> _origin;
     // The state last drawn, so that the per-frame check redraws only on a change.
