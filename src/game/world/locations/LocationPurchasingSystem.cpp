@@ -1,20 +1,21 @@
 #include "game/world/locations/LocationPurchasingSystem.h"
 
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
-#include "game/progress/ProgressEvents.h"
-#include "game/progress/ProgressSurfingService.h"
-#include "game/world/locations/LocationEvents.h"
-#include "game/world/locations/LocationsCacheSystem.h"
-#include "game/world/locations/LocationItems.h"
-#include "game/world/locations/LocationsSystem.h"
-#include "game/world/locations/NewLocationWindow.h"
-#include "engine/core/Log.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
+#include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressSurfingService.h"
+#include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationItems.h"
+#include "game/world/locations/LocationsCacheSystem.h"
+#include "game/world/locations/LocationsSystem.h"
+#include "game/world/locations/NewLocationWindow.h"
 
 namespace Tessarn {
 
