@@ -19,6 +19,7 @@
 #include "game/world/locations/LocationWindowItemWidget.h"
 #include "game/world/locations/LocationsSystem.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 #include "support/LocationServices.h"
 
 using namespace Tessarn;
@@ -42,7 +43,8 @@ const ServiceRegistration kServices[] = {
 constexpr const char* kList = R"({"Locations": [
   {"Id": "Yard", "Economy": "YardEconomy", "ViewTemplateName": "Yard"},
   {"Id": "Barn", "Economy": "YardEconomy", "ViewTemplateName": "Yard"},
-  {"Id": "Last", "Economy": "YardEconomy", "ViewTemplateName": "Yard"}
+  {"Id": "Last", "Economy": "YardEconomy", "ViewTemplateName": "Yard"},
+  {"Id": "Soon", "Economy": "YardEconomy", "ViewTemplateName": ""}
 ]})";
 
 // Three locations sharing one small scene; the player stands in "Yard" with 250 coins.
@@ -148,6 +150,19 @@ TEST_F(LocationTravel, ALocationIsFoundAsItWasLeftAfterTravellingBack) {
     EXPECT_EQ(progress->Locations.at("Barn")->SoftCurrency, 777);
     EXPECT_EQ(Saved("Yard"), Current);
     EXPECT_EQ(travels, (std::vector<std::string>{"Yard>Barn", "Barn>Yard"}));
+}
+
+TEST_F(LocationTravel, AFailedLoadKeepsThePlayerWhereTheyWereAndRecordsNoMove) {
+    ASSERT_TRUE(loader);
+    Get::Service<LocationPurchasingSystem>()->ForceUnlockAllLocations();
+    support::ErrorLog log;
+    Tap("Soon");  // open by the developer's unlock, but it has no scene yet
+    Frame();
+    EXPECT_EQ(loader->CurrentLocationId(), "Yard");
+    EXPECT_TRUE(travels.empty());
+    EXPECT_EQ(progress->ActiveLocation, "Yard");
+    EXPECT_EQ(progress->Locations.at("Yard")->SoftCurrency, 250);
+    EXPECT_FALSE(log.Lines.empty());
 }
 
 TEST(LocationRow, QuestPercentIsTheSmallestWholeNumberNotBelowTheFill) {

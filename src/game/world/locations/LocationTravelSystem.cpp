@@ -1,5 +1,6 @@
 #include "game/world/locations/LocationTravelSystem.h"
 
+#include "engine/core/Log.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/windows/PopupManager.h"
@@ -42,6 +43,14 @@ void LocationTravelSystem::Travel() {
     if (_loader && _surfing && CanTravelTo(to)) {
         const std::string from = _loader->CurrentLocationId().value_or(std::string());
         _loader->LoadLocation(to, _surfing->GetOrCreateLocation(to));
+        if (_loader->CurrentLocationId() != to) {
+            // The load stopped (its reason is logged): the player stays where they were, and
+            // nothing records a move that did not happen.
+            engine::Log::Warning("[Locations] travel to {} failed; {} is loaded again", to, from);
+            if (!from.empty()) _loader->LoadLocation(from, _surfing->GetOrCreateLocation(from));
+            if (auto* popups = PopupManager::Instance()) popups->HidePopupByType(PopupType::LoadingScreenWindow);
+            return;
+        }
         Publish(EventLocationTravel{.FromLocationId = from, .ToLocationId = to});
         // The list shows the left location as saved: done with, not open for another visit.
         if (GlobalLocationItem* left = from.empty() || from == to ? nullptr : _locations->GetLocation(from))
