@@ -45,6 +45,9 @@
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
+#include "game/world/locations/LocationWindowItemWidget.h"
+#include "game/world/locations/LocationsWindow.h"
+#include "game/world/locations/NewLocationWindow.h"
 
 namespace Tessarn {
 
@@ -108,6 +111,10 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<InventoryWindow>();
     classes.Add<InventorySlotView>();
     classes.Add<TokenWidget>();
+    // The map: the locations window, its rows and the new-location announcement.
+    classes.Add<LocationsWindow>();
+    classes.Add<LocationWindowItemWidget>();
+    classes.Add<NewLocationWindow>();
 }
 
 }  // namespace Tessarn

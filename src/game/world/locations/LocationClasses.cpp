@@ -8,7 +8,9 @@
 #include "game/world/buildings/views/ServiceBuildingSignsService.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
+#include "game/world/locations/LocationFreePlacesDisplayer.h"
 #include "game/world/locations/LocationSpecialPositionsContainer.h"
+#include "game/world/locations/LocationTypeDependentView.h"
 #include "game/world/locations/LocationView.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 
@@ -31,6 +33,10 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<InteractableObjectView>();
     // Each location's reward chest stands in its scene.
     classes.Add<PeriodicRewardChestView>();
+    // Counters of free places and objects kept to one type of location, placed in location scenes.
+    classes.Add<LocationFreeLivingPlacesDisplayer>();
+    classes.Add<LocationFreeParkingPlacesDisplayer>();
+    classes.Add<LocationTypeDependentView>();
 }
 
 }  // namespace Tessarn

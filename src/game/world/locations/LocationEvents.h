@@ -37,6 +37,11 @@ struct EventLocationPurchased : EventBase {
     std::string LocationId;
 };
 
+/// Asks to travel to a location (view bus, from the locations window).
+struct EventRequestLocationTravel : EventBase {
+    std::string LocationId;
+};
+
 /// The player travelled; published after the destination has loaded, in the same frame.
 struct EventLocationTravel : EventBase {
     std::string FromLocationId;

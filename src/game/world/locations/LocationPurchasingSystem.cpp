@@ -1,14 +1,21 @@
 #include "game/world/locations/LocationPurchasingSystem.h"
 
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationItems.h"
 #include "game/world/locations/LocationsCacheSystem.h"
 #include "game/world/locations/LocationsSystem.h"
+#include "game/world/locations/NewLocationWindow.h"
 
 namespace Tessarn {
 
@@ -20,7 +27,7 @@ void LocationPurchasingSystem::Init() {
     Subscribe<EventRequestLocationPurchase>(engine::Bind<&LocationPurchasingSystem::OnRequestLocationPurchase>(this));
     SubscribeOnView<EventRequestLocationPurchase>(
         engine::Bind<&LocationPurchasingSystem::OnRequestLocationPurchase>(this));
-    // UNBUILT: the announcement of a location waiting to be unlocked comes with travel.
+    Subscribe<EventLocationLoaded>(engine::Bind<&LocationPurchasingSystem::OnLocationLoaded>(this));
 }
 
 void LocationPurchasingSystem::OnProgressLoaded(const EventProgressLoaded& e) {
@@ -59,6 +66,52 @@ void LocationPurchasingSystem::ForceUnlockAllLocations() {
     std::vector<std::string> ids;
     _locations->ForeachLocation([&ids](const std::string& id, GlobalLocationItem&) { ids.push_back(id); });
     for (const std::string& id : ids) PurchaseLocation(id);
+}
+
+NewLocationWindow* LocationPurchasingSystem::Announcement() {
+    auto* popups = PopupSystem::PopupManager::Instance();
+    if (!popups) return nullptr;
+    try {
+        return popups->GetPopupByType<NewLocationWindow>(PopupSystem::PopupType::NewLocationWindow);
+    } catch (const std::out_of_range&) {
+        engine::Log::Error("[Locations] Popups/NewLocationWindow: no template; the new location is not announced");
+        return nullptr;
+    }
+}
+
+void LocationPurchasingSystem::StopListening(NewLocationWindow& window) {
+    window.UnlockClicked.Remove(engine::Bind<&LocationPurchasingSystem::OnUnlockClicked>(this));
+    window.OnClosePopup().Remove(engine::Bind<&LocationPurchasingSystem::OnPopupClose>(this));
+}
+
+void LocationPurchasingSystem::CheckNotifyUserAboutNewLocation() {
+    if (!_newLocationAvailable || _newLocationAvailable->empty()) return;
+    NewLocationWindow* window = Announcement();
+    if (!window) return;
+    // A second load before the window closed must not listen twice.
+    StopListening(*window);
+    window->UnlockClicked.Add(engine::Bind<&LocationPurchasingSystem::OnUnlockClicked>(this));
+    window->OnClosePopup().Add(engine::Bind<&LocationPurchasingSystem::OnPopupClose>(this));
+    engine::Shared<RegularLocationItemViewOrigin> origin;
+    if (const auto& all = Get::ViewVars().AllLocations.Value())
+        for (const auto& item : *all)
+            if (item && item->LocationId == *_newLocationAvailable) origin = item;
+    if (auto* queue = Get::Service<PopupQueueService>())
+        queue->RequestPopupShow(PopupSystem::PopupType::NewLocationWindow, origin, {}, 0);
+}
+
+void LocationPurchasingSystem::OnUnlockClicked() {
+    const std::string id = _newLocationAvailable.value_or(std::string());
+    PublishOnView(EventRequestLocationPurchase{.LocationId = id});
+    if (auto* popups = PopupSystem::PopupManager::Instance()) {
+        popups->HidePopupByType(PopupSystem::PopupType::NewLocationWindow);
+        popups->ShowPopup(PopupSystem::PopupType::LocationsWindow, std::string());
+    }
+}
+
+void LocationPurchasingSystem::OnPopupClose(PopupSystem::PopupType) {
+    _newLocationAvailable.reset();
+    if (NewLocationWindow* window = Announcement()) StopListening(*window);
 }
 
 }  // namespace Tessarn
