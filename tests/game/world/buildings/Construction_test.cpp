@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/economy/wallet/CurrencyEvents.h"
+#include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/world/buildings/BuildingLevelUpService.h"
+#include "game/world/buildings/BuildingPurchaseService.h"
+#include "game/world/buildings/BuildingRequestEvents.h"
+#include "game/world/buildings/construction/BuildingConstructionService.h"
+#include "platform/simulated/SimClock.h"
+#include "support/BuildingsFixture.h"
+
+using namespace Tessarn;
+
+namespace {
+
+std::vector<ServiceRegistration> ConstructionServices() {
+    std::vector<ServiceRegistration> services(std::begin(support::kBuildingServices), std::end(support::kBuildingServices));
+    services.push_back({"BuildingConstructionService", {}, &support::MakeService<BuildingConstructionService>});
+    services.push_back({"BuildingLevelUpService", {}, &support::MakeService<BuildingLevelUpService>});
+    services.push_back({"BuildingPurchaseService", {}, &support::MakeService<BuildingPurchaseService>});
+    return services;
+}
+
+/// The "Yard" with its constructions running on the simulated device clock.
+class Construction : public support::BuildingsFixture {
+protected:
+    Construction() {
+        // Restarted with the construction services as well.
+        app.reset();
+        static const auto services = ConstructionServices();
+        app = support::StartLocationServices(sim, assets.Root(), services);
+        loader = Get::Service<LocationLoadService>();
+        buildings = Get::Service<BuildingsSystem>();
+        wallet = Get::Service<CurrencySystem>();
+        construction = Get::Service<BuildingConstructionService>();
+        EventBuses::Current().Service.Subscribe<EventRequestNotEnoughCurrency>(
+            engine::Delegate<void(const EventRequestNotEnoughCurrency&)>::Unowned(
+                [this](const EventRequestNotEnoughCurrency& e) { shortages.push_back(e); }));
+        EventBuses::Current().View.Subscribe<EventBuildingConstructionFinished>(
+            engine::Delegate<void(const EventBuildingConstructionFinished&)>::Unowned(
+                [this](const EventBuildingConstructionFinished& e) { finished.push_back(e.BuildingId); }));
+        Record<EventBuildingPurchased>("purchased");
+    }
+
+    void TryLevelUp(const std::string& id) { ViewEventBus::Publish(EventRequestTryingBuildingLevelUp{.BuildingId = id}); }
+    void Buy(const std::string& economyId) { ViewEventBus::Publish(EventRequestPurchaseBuilding{.EconomyId = economyId}); }
+    /// Moves the device clock on and lets one real second pass.
+    void Pass(double seconds) {
+        sim.Clock->Advance(seconds);
+        Get::Service<GameTimeService>()->OnRealTimeSecond.Invoke(TimeSpan{});
+    }
+    std::int32_t EndMoment(const std::string& id) const { return record->Buildings.at(id)->UpgradeEndUnixTime; }
+    std::int32_t SecondsLeft(const std::string& id) const { return Find(id)->GetViewOrigin()->ConstructionTimeLeft(); }
+
+    BuildingConstructionService* construction = nullptr;
+    std::vector<EventRequestNotEnoughCurrency> shortages;
+    std::vector<std::string> finished;
+};
+
+TEST_F(Construction, ALevelUpIsPaidTimedOnTheDeviceClockAndRaisesTheLevelOnceAtItsEnd) {
+    SetCoins(1000);
+    Load();
+    TryLevelUp("Reception");
+    auto reception = Find("Reception");
+    EXPECT_FLOAT_EQ(Coins(), 900);
+    EXPECT_EQ(reception->State(), BuildingState::Constructing);
+    EXPECT_EQ(reception->Level(), 1);
+    EXPECT_EQ(EndMoment("Reception"), DateTimeUtils::GetCurrentTime() + 60);
+    EXPECT_EQ(SecondsLeft("Reception"), 60);
+
+    Pass(59);
+    EXPECT_EQ(SecondsLeft("Reception"), 1);
+    EXPECT_EQ(reception->Level(), 1);
+    EXPECT_TRUE(finished.empty());
+
+    Pass(1);
+    EXPECT_EQ(reception->Level(), 2);
+    EXPECT_EQ(reception->State(), BuildingState::Open);
+    EXPECT_EQ(EndMoment("Reception"), 0);
+    EXPECT_FALSE(reception->GetViewOrigin()->IsBuildingUnderConstruction());
+    EXPECT_TRUE(construction->Slots().AllSlotsFree());
+    Pass(1);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Reception"}));
+    EXPECT_FLOAT_EQ(Coins(), 900);
+}
+
+TEST_F(Construction, ARefusedRequestSpendsAndStartsNothing) {
+    struct Case {
+        const char* Name;
+        float Coins;
+        const char* Building;
+        std::int32_t Lacking;  // -1: no shortage told
+    };
+    const Case cases[] = {
+        {"too few coins: the coins lacking of the next level", 40, "Reception", 60},
+        {"the top level", 1000, "Energy", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        shortages.clear();
+        SetCoins(c.Coins);
+        Load();
+        TryLevelUp(c.Building);
+        EXPECT_FLOAT_EQ(Coins(), c.Coins);
+        EXPECT_EQ(EndMoment(c.Building), 0);
+        EXPECT_TRUE(construction->Slots().AllSlotsFree());
+        ASSERT_EQ(shortages.size(), c.Lacking < 0 ? 0u : 1u);
+        if (c.Lacking >= 0) {
+            EXPECT_EQ(shortages[0].CurrencyType, CurrencyType::Soft);
+            EXPECT_EQ(shortages[0].CurrencyLacking, c.Lacking);
+            EXPECT_EQ(shortages[0].Source, std::string(c.Building) + "_levelup_2");
+        }
+        loader->UnloadLocation();
+    }
+}
+
+TEST_F(Construction, ABusySlotOrARunningConstructionIsNeverStartedAgain) {
+    SetCoins(5000);
+    Load();
+    TryLevelUp("Reception");
+    TryLevelUp("Management");  // the only slot is busy
+    EXPECT_EQ(EndMoment("Management"), 0);
+    EXPECT_FLOAT_EQ(Coins(), 4900);
+
+    // A second slot from the owned offer, and the same building asked for again.
+    Get::ViewVars().ActiveManagerOffers.SetValue(engine::MakeShared<std::vector<ManagerOfferType>>(
+        std::vector<ManagerOfferType>{ManagerOfferType::ExtraConstruction}));
+    ASSERT_EQ(construction->Slots().Slots.size(), 2u);
+    buildings->TryLevelUpBuilding("Reception");
+    EXPECT_FLOAT_EQ(Coins(), 4900);
+    TryLevelUp("Management");
+    EXPECT_FLOAT_EQ(Coins(), 4400);
+    EXPECT_EQ(construction->Slots().TakenSlots().size(), 2u);
+
+    // A finish with no slot for the building does nothing.
+    construction->DoUpgradeBuilding("Vault");
+    EXPECT_EQ(Find("Vault")->Level(), 1);
+    Get::ViewVars().ActiveManagerOffers.SetValue(engine::MakeShared<std::vector<ManagerOfferType>>());
+}
+
+TEST_F(Construction, APurchaseBuildsTheFirstClosedBuildingOnceAndTellsOfItAtTheEnd) {
+    SetCoins(1000);
+    Load();
+    Buy("Y_Canteen");
+    Buy("Y_Canteen");  // now under construction, not closed: not bought again
+    auto canteen = Find("Canteen");
+    EXPECT_FLOAT_EQ(Coins(), 850);
+    EXPECT_EQ(canteen->State(), BuildingState::Constructing);
+    EXPECT_EQ(canteen->Level(), 0);
+    EXPECT_TRUE(events.empty());
+    Pass(30);
+    EXPECT_EQ(canteen->Level(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"purchased"}));
+}
+
+TEST_F(Construction, AConstructionLeftByTheLocationResumesOrFinishesOnceOnItsNextLoad) {
+    SetCoins(1000);
+    Load();
+    Buy("Y_Canteen");
+    TryLevelUp("Reception");  // the slot is busy with the canteen
+    loader->UnloadLocation();
+    EXPECT_TRUE(construction->Slots().AllSlotsFree());
+
+    // Back before the end: the rest of the time, no second payment.
+    sim.Clock->Advance(10);
+    Load();
+    EXPECT_EQ(SecondsLeft("Canteen"), 20);
+    EXPECT_EQ(Find("Canteen")->State(), BuildingState::Constructing);
+    EXPECT_FLOAT_EQ(Coins(), 850);
+
+    // Back after the end: built once, during the load, and never again.
+    loader->UnloadLocation();
+    sim.Clock->Advance(600);
+    Pass(1);  // the unloaded location's construction does not finish on its own
+    EXPECT_TRUE(finished.empty());
+    Load();
+    EXPECT_EQ(Find("Canteen")->Level(), 1);
+    EXPECT_EQ(Find("Canteen")->State(), BuildingState::Open);
+    EXPECT_EQ(EndMoment("Canteen"), 0);
+    Reload();
+    Pass(1);
+    EXPECT_EQ(Find("Canteen")->Level(), 1);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Canteen"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"purchased"}));
+    EXPECT_FLOAT_EQ(Coins(), 850);
+}
+
+TEST_F(Construction, AResumedTimeIsCappedAtTheLevelsTimeAndZeroSecondsLeftIsStillUnderConstruction) {
+    SetCoins(1000);
+    Load();
+    TryLevelUp("Reception");
+    loader->UnloadLocation();
+    // A save whose end moment lies far beyond the level's own time (a clock moved back).
+    record->Buildings.at("Reception")->UpgradeEndUnixTime += 100000;
+    Load();
+    EXPECT_EQ(SecondsLeft("Reception"), 60);
+
+    auto origin = Find("Reception")->GetViewOrigin();
+    origin->ConstructionTimer.SetValue(0);
+    EXPECT_TRUE(origin->IsBuildingUnderConstruction());
+}
+
+}  // namespace
