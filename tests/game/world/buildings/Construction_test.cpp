@@ -10,6 +10,8 @@
 #include "game/world/buildings/BuildingPurchaseService.h"
 #include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/construction/BuildingConstructionService.h"
+#include "game/world/buildings/research/BuildingResearchService.h"
+#include "game/world/buildings/upgrades/BuildingUpgradeService.h"
 #include "platform/simulated/SimClock.h"
 #include "support/BuildingsFixture.h"
 
@@ -22,6 +24,8 @@ std::vector<ServiceRegistration> ConstructionServices() {
     services.push_back({"BuildingConstructionService", {}, &support::MakeService<BuildingConstructionService>});
     services.push_back({"BuildingLevelUpService", {}, &support::MakeService<BuildingLevelUpService>});
     services.push_back({"BuildingPurchaseService", {}, &support::MakeService<BuildingPurchaseService>});
+    services.push_back({"BuildingResearchService", {}, &support::MakeService<BuildingResearchService>});
+    services.push_back({"BuildingUpgradeService", {}, &support::MakeService<BuildingUpgradeService>});
     return services;
 }
 
@@ -202,6 +206,102 @@ TEST_F(Construction, AResumedTimeIsCappedAtTheLevelsTimeAndZeroSecondsLeftIsStil
     auto origin = Find("Reception")->GetViewOrigin();
     origin->ConstructionTimer.SetValue(0);
     EXPECT_TRUE(origin->IsBuildingUnderConstruction());
+}
+
+class Research : public Construction {
+protected:
+    Research() {
+        research = Get::Service<BuildingResearchService>();
+        EventBuses::Current().View.Subscribe<EventBuildingResearchFinished>(
+            engine::Delegate<void(const EventBuildingResearchFinished&)>::Unowned(
+                [this](const EventBuildingResearchFinished& e) { researched.push_back(e.ResearchId); }));
+    }
+    void TryUpgrade(const std::string& building, const std::string& upgrade) {
+        ViewEventBus::Publish(EventRequestTryingBuildingUpgrade{.BuildingId = building, .UpgradeId = upgrade});
+    }
+    std::int32_t ResearchEnd() const {
+        const auto& ends = record->Buildings.at("Management")->ResearchesEndUnixTime;
+        auto found = ends.find(kResearch);
+        return found == ends.end() ? 0 : found->second;
+    }
+    std::int32_t ResearchLevel() const { return Find("Management")->GetUpgradeLevel(kResearch); }
+
+    static constexpr const char* kResearch = "Research_Canteen";
+    BuildingResearchService* research = nullptr;
+    std::vector<std::string> researched;
+};
+
+TEST_F(Research, AResearchIsPaidOnceTakesEffectAtItsEndAndIsNotBoughtAgainWhileItRuns) {
+    SetCoins(1000);
+    Load();
+    TryUpgrade("Management", kResearch);
+    EXPECT_FLOAT_EQ(Coins(), 700);
+    EXPECT_EQ(ResearchEnd(), DateTimeUtils::GetCurrentTime() + 60);
+    EXPECT_EQ(ResearchLevel(), 0);
+    EXPECT_TRUE(research->IsResearchInProgress(kResearch));
+    ASSERT_EQ(research->AllResearchArgs().size(), 1u);
+    EXPECT_EQ(research->AllResearchArgs()[0].Timer->Value(), 60);
+
+    // Asked again while it runs: its skip is offered instead, even without the coins of the next level.
+    SetCoins(0);
+    shortages.clear();
+    TryUpgrade("Management", kResearch);
+    EXPECT_TRUE(shortages.empty());
+    EXPECT_FLOAT_EQ(Coins(), 0);
+
+    Pass(59);
+    EXPECT_EQ(ResearchLevel(), 0);
+    Pass(1);
+    EXPECT_EQ(ResearchLevel(), 1);
+    EXPECT_EQ(ResearchEnd(), 0);
+    EXPECT_FALSE(research->IsResearchInProgress(kResearch));
+    Pass(1);
+    EXPECT_EQ(researched, (std::vector<std::string>{kResearch}));
+}
+
+TEST_F(Research, AResearchLeftByTheLocationFinishesOnceOnItsNextLoad) {
+    SetCoins(1000);
+    Load();
+    TryUpgrade("Management", kResearch);
+    loader->UnloadLocation();
+    EXPECT_TRUE(research->Slots().AllSlotsFree());
+    sim.Clock->Advance(30);
+    Load();
+    EXPECT_EQ(research->AllResearchArgs().at(0).Timer->Value(), 30);
+    loader->UnloadLocation();
+    sim.Clock->Advance(3600);
+    Pass(1);
+    Load();
+    EXPECT_EQ(ResearchLevel(), 1);
+    EXPECT_EQ(ResearchEnd(), 0);
+    Reload();
+    Pass(1);
+    EXPECT_EQ(researched, (std::vector<std::string>{kResearch}));
+    EXPECT_FLOAT_EQ(Coins(), 700);
+}
+
+TEST_F(Research, AShortageNamesTheCurrencyOfTheUpgradesNextLevel) {
+    SetCoins(1000);
+    Load();
+    buildings->TryUpgradeBuilding("Reception", "Bell");  // its next level is priced in gems
+    SetCoins(0);
+    struct Case {
+        const char* Upgrade;
+        CurrencyType Currency;
+        std::int32_t Lacking;
+        const char* Source;
+    };
+    const Case cases[] = {{"Bell", CurrencyType::Hard, 9, "Bell_2"}, {kResearch, CurrencyType::Soft, 300, "Research_Canteen_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Upgrade);
+        shortages.clear();
+        TryUpgrade(c.Upgrade == std::string("Bell") ? "Reception" : "Management", c.Upgrade);
+        ASSERT_EQ(shortages.size(), 1u);
+        EXPECT_EQ(shortages[0].CurrencyType, c.Currency);
+        EXPECT_EQ(shortages[0].CurrencyLacking, c.Lacking);
+        EXPECT_EQ(shortages[0].Source, c.Source);
+    }
+    EXPECT_FALSE(research->IsResearchInProgress(kResearch));
 }
 
 }  // namespace

@@ -116,7 +116,9 @@ void BuildingConstructionService::OnRealtimeSecond(TimeSpan) {
     }
 }
 
-void BuildingConstructionService::DoUpgradeBuilding(const std::string& buildingId) {
+void BuildingConstructionService::DoUpgradeBuilding(const std::string& id) {
+    // A copy: the caller may pass the building's own id from the slot being freed.
+    const std::string buildingId = id;
     BuildingSlot* slot = SlotById(buildingId);
     if (!slot) return;
     // The slot's own reference: the building stays alive while it finishes.
