@@ -12,6 +12,7 @@
 #include "game/world/buildings/construction/BuildingConstructionService.h"
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeService.h"
+#include "game/world/buildings/upgrades/CheapUpgradeCalculationService.h"
 #include "platform/simulated/SimClock.h"
 #include "support/BuildingsFixture.h"
 
@@ -26,6 +27,7 @@ std::vector<ServiceRegistration> ConstructionServices() {
     services.push_back({"BuildingPurchaseService", {}, &support::MakeService<BuildingPurchaseService>});
     services.push_back({"BuildingResearchService", {}, &support::MakeService<BuildingResearchService>});
     services.push_back({"BuildingUpgradeService", {}, &support::MakeService<BuildingUpgradeService>});
+    services.push_back({"CheapUpgradeCalculationService", {}, &support::MakeService<CheapUpgradeCalculationService>});
     return services;
 }
 
@@ -302,6 +304,32 @@ TEST_F(Research, AShortageNamesTheCurrencyOfTheUpgradesNextLevel) {
         EXPECT_EQ(shortages[0].Source, c.Source);
     }
     EXPECT_FALSE(research->IsResearchInProgress(kResearch));
+}
+
+TEST_F(Construction, TheAdviceIsTheCheapestCoinUpgradeThenTheCheapestBuildingToBuy) {
+    std::vector<EventRequestShowHintOnBuildingUpgrade> hints;
+    EventBuses::Current().View.Subscribe<EventRequestShowHintOnBuildingUpgrade>(
+        engine::Delegate<void(const EventRequestShowHintOnBuildingUpgrade&)>::Unowned(
+            [&hints](const EventRequestShowHintOnBuildingUpgrade& e) { hints.push_back(e); }));
+    Load();
+    // The desk's next level (50) beats the office's kennels (100); the bell mixes in gems and is never advised.
+    ViewEventBus::Publish(EventRequestShowCheapUpgrade{});
+    ViewEventBus::Publish(EventRequestShowShelterExpandUpgrade{});
+    buildings->FullyUpgradeAllBuildings();
+    ViewEventBus::Publish(EventRequestShowCheapUpgrade{});
+    ViewEventBus::Publish(EventRequestShowShelterExpandUpgrade{});
+    ASSERT_EQ(hints.size(), 4u);
+    EXPECT_EQ(hints[0].BuildingId, "Reception");
+    EXPECT_EQ(hints[0].UpgradeId, "Desk");
+    EXPECT_EQ(hints[0].HintElementType, HintClickElementType::BuyUpgrade);
+    EXPECT_EQ(hints[0].HintElementPostfix, "Service");
+    EXPECT_EQ(hints[1].BuildingId, "Management");
+    EXPECT_EQ(hints[1].UpgradeId, "Kennels");
+    // Everything open is complete: the closed canteen, by its economy id; the office has nothing left to raise.
+    EXPECT_EQ(hints[2].HintElementType, HintClickElementType::BuyBuilding);
+    EXPECT_EQ(hints[2].HintElementPostfix, "Y_Canteen");
+    EXPECT_TRUE(hints[2].BuildingId.empty());
+    EXPECT_TRUE(hints[3].UpgradeId.empty());
 }
 
 }  // namespace
