@@ -9,6 +9,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/notifications/push/NotificationManager.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressStorageService.h"
@@ -92,9 +93,12 @@ void BuildingConstructionService::TryStartNewBuildingUpgradeProcess(Building& bu
     }
     const bool purchase = building.Model && building.Model->Level == 0;
     const std::int32_t seconds = std::max(origin->GetBuildingTime(), 0);
-    building.Model->UpgradeEndUnixTime = DateTimeUtils::GetCurrentTime() + seconds;
+    const std::int32_t end = DateTimeUtils::GetCurrentTime() + seconds;
+    building.Model->UpgradeEndUnixTime = end;
     SaveProgress();
     StartConstruction(building, seconds);
+    if (auto* notifications = Get::Service<NotificationManager>())
+        notifications->PushConstructionFinish(DateTimeUtils::UnixTimeToDateTime(end));
     if (purchase)
         if (auto* selection = Get::Service<BuildingSelectionService>()) selection->ShowConstructionMenu(origin);
 }

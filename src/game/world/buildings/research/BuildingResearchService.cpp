@@ -8,6 +8,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/notifications/push/NotificationManager.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressStorageService.h"
@@ -86,9 +87,12 @@ void BuildingResearchService::TryStartResearch(const std::string& buildingId, co
         if (!paid || SlotById(upgradeId)) return;
         const std::int32_t seconds = std::max(paid->GetViewOrigin()->GetUpgradeTime(upgradeId), 0);
         if (!TakeSlot(paid, upgradeId)) return;
-        paid->Model->ResearchesEndUnixTime[upgradeId] = DateTimeUtils::GetCurrentTime() + seconds;
+        const std::int32_t end = DateTimeUtils::GetCurrentTime() + seconds;
+        paid->Model->ResearchesEndUnixTime[upgradeId] = end;
         SaveProgress();
         StartResearch(*paid, upgradeId, seconds);
+        if (auto* notifications = Get::Service<NotificationManager>())
+            notifications->PushResearchFinish(DateTimeUtils::UnixTimeToDateTime(end));
     });
 }
 
