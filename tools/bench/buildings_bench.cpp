@@ -1,5 +1,6 @@
 // Buying a building of the first location and raising it a level, each with its save queued, on
-// the real designer data with the services that hear it. Target: at most 0.2 ms each.
+// the real designer data with the services that hear it; and the same through the construction
+// road (the purchase request, the level-up request, the finish). Target: at most 0.2 ms each.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -22,7 +23,13 @@
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressSurfingService.h"
+#include "game/framework/time/DateTimeUtils.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/BuildingLevelUpService.h"
+#include "game/world/buildings/BuildingPurchaseService.h"
+#include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/construction/BuildingConstructionService.h"
 #include "game/world/buildings/EnergySystem.h"
 #include "game/world/buildings/RoomsCapacityCalculationService.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
@@ -55,6 +62,9 @@ const ServiceRegistration kServices[] = {
     {"RoomsCapacityCalculationService", {}, &Make<RoomsCapacityCalculationService>},
     {"LocationLoadService", {}, &Make<LocationLoadService>},
     {"ProgressStorageService", {}, &MakeProgressStorageService},
+    {"BuildingConstructionService", {}, &Make<BuildingConstructionService>},
+    {"BuildingLevelUpService", {}, &Make<BuildingLevelUpService>},
+    {"BuildingPurchaseService", {}, &Make<BuildingPurchaseService>},
 };
 
 struct Shelter {
@@ -120,6 +130,73 @@ void LevelABuildingUp(benchmark::State& state) {
     if (canteen->Level() != 2 || !shelter.storage->Store().HighPriorityPending()) state.SkipWithError("not raised");
 }
 BENCHMARK(LevelABuildingUp)->Unit(benchmark::kMicrosecond);
+
+/// Ends the running construction of the building outside the timing, as the countdown would.
+void Unbuild(Building& building) {
+    auto* construction = Get::Service<BuildingConstructionService>();
+    if (construction->SlotById(building.BuildingId)) {
+        building.GetViewOrigin()->ConstructionTimer.SetValue(0);
+        construction->DoUpgradeBuilding(building.BuildingId);
+    }
+    building.Model->UpgradeEndUnixTime = 0;
+}
+
+void Rich() { Get::Service<CurrencySystem>()->SetCurrencyUntracked(CurrencyType::Soft, 1e9f); }
+
+void StartAPurchaseConstruction(benchmark::State& state) {
+    Shelter& shelter = TheShelter();
+    auto canteen = shelter.buildings->GetBuildingById("Canteen");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Unbuild(*canteen);
+        Unbuy(*canteen);
+        Rich();
+        shelter.storage->Store().ForceSaveProgress();
+        state.ResumeTiming();
+        ViewEventBus::Publish(EventRequestPurchaseBuilding{.EconomyId = "L1_Canteen"});
+    }
+    if (canteen->State() != BuildingState::Constructing || canteen->Model->UpgradeEndUnixTime == 0 ||
+        !shelter.storage->Store().IntervalPending())
+        state.SkipWithError("not started");
+}
+BENCHMARK(StartAPurchaseConstruction)->Unit(benchmark::kMicrosecond);
+
+void StartALevelUpConstruction(benchmark::State& state) {
+    Shelter& shelter = TheShelter();
+    auto canteen = shelter.buildings->GetBuildingById("Canteen");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Unbuild(*canteen);
+        canteen->SetLevel(1);
+        Rich();
+        shelter.storage->Store().ForceSaveProgress();
+        state.ResumeTiming();
+        ViewEventBus::Publish(EventRequestTryingBuildingLevelUp{.BuildingId = "Canteen"});
+    }
+    if (canteen->State() != BuildingState::Constructing || !shelter.storage->Store().IntervalPending())
+        state.SkipWithError("not started");
+}
+BENCHMARK(StartALevelUpConstruction)->Unit(benchmark::kMicrosecond);
+
+void FinishAConstruction(benchmark::State& state) {
+    Shelter& shelter = TheShelter();
+    auto canteen = shelter.buildings->GetBuildingById("Canteen");
+    auto* construction = Get::Service<BuildingConstructionService>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Unbuild(*canteen);
+        canteen->SetLevel(1);
+        Rich();
+        construction->TryStartNewBuildingUpgradeProcess(*canteen);
+        canteen->GetViewOrigin()->ConstructionTimer.SetValue(0);
+        shelter.storage->Store().ForceSaveProgress();
+        state.ResumeTiming();
+        construction->DoUpgradeBuilding("Canteen");
+    }
+    if (canteen->Level() != 2 || canteen->Model->UpgradeEndUnixTime != 0 || !shelter.storage->Store().IntervalPending())
+        state.SkipWithError("not finished");
+}
+BENCHMARK(FinishAConstruction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

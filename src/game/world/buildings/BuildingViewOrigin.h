@@ -69,7 +69,8 @@ public:
     virtual const BuildingViewOrigin& GetUpgradeRequiredBuildingOrigin(const std::string& upgradeId) const;
     bool IsFullUpgradedBuilding() const;
     std::int32_t ConstructionTimeLeft() const { return ConstructionTimer.Value(); }
-    bool IsBuildingUnderConstruction() const { return ConstructionTimer.Value() > 0; }
+    /// A construction of 0 seconds left (or one just come to its end) is still under construction.
+    bool IsBuildingUnderConstruction() const { return IsUnderConstruction.Value() || ConstructionTimer.Value() > 0; }
     /// Has the building recompute the energy its next level adds, and answers it.
     float BuildingEnergyConsumption();
     /// The share of all upgrade levels bought, 0 to 1; 1 when nothing is countable.

@@ -78,6 +78,9 @@ public:
 
     /// Executes a validated upgrade purchase: research upgrades go to the research service.
     void TryUpgradeBuilding(const std::string& buildingId, const std::string& upgradeId);
+    /// Pays the upgrade's next level (coins at once, gems after the confirmation), then runs `callback`.
+    void PayCostForBuildingUpgrade(const std::string& buildingId, const std::string& upgradeId,
+                                   const std::function<void()>& callback);
     /// Hands a validated level-up to the construction service.
     void TryLevelUpBuilding(const std::string& buildingId);
 
@@ -108,8 +111,6 @@ private:
     void OnHintOnRoomRequirements(const EventRequestShowHintOnRoomRequirementsPanel& request);
     void AttachListeners(const engine::Shared<Building>& building);
     void CheckBuildingSpecialization(const engine::Shared<Building>& building);
-    void PayCostForBuildingUpgrade(const std::string& buildingId, const std::string& upgradeId,
-                                   const std::function<void()>& callback);
     void FinishPaidUpgrade(const std::string& buildingId, const std::string& upgradeId);
     std::optional<std::string> CurrentLocationId() const;
 

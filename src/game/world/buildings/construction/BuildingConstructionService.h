@@ -1,21 +1,93 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Multicast.h"
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+#include "game/framework/time/TimeSpan.h"
 #include "game/world/buildings/construction/ConstructionWindowArgs.h"
+#include "game/world/buildings/construction/ManagerOfferSlots.h"
 
 namespace Tessarn {
 
 class Building;
+class BuildingLevelUpService;
+class BuildingsSystem;
+class CurrencySystem;
+class GameTimeService;
+class HardCurrencySkipService;
+class PopupQueueService;
+class ProgressStorageService;
+struct EventBoostBuildingLevelUpWithHardCurrency;
+struct EventBuildingLoaded;
+struct EventLocationUnloaded;
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// One construction slot: the building being raised, and the listeners of its time left.
+class BuildingSlot : public ManagerOfferSlot {
+public:
+    engine::Shared<Tessarn::Building> Building;
+    /// Seconds left, after every recomputation.
+    engine::Multicast<std::int32_t> OnBuildTimeChanged;
+
+    bool IsFree() const override { return !Building; }
+    void SetCurrentTime() override;
+    std::int32_t TimeLeft() const override;
+    void Take(const engine::Shared<Tessarn::Building>& building) { Building = building; }
+    void Free() {
+        Building = {};
+        OnBuildTimeChanged.Clear();
+    }
+};
+
+class BuildingSlotsManager : public SlotsManager<BuildingSlot> {
+public:
+    std::int32_t DefaultSlotsCount() const override { return 1; }
+    ManagerOfferType OfferType() const override { return ManagerOfferType::ExtraConstruction; }
+};
+
+/// Construction slots and timers: the start of a level (price paid, end moment saved), the
+/// countdown on the device clock, the finish, the gem skip and the resumption at load.
 class BuildingConstructionService : public Service {
 public:
-    /// One entry per taken construction slot, in slot order.
-    std::vector<ConstructionWindowArgs> AllConstructionsArgs() const { return {}; }  // UNBUILT: no slots yet
+    void Init() override;
+
     /// Starts the construction of the building's next level when a slot, the coins and the
-    /// requirements allow it.
-    void TryStartNewBuildingUpgradeProcess(Building& building) { (void)building; }  // UNBUILT: constructions
+    /// requirements allow it; with every slot busy, shows the construction that ends first.
+    void TryStartNewBuildingUpgradeProcess(Building& building);
+    /// Puts the building into its constructing state with `seconds` left.
+    void StartConstruction(Building& building, std::int32_t seconds);
+    /// Finishes the construction of the building held by a slot; without a slot, nothing.
+    void DoUpgradeBuilding(const std::string& buildingId);
+    /// The gem skip offered by the construction-in-progress window (after its confirmation).
+    void SkipCurrentResearch(const std::string& buildingId);
+
+    BuildingSlot* SlotById(const std::string& buildingId) const;
+    /// None when every slot is free.
+    std::optional<ConstructionWindowArgs> GetCurrentConstructionArgs(const Building& building) const;
+    /// One entry per taken construction slot, in slot order.
+    std::vector<ConstructionWindowArgs> AllConstructionsArgs() const;
+    const BuildingSlotsManager& Slots() const { return _buildingSlots; }
+
+private:
+    void OnRealtimeSecond(TimeSpan);
+    void HandleBuildingAdded(const EventBuildingLoaded& loaded);
+    void HandleBoostUpgradeWithHardCurrency(const EventBoostBuildingLevelUpWithHardCurrency& boost);
+    void OnLocationUnloaded(const EventLocationUnloaded&);
+    void AskToSkip(const std::string& buildingId, std::int32_t price);
+    void SaveProgress() const;
+
+    BuildingSlotsManager _buildingSlots;
+    ProgressStorageService* _storage = nullptr;
+    BuildingsSystem* _buildings = nullptr;
+    BuildingLevelUpService* _levelUp = nullptr;
+    HardCurrencySkipService* _skip = nullptr;
+    CurrencySystem* _currency = nullptr;
+    PopupQueueService* _popupQueue = nullptr;
+    /// The building whose gem skip question is open, so a finish withdraws only its own question.
+    std::string _skipAskedFor;
 };
 
 }  // namespace Tessarn

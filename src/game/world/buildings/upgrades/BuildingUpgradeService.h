@@ -1,12 +1,33 @@
 #pragma once
+#include <string>
+
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class BuildingResearchService;
+class BuildingsSystem;
+struct EventRequestTryingBuildingUpgrade;
+
+/// A requirement widget names a building whose level is needed (view bus).
+struct EventChooseBuildingAsRequirement : EventBase {
+    std::string BuildingId;
+    Tessarn::BuildingViewType BuildingViewType = BuildingViewType::Room;
+};
+
+/// Checks an upgrade request from a screen (a further level, the balance of its currency) before
+/// it goes to the buildings, and leads a requirement's link to the building it names.
 class BuildingUpgradeService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnTryingPurchaseRequest(const EventRequestTryingBuildingUpgrade& request);
+    void OnShowBuildingItem(const EventChooseBuildingAsRequirement& request);
+
+    BuildingsSystem* _buildings = nullptr;
+    BuildingResearchService* _research = nullptr;
 };
 
 }  // namespace Tessarn

@@ -1,12 +1,32 @@
 #pragma once
+#include "game/framework/events/EventBase.h"
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class BuildingsSystem;
+class LocationsSystem;
+
+/// The player asks what to buy next (view bus).
+struct EventRequestShowCheapUpgrade : EventBase {};
+/// The shelter is full: point at the upgrade that raises the pet capacity (view bus).
+struct EventRequestShowShelterExpandUpgrade : EventBase {};
+
+/// Points the tap hint at the cheapest coin-priced upgrade of the shelter, at the cheapest
+/// building still to buy, or at the upgrade that lets in more pets. Nothing is cached.
 class CheapUpgradeCalculationService : public Service {
 public:
-    // UNBUILT
+    /// Stars of a finished location; the advice there is to travel.
+    static constexpr std::int32_t kFullStars = 5;
+
+    void Init() override;
+
+private:
+    void OnShowCheapUpgradeRequested(const EventRequestShowCheapUpgrade&);
+    void OnShowShelterExpandUpgradeRequested(const EventRequestShowShelterExpandUpgrade&);
+
+    LocationsSystem* _locations = nullptr;
+    BuildingsSystem* _buildings = nullptr;
 };
 
 }  // namespace Tessarn
