@@ -47,9 +47,9 @@ void BuildingUpgradeAnimationActivator::OnEnable() {
 }
 
 void BuildingUpgradeAnimationActivator::OnDisable() {
-    // Routines of a disabled host end anyway; forgetting the handle keeps a later start clean.
+    // The chain and every delayed call belong to this component: none outlives its being enabled.
     Stop_TriggerSequence();
-    engine::StopRoutine(_delayCloseTween);
+    engine::StopAllRoutines(*this);
     _delayCloseTween = {};
 }
 
