@@ -29,6 +29,7 @@
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
+#include "game/world/buildings/upgrades/BuildingUpgradeHighlightingService.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationClasses.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
 
     std::vector<Shared<Tessarn::BuildingViewOrigin>> origins;
     std::vector<GameObject*> roots;
+    Tessarn::BuildingUpgradeHighlightingService highlight;
     app->Scenes().Register("Yard", 0, [&](Scene& scene) { templates.BuildScene("Showcase/BuildingYard", scene); });
     Scene* loaded = app->Scenes().Load("Yard");
     // Placed once the yard is awake, as a location hands its views their view-models after loading.
@@ -175,7 +177,10 @@ int main(int argc, char** argv) {
             const glm::vec3 across(0.7071f, 0.0f, -0.7071f), down(-0.7071f, 0.0f, -0.7071f);
             for (int i = 0; i < 8; ++i) {
                 const glm::vec3 at = across * (i % 2 == 0 ? -4.6f : 4.6f) + down * (static_cast<float>(i / 2) * 8.6f - 12.9f);
-                Place(templates, scene, building, at, looks[i], origins);
+                Tessarn::BuildingView* view = Place(templates, scene, building, at, looks[i], origins);
+                // Level 4 shows its first upgrade chosen in the menu: what it has glows, its next state is a ghost.
+                if (view && i == 5 && !view->Upgrades().empty())
+                    if (auto* upgrade = view->Upgrades().front().TryGet()) highlight.OnSelection(upgrade, nullptr);
             }
             Aim(scene, {0, 0, 0}, 19.0f);
         } else {

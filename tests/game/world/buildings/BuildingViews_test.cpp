@@ -161,7 +161,9 @@ protected:
             auto& tierObject = Object("Tier" + std::to_string(i), root);
             auto& tier = tierObject.AddComponent<BuildingTierView>();
             auto& props = Object("Props", &tierObject);
-            props.AddComponent<engine::MeshRenderer>().SetColor(engine::Color{0.8f, 0.6f, 0.3f, 1});
+            auto& prop = props.AddComponent<engine::MeshRenderer>();
+            prop.SetColor(engine::Color{0.8f, 0.6f, 0.3f, 1});
+            prop.SetStatic(true);
             props.SetActive(false);
             tier.ConstructionProps.emplace_back(&props);
             view->Tiers.emplace_back(&tier);
@@ -234,6 +236,8 @@ TEST_F(BuildingViewWithOrigin, AnUpgradeConstructionGhostsTheNextTierAndFinishin
     EXPECT_EQ(view->GetNextTier(), tiers[2]);
     EXPECT_TRUE(PropShown(2));
     EXPECT_EQ(PropRenderer(2).Surface(), engine::SurfaceKind::Ghost);
+    // A see-through look is drawn apart from the merged still world, and goes back to it after.
+    EXPECT_FALSE(PropRenderer(2).IsStatic());
 
     origin->IsUnderConstruction.SetValue(false);
     for (int i = 0; i < 3; ++i) {
@@ -241,6 +245,7 @@ TEST_F(BuildingViewWithOrigin, AnUpgradeConstructionGhostsTheNextTierAndFinishin
         EXPECT_EQ(PropRenderer(i).Surface(), engine::SurfaceKind::Lit);
     }
     EXPECT_EQ(PropRenderer(2).GetColor(), (engine::Color{0.8f, 0.6f, 0.3f, 1}));
+    EXPECT_TRUE(PropRenderer(2).IsStatic());
 }
 
 TEST_F(BuildingViewWithOrigin, RegistersTwoFramesOnAndNotifiesOnlyOnceRegistered) {

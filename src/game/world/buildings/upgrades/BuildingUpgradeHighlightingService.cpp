@@ -12,6 +12,9 @@ namespace {
 
 /// The strength of the selection blink on a glowing copy.
 constexpr float kBlinkStrength = 0.15f;
+/// What a glowing copy without a light of its own shines with: the glow scales a material's
+/// emission, so a plain one would not show it.
+const engine::Color kBlinkColor{1.0f, 0.93f, 0.55f, 1.0f};
 
 BuildingUpgradeViewCachedState* CachedState(BuildingUpgradeView& view, std::int32_t stateInd) {
     if (stateInd < 0 || static_cast<std::size_t>(stateInd) >= view.StatesCachedData.size()) return nullptr;
@@ -111,7 +114,11 @@ void BuildingUpgradeHighlightingService::StartGlow(BuildingUpgradeView& view, st
     if (auto* state = CachedState(view, stateInd)) {
         for (auto& data : state->MeshRenderersData) {
             std::vector<RendererMaterial> glowing = data.DefaultMaterials;
-            for (auto& material : glowing) material.Glow = kBlinkStrength;
+            for (auto& material : glowing) {
+                material.Glow = kBlinkStrength;
+                if (material.Emission.R <= 0.0f && material.Emission.G <= 0.0f && material.Emission.B <= 0.0f)
+                    material.Emission = kBlinkColor;
+            }
             // Replaces an earlier glowing set of this renderer rather than stacking on it.
             data.SetNewMaterials(std::move(glowing), MaterialsPriority::Glow);
         }
