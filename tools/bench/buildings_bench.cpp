@@ -4,7 +4,8 @@
 //                     visible triangles (one JSON line a lighting);
 //   --layout levels   one building (--building NAME) side by side: its closed plot, its first
 //                     construction, each level, and an upgrade under construction with its ghost.
-// --shot FOLDER writes each lighting's last frame; --frames N sets the timed frames; --msaa 1 draws
+// --zoom H sets the top layout's half height in world units (27 shows the whole location, 14 is
+// the game's default zoom); --shot FOLDER writes each lighting's last frame; --frames N sets the timed frames; --msaa 1 draws
 // with 4x multisampling, so the whole world is drawn every frame (the game's own choice on a
 // software driver is no multisampling, starting each frame from the kept still world).
 #include <algorithm>
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     int frames = 200;
     std::string shots, layout = "top", building = "Canteen";
     bool msaa = false;
+    float zoom = 27.0f;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
         if (option == "--layout") layout = argv[i + 1];
         if (option == "--building") building = argv[i + 1];
         if (option == "--msaa") msaa = std::string(argv[i + 1]) == "1";
+        if (option == "--zoom") zoom = static_cast<float>(std::atof(argv[i + 1]));
     }
     platform::simulated::Options options;
     options.AssetsRoot = SHELTER_ASSETS_DIR;
@@ -189,7 +192,7 @@ int main(int argc, char** argv) {
                 const glm::vec3 at(static_cast<float>(i / 4) * 10.0f - 10.0f, 0.0f, static_cast<float>(i % 4) * 10.0f - 15.0f);
                 Place(templates, scene, kNames[i], at, {}, origins);
             }
-            Aim(scene, {0, 0, 0}, 27.0f);
+            Aim(scene, {0, 0, 0}, zoom);
         }
         roots = scene.Roots();
     }
