@@ -1,11 +1,14 @@
 #include "tools/content/ContentCheck.h"
 
+#include "tools/content/BuildingRules.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -20,9 +23,11 @@
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/utils/NumberParse.h"
+#include "game/economy/rewards/RewardTypes.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
+#include "tools/content/RewardIds.h"
 
 namespace content {
 
@@ -143,10 +148,58 @@ public:
         }
     }
 
+    /// The building rules of every location economy, with its scene when the list names one.
+    void CheckBuildings(const std::string& assetsRoot) {
+        std::set<std::string> researchIds;
+        for (const auto& [path, economy] : _locations) {
+            const std::string file = "assets/" + path + ".json";
+            std::optional<SceneBuildings> scene;
+            if (_locationList)
+                for (const auto& info : _locationList->Locations)
+                    if (info && info->HasViewTemplate() && path.ends_with("/" + info->Economy))
+                        scene = ReadSceneBuildings("Locations/" + info->ViewTemplateName);
+            CheckLocationBuildings(file, *economy, scene, (fs::path(assetsRoot) / "Icons").string());
+            CheckResearchIdsAcrossLocations(file, *economy, researchIds);
+        }
+    }
+
     const std::vector<std::string>& Templates() const { return _templates; }
+    const GlobalFiles& Globals() const { return _globals; }
+    const LocationFiles& Locations() const { return _locations; }
     engine::Resources& Assets() { return _resources; }
 
 private:
+    /// The location index and the building views of a scene template and the templates it
+    /// instances; none when the template is missing.
+    std::optional<SceneBuildings> ReadSceneBuildings(const std::string& path) {
+        SceneBuildings scene;
+        std::set<std::string> visited;
+        std::function<bool(const std::string&)> read = [&](const std::string& templatePath) {
+            if (!visited.insert(templatePath).second || !_resources.Exists<engine::Template>(templatePath)) return false;
+            std::ifstream in(_resources.FileOf(templatePath, ".json"));
+            nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+            if (tree.is_discarded()) return false;
+            CollectScene(tree, scene);
+            if (tree.is_object() && tree.contains("template") && tree["template"].is_string())
+                read(tree["template"].get<std::string>());
+            return true;
+        };
+        if (!read(path)) return std::nullopt;
+        return scene;
+    }
+
+    static void CollectScene(const nlohmann::json& node, SceneBuildings& scene) {
+        if (node.is_object()) {
+            if (auto view = node.find("BuildingView"); view != node.end() && view->is_object())
+                if (auto id = view->find("BuildingId"); id != view->end() && id->is_string()) scene.ViewIds.insert(id->get<std::string>());
+            if (auto location = node.find("LocationView"); location != node.end() && location->is_object())
+                if (auto index = location->find("LocationIndex"); index != location->end() && index->is_number_integer())
+                    scene.LocationIndex = index->get<int>();
+        }
+        if (node.is_structured())
+            for (const auto& child : node) CollectScene(child, scene);
+    }
+
     void Read(const std::string& path) {
         if (path == LocalizationSettings::kResourcePath) {
             _settings = ReadDesignerFile<LocalizationSettings>(_resources, path);
@@ -228,8 +281,8 @@ private:
     engine::Shared<LocalizationSettings> _settings;
     engine::Shared<GlobalLocationData> _locationList;
     std::string _predefTitle = "Predef";
-    std::map<std::string, engine::Shared<GlobalEconomy>> _globals;
-    std::map<std::string, engine::Shared<LocationEconomy>> _locations;
+    GlobalFiles _globals;
+    LocationFiles _locations;
     std::map<std::string, std::set<std::string>> _sheets;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
@@ -259,12 +312,20 @@ void CheckCodeTextKeys(const DesignerFiles& files, const std::string& sourceRoot
     }
 }
 
+/// The title and description of every member of E: "<prefix><name>.Title" and ".Description".
+template <class E>
+void CheckMemberTexts(const DesignerFiles& files, const std::string& prefix) {
+    for (const auto& [name, value] : engine::EnumOf<E>().Members)
+        for (const char* part : {".Title", ".Description"})
+            if (!files.HasText("InventoryItems", prefix + name + part))
+                engine::Log::Error("the text key \"{}{}{}\" is missing from the sheet InventoryItems", prefix, name, part);
+}
+
 /// Text keys that code builds from enumeration names.
 void CheckNamedTextKeys(const DesignerFiles& files) {
-    for (const auto& [name, value] : engine::EnumOf<CurrencyType>().Members)
-        for (const char* part : {".Title", ".Description"})
-            if (!files.HasText("InventoryItems", "Currency." + name + part))
-                engine::Log::Error("the text key \"Currency.{}{}\" is missing from the sheet InventoryItems", name, part);
+    CheckMemberTexts<CurrencyType>(files, "Currency.");
+    CheckMemberTexts<TokenType>(files, "Token.");
+    CheckMemberTexts<RarityType>(files, "CardChest_");
 }
 
 /// Text keys of the self-localizing labels in templates.
@@ -313,9 +374,11 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     files.CheckConstantValues();
     files.CheckCountedTexts();
     files.CheckLocationList();
+    files.CheckBuildings(assetsRoot);
     CheckCodeTextKeys(files, sourceRoot);
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);
+    CheckRewardIds(files.Globals(), files.Locations());
     return counter.Faults;
 }
 

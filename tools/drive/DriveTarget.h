@@ -84,6 +84,9 @@ public:
     /// Makes the device's storage full, so that every write of the data folder fails, or frees
     /// it again. Holds across restarts.
     virtual void SetDiskFull(bool full) = 0;
+    /// Marks the start tutorial done in the saved progress, as a player who finished it has; false
+    /// before the progress is loaded.
+    virtual bool PassStartTutorial() { return false; }
 };
 
 /// The real game on the simulated platform.

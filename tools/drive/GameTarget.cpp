@@ -22,8 +22,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/assembly/GameBootService.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/economy/income/EarningsMultiplierService.h"
+#include "game/economy/income/PassiveIncomeSystem.h"
+#include "game/economy/rewards/RewardArray.h"
+#include "game/economy/rewards/RewardDataEntity.h"
+#include "game/economy/wallet/CurrencyCapacityService.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressSurfingService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/world/buildings/BuildingsSystem.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -230,6 +239,11 @@ public:
         state["location"] = nullptr;
         state["coins"] = 0;
         state["gems"] = 0;
+        state["volunteers"] = 0;
+        state["vaultCap"] = 0;
+        state["income"] = 0;
+        state["inventory"] = "";
+        state["tokens"] = "";
         state["tutorial"] = false;
         state["musicMute"] = false;
         state["quit"] = QuitRequested();
@@ -239,12 +253,35 @@ public:
             if (const auto& id = vars.CurrentLocationId.Value()) state["location"] = *id;
             state["coins"] = Whole(vars.Currencies, Tessarn::CurrencyType::Soft);
             state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
+            state["volunteers"] = Whole(vars.Currencies, Tessarn::CurrencyType::Volunteer);
+            if (auto* capacity = Tessarn::Get::Service<Tessarn::CurrencyCapacityService>())
+                state["vaultCap"] = capacity->CurrencyTotalCapacity();
+            state["income"] = IncomePerGameHour();
+            auto [inventory, tokens] = HeldItems();
+            state["inventory"] = inventory;
+            state["tokens"] = tokens;
             state["tutorial"] = Tessarn::Get::TutorialVars().IsTutorialActive.Value();
             if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
+            state["buildings"] = Buildings();
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// The loaded location's buildings in list order: id, level and construction.
+    static nlohmann::ordered_json Buildings() {
+        auto buildings = nlohmann::ordered_json::array();
+        auto* registry = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
+        if (!registry) return buildings;
+        registry->ForeachBuilding([&](const std::string& id, Tessarn::Building& building) {
+            auto origin = building.GetViewOrigin();
+            buildings.push_back({{"id", id},
+                                 {"level", building.Level()},
+                                 {"underConstruction", origin->IsUnderConstruction.Value()},
+                                 {"secondsLeft", origin->ConstructionTimer.Value()}});
+        });
+        return buildings;
     }
 
     static nlohmann::ordered_json OpenWindows() {
@@ -259,6 +296,56 @@ public:
                               Tessarn::CurrencyType type) {
         float value = 0;
         return balances.TryGetValue(type, value) ? static_cast<std::int64_t>(std::floor(value)) : 0;
+    }
+
+    /// The coins a game hour earns now, bonuses and the earnings multiplier included: the
+    /// figure the HUD shows beside the coins.
+    static std::int64_t IncomePerGameHour() {
+        auto* income = Tessarn::Get::Service<Tessarn::PassiveIncomeSystem>();
+        auto* multiplier = Tessarn::Get::Service<Tessarn::EarningsMultiplierService>();
+        if (!income || !multiplier) return 0;
+        const float hourly = income->GetPassiveIncomePerGameHour(false) * multiplier->CurrentEarningsMultiplier();
+        return std::isfinite(hourly) ? static_cast<std::int64_t>(std::floor(hourly)) : 0;
+    }
+
+    /// The held items as "Kind_Sub:amount" in the order they are held, and the tokens among them
+    /// as "Sub:amount"; repeated entries are summed.
+    static std::pair<std::string, std::string> HeldItems() {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        if (!progress) return {};
+        std::vector<std::pair<std::string, std::int64_t>> items, tokens;
+        auto add = [](auto& list, const std::string& id, std::int64_t amount) {
+            auto found = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.first == id; });
+            if (found == list.end()) list.emplace_back(id, amount);
+            else found->second += amount;
+        };
+        for (const auto& item : progress->InventoryItems) {
+            if (!item || !item->RewardArray) continue;
+            for (const auto& entry : item->RewardArray->GetArray()) {
+                if (!entry) continue;
+                const std::string kind = engine::EnumName(entry->RewardType());
+                add(items, kind + "_" + entry->GetRewardSubType(), entry->Amount());
+                if (entry->RewardType() == Tessarn::RewardType::Token) add(tokens, entry->GetRewardSubType(), entry->Amount());
+            }
+        }
+        auto join = [](const auto& list) {
+            std::string text;
+            for (const auto& [id, amount] : list) text += fmt::format("{}{}:{}", text.empty() ? "" : ",", id, amount);
+            return text;
+        };
+        return {join(items), join(tokens)};
+    }
+
+    bool PassStartTutorial() override {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        const auto* settings = Tessarn::Get::Settings();
+        if (!progress || !settings) return false;
+        auto& done = progress->CompletedTutorModules;
+        if (std::find(done.begin(), done.end(), settings->Gameplay.StartModule) == done.end())
+            done.push_back(settings->Gameplay.StartModule);
+        return true;
     }
 
     Image Screenshot() override {

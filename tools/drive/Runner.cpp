@@ -222,6 +222,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "stats") return Stats(number(0));
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
     if (n == "disk") return Disk(c.Args[0]);
+    if (n == "tutorial") return Tutorial(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -489,6 +490,12 @@ Outcome Runner::Restart(double seconds) {
 Outcome Runner::Disk(const std::string& state) {
     if (state != "full" && state != "free") return Fail("disk takes full or free, not " + state);
     _target.SetDiskFull(state == "full");
+    return {};
+}
+
+Outcome Runner::Tutorial(const std::string& state) {
+    if (state != "passed") return Fail("tutorial takes passed, not " + state);
+    if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
     return {};
 }
 

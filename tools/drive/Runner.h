@@ -75,6 +75,7 @@ private:
     Outcome Away(double seconds);
     Outcome Restart(double seconds);
     Outcome Disk(const std::string& state);
+    Outcome Tutorial(const std::string& state);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

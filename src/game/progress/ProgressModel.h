@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Multicast.h"
 #include "engine/core/Reflect.h"
 #include "game/economy/rewards/RewardArray.h"
+#include "game/framework/values/EventVariable.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/progress/SaveValues.h"
 
@@ -108,11 +110,14 @@ struct AdoptionPassModel {
     static void Describe(engine::ClassBuilder<AdoptionPassModel>& c);
 };
 
+/// One held reward of the inventory, shared by the held list and the views that show it.
 struct InventoryItem {
+    /// Raised once the emptied item has left the held list, so that a view showing it lets go.
+    engine::Multicast<const InventoryItem&> OnDisposed;
     engine::Shared<Tessarn::RewardArray> RewardArray = engine::MakeShared<Tessarn::RewardArray>();
     std::int32_t InventorySlotIndex = 0;
-    /// Not saved: the item was added since the inventory was last opened.
-    bool IsNew = false;
+    /// Not saved: the item was created or topped up since it was last shown.
+    EventVariable<bool> IsNewItem{false};
     static void Describe(engine::ClassBuilder<InventoryItem>& c);
 };
 

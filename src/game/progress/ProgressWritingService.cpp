@@ -124,10 +124,13 @@ void ProgressWritingService::Update(float, float) { Stamp(DateTimeUtils::GetCurr
 void ProgressWritingService::Stamp(std::int32_t nowUnix) {
     auto progress = Progress();
     if (!progress) return;
-    progress->UnixTime = nowUnix;
+    // A clock set back never moves the stamps back: the hours before them were paid already.
+    progress->UnixTime = std::max(progress->UnixTime, nowUnix);
     auto current = CurrentLocationId();
-    if (current && progress->ActiveLocation && *current == *progress->ActiveLocation)
-        Location(*current)->LastUnixTime = nowUnix;
+    if (current && progress->ActiveLocation && *current == *progress->ActiveLocation) {
+        auto location = Location(*current);
+        location->LastUnixTime = std::max(location->LastUnixTime, nowUnix);
+    }
     Save(false);
 }
 

@@ -1,122 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
 #include <glm/geometric.hpp>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/PaletteLoader.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/TemplateLibrary.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene3d/CameraComponent.h"
-#include "engine/scene3d/SceneRenderer.h"
-#include "platform/simulated/SimWindow.h"
-#include "platform/simulated/SimulatedPlatform.h"
+#include "engine/scene/GameObject.h"
+#include "LocationScenery.h"
 
 namespace {
 
-using namespace engine;
-
-// The camera the game sets up over a location: turned 45 degrees, pitched 40, 50 units back from
-// the point it looks at. The location's zoom runs from 9 to 17 with 20 % elastic overshoot.
-constexpr float kYaw = 45.0f;
-constexpr float kPitch = 40.0f;
-constexpr float kDistance = 50.0f;
-constexpr float kEnterZoom = 14.0f;
-constexpr float kZoomMin = 9.0f / 1.2f;
-constexpr float kZoomMax = 17.0f * 1.2f;
-// Few enough triangles that a 540 x 960 frame with shadows and 4x multisampling stays quick on a
-// software renderer, wherever the camera is.
-constexpr std::size_t kTriangleBudget = 50000;
-// A colour the location never uses: any pixel of it is the world's edge showing.
-const Color kVoid = Color::FromHex(0xFF00FF);
+using namespace scenery;
 
 // The first location as the player sees it: it builds without a logged error, has the markers the
 // game attaches its components to, keeps its ground under the whole screen wherever the camera may
 // go, stays within its triangle budget, and is written beside the build by day and by night.
-class Location1 : public ::testing::Test {
+class Location1 : public LocationScenery {
 protected:
-    void Build(platform::Size size) {
-        platform::simulated::Options options;
-        options.AssetsRoot = SHELTER_ASSETS_DIR;
-        options.WindowSize = size;
-        sim = platform::simulated::MakeSimulatedPlatform(options);
-        app = std::make_unique<Application>(sim.Device);
-        renderer = std::make_unique<Renderer>(*sim.Window);
-        errorListener = Log::AddListener([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
-        scenes = &SceneRenderer::Install(*app, *renderer);
-        Physics::Install(*app);
-        auto& templates = InstallTemplates(*app);
-        library = &templates;
-        LoadPalette(app->Get<Resources>());
-        app->Scenes().Register("Location", 0, [&templates](Scene& scene) {
-            templates.Instantiate("Locations/Location1Scenery", scene);
-            auto& camera = scene.CreateObject("Camera").AddComponent<CameraComponent>();
-            camera.ClearColor = kVoid;
-            camera.NightClearColor = kVoid;
-        });
-        scene = app->Scenes().Load("Location");
-        camera = scene->Find("Camera")->GetComponent<CameraComponent>();
-    }
-    ~Location1() override {
-        Log::RemoveListener(errorListener);
-        app.reset();
-        renderer.reset();
-    }
-
-    GameObject* Find(const std::string& path) const { return scene->Find("Location1/" + path); }
-    glm::vec3 PositionOf(const std::string& path) const {
-        GameObject* object = Find(path);
-        return object ? object->GetTransform().Position() : glm::vec3(0.0f);
-    }
-
-    void LookAt(const glm::vec3& target, float zoom) {
-        camera->LookAt(target, kYaw, kPitch, kDistance);
-        camera->OrthographicSize = zoom;
-        app->RunFrame(1.0 / 60, true);
-    }
-
-    std::size_t VoidPixels() const {
-        std::vector<std::uint8_t> pixels = renderer->ReadPixels();
-        std::size_t count = 0;
-        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
-            if (pixels[i] > 240 && pixels[i + 1] < 16 && pixels[i + 2] > 240) ++count;
-        return count;
-    }
-
-    void Save(const std::string& file) {
-        std::vector<std::uint8_t> pixels = renderer->ReadPixels();
-        platform::Size size = renderer->FrameSize();
-        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size.Width * size.Height * 4));
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.Width, size.Height, 32,
-                                                                  size.Width * 4, SDL_PIXELFORMAT_ABGR8888);
-        ASSERT_NE(surface, nullptr);
-        EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << file;
-        SDL_FreeSurface(surface);
-    }
-
-    static std::string BesideTheBuild(const std::string& name) { return std::string(SHELTER_ASSETS_DIR) + "/../" + name; }
-
-    platform::simulated::Simulated sim;
-    std::unique_ptr<Application> app;
-    std::unique_ptr<Renderer> renderer;
-    SceneRenderer* scenes = nullptr;
-    Scene* scene = nullptr;
-    CameraComponent* camera = nullptr;
-    TemplateLibrary* library = nullptr;
-    std::vector<std::string> errors;
-    int errorListener = 0;
+    void Build(platform::Size size) { LocationScenery::Build(size, "Location1"); }
 };
 
 // The building ids of the location's economy; each stands as a plot with its tap box.
@@ -172,66 +74,16 @@ TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
 TEST_F(Location1, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
     Build({540, 960});
     ASSERT_TRUE(renderer->IsAvailable());
-    LookAt(PositionOf("CameraTargets/Enter_Point"), kEnterZoom);
-    app->RunFrame(1.0 / 60, true);
-    const RenderStats& stats = renderer->Stats();
-    RecordProperty("triangles", static_cast<int>(stats.Triangles));
-    RecordProperty("drawCalls", static_cast<int>(stats.DrawCalls));
-    std::printf("location1: %zu triangles, %zu draw calls, %zu static props, %zu moving\n", stats.Triangles,
-                stats.DrawCalls, scenes->StaticCount(), scenes->DynamicCount());
-    EXPECT_LT(stats.Triangles, kTriangleBudget);
-    EXPECT_GT(scenes->StaticCount(), 1000u);
-    EXPECT_EQ(scenes->DynamicCount(), 0u);
-
-    // The animal-service van, waiting at its stop, joins the pictures.
-    GameObject* van = library->Instantiate("Props/Van", *scene);
-    ASSERT_NE(van, nullptr);
-    van->GetTransform().SetPosition(PositionOf("SpawnPoints/AnimalServiceTruck_Target"));
-    app->RunFrame(1.0 / 60, true);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    Save(BesideTheBuild("location1_day.png"));
-
-    scenes->SetNight(1.0f);
-    app->RunFrame(1.0 / 60, true);
-    Save(BesideTheBuild("location1_night.png"));
-
-    scenes->SetNight(0.0f);
-    LookAt(PositionOf("CameraTargets/Enter_Point"), kZoomMax);
-    std::printf("location1 zoomed out: %zu triangles, %zu draw calls\n", stats.Triangles, stats.DrawCalls);
-    EXPECT_LT(stats.Triangles, kTriangleBudget);
-    Save(BesideTheBuild("location1_far.png"));
+    PictureWithinBudget("location1");
 }
 
-// The camera's position may go anywhere inside the bounds box; from each corner of it, at both
-// ends of the zoom and at both sizes the game is laid out for, no pixel shows past the world.
+// Wherever the camera goes, at both sizes the game is laid out for, the ground fills the screen.
 class Location1Sizes : public Location1, public ::testing::WithParamInterface<platform::Size> {};
 
 TEST_P(Location1Sizes, TheGroundFillsTheScreenWhereverTheCameraGoes) {
     Build(GetParam());
     ASSERT_TRUE(renderer->IsAvailable());
-    GameObject* box = Find("Bounds/Box");
-    ASSERT_NE(box, nullptr);
-    glm::vec3 centre = box->GetTransform().Position();
-    glm::vec3 half = box->GetTransform().LocalScale() * 0.5f;
-    ASSERT_GT(half.x, 1.0f);
-    ASSERT_GT(half.z, 1.0f);
-    camera->LookAt({0, 0, 0}, kYaw, kPitch, kDistance);
-    glm::vec3 forward = camera->GetTransform().Forward();
-    for (float zoom : {kZoomMin, kZoomMax}) {
-        for (float sx : {-1.0f, 1.0f}) {
-            for (float sz : {-1.0f, 1.0f}) {
-                glm::vec3 position{centre.x + sx * half.x, centre.y, centre.z + sz * half.z};
-                // The point it looks at lies on the ground along its view.
-                glm::vec3 target = position + forward * (position.y / -forward.y);
-                LookAt(target, zoom);
-                EXPECT_EQ(VoidPixels(), 0u) << "zoom " << zoom << " corner " << sx << "," << sz;
-                EXPECT_LT(renderer->Stats().Triangles, kTriangleBudget) << "zoom " << zoom << " corner " << sx << "," << sz;
-            }
-        }
-    }
-    // Far past the world's edge the check does see the void.
-    LookAt({300, 0, 0}, kZoomMax);
-    EXPECT_GT(VoidPixels(), 0u);
+    ExpectGroundWhereverTheCameraGoes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, Location1Sizes,

@@ -80,8 +80,10 @@ class KitIcons : public UiFixture {};
 TEST_F(KitIcons, EveryIconRasterisesCleanlyAtTheSizeAsked) {
     engine::PictureCache pictures(kAssets.string());
     int icons = 0;
-    for (const auto& entry : fs::directory_iterator(kAssets / "Icons")) {
-        std::string path = "Icons/" + entry.path().filename().string();
+    // The kit's own icons and, in their folders, those of buildings, upgrades, stats and actions.
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Icons")) {
+        if (entry.path().extension() != ".svg") continue;
+        std::string path = fs::relative(entry.path(), kAssets).generic_string();
         for (int size : {48, 120}) {
             auto picture = pictures.Load(path, size, size);
             ASSERT_TRUE(picture) << path;
@@ -99,6 +101,6 @@ TEST_F(KitIcons, EveryIconRasterisesCleanlyAtTheSizeAsked) {
         }
         ++icons;
     }
-    EXPECT_GE(icons, 8);
+    EXPECT_GE(icons, 100);
     EXPECT_TRUE(errors.empty());
 }

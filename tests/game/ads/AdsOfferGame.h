@@ -16,6 +16,7 @@
 #include "game/ads/video/AdsService.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"
+#include "game/economy/offline/OfflineService.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/events/EventBuses.h"
@@ -74,6 +75,7 @@ public:
             {"AdsOfferService_DoubleOfflineIncome", {},
              &Tessarn::MakeService<Tessarn::AdsOfferService_DoubleOfflineIncome>},
             {"AdsOfferService_VipCampaign", {}, &Tessarn::MakeService<Tessarn::AdsOfferService_VipCampaign>},
+            {"OfflineService", {.Priority = -75}, &Tessarn::MakeService<Tessarn::OfflineService>},
             {"OfflineIncomeSystem", {.Priority = -100}, &Tessarn::MakeService<Tessarn::OfflineIncomeSystem>},
             {"TutorialSystem", {.Priority = -200}, &Tessarn::MakeService<Tessarn::TutorialSystem>},
             {"ProgressStorageService", {}, &Tessarn::MakeProgressStorageService},

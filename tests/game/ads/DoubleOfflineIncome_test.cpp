@@ -6,7 +6,11 @@
 #include "game/ads/AdsOfferGame.h"
 #include "game/analytics/events/AnalyticsEvents.h"
 #include "game/analytics/events/AnalyticsService.h"
+#include "game/ads/video/AppLovinMaxController.h"
 #include "game/economy/offline/EventOfflineIncome.h"
+#include "game/economy/rewards/RewardDataEntity.h"
+#include "game/economy/rewards/RewardEvents.h"
+#include "platform/simulated/SimAdMediation.h"
 #include "game/presentation/views/ViewCommonVars.h"
 
 namespace ads_offers {
@@ -33,8 +37,13 @@ TEST_F(DoubleOfflineIncome, AVideoPaysTheLastOfflineIncomeOnceMoreAndOnlyOnce) {
     Offline().KeepPayoutResult(1234.6f, 0, 10000);
     ASSERT_TRUE(Offline().IsBonusMultiplierAvailable());
 
+    std::vector<int> effects;
+    Tessarn::ViewEventBus::Subscribe<Tessarn::EventViewRewardClaimEffect>(
+        engine::Delegate<void(const Tessarn::EventViewRewardClaimEffect&)>::Unowned(
+            [&](const Tessarn::EventViewRewardClaimEffect& e) { effects.push_back(e.RewardDataEntity->Amount()); }));
     RequestDoubling();
     EXPECT_FLOAT_EQ(Coins(), 1234.6f);
+    EXPECT_EQ(effects, std::vector<int>{2469}) << "the payout and its double fly to the counter as one";
     EXPECT_FALSE(Offline().IsBonusMultiplierAvailable());
     EXPECT_EQ(Offline().CurrentReceivedIncome(), 0.0f);
     EXPECT_EQ(game.watched, 1);
@@ -81,6 +90,19 @@ TEST_F(DoubleOfflineIncome, NothingIsPaidForAFailedVideoOrAPayoutWhoseDoubleWoul
         EXPECT_TRUE(game.offersUsed.empty());
         EXPECT_EQ(Offline().IsBonusMultiplierAvailable(), c.StillOffered) << "the player may ask again after a failure";
     }
+}
+
+TEST_F(DoubleOfflineIncome, ASecondTapWhileTheVideoIsOnScreenStartsNoSecondVideo) {
+    constexpr const char* kUnit = Tessarn::AppLovinMaxController::kRewardedAdUnitId;
+    auto& mediation = *game.sim.Ads;
+    mediation.FinishStartUp();
+    mediation.LoadSucceeds(kUnit);
+    game.app->RunFrame(0.1, false);
+    Offline().KeepPayoutResult(500, 0, 10000);
+
+    RequestDoubling();
+    RequestDoubling();
+    EXPECT_EQ(mediation.ShowRequests(kUnit), 1);
 }
 
 }  // namespace

@@ -46,36 +46,45 @@ struct Spender : IPeriodicMoneySpendingObject {
 
 template <class Kind>
 struct StateOf : Kind {
+    using Kind::Kind;
     BuildingState Current = BuildingState::Open;
     BuildingState State() const override { return Current; }
 };
 
-/// A service building that also earns passively and pays salaries, as the game's do.
-struct ServiceKind : StateOf<ServiceBuilding>, IPassiveIncomeObject, IPeriodicMoneySpendingObject {
-    ServiceKind(std::string id, BuildingType type, float active, int openHours, float passive = 0, float salaryPerDay = 0)
-        : Active(active), Passive(passive), SalaryPerDay(salaryPerDay), Hours{{8, 0}, {8 + openHours, 0}} {
-        BuildingId = std::move(id);
+engine::Shared<ServiceBuildingEconomy> ServiceRecord(Tessarn::BuildingType type, int openHours) {
+    auto record = engine::MakeShared<ServiceBuildingEconomy>();
+    record->Type = type;
+    record->WorkingHours = GameDayTimeInterval{{8, 0}, {8 + openHours, 0}};
+    return record;
+}
+
+/// A service building that also pays salaries, as the game's do.
+struct ServiceKind : StateOf<ServiceBuilding>, IPeriodicMoneySpendingObject {
+    ServiceKind(std::string id, Tessarn::BuildingType type, float active, int openHours, float passive = 0, float salaryPerDay = 0)
+        : StateOf<ServiceBuilding>(std::move(id), ServiceRecord(type, openHours), {}, {}),
+          Active(active), Passive(passive), SalaryPerDay(salaryPerDay) {
         ServiceType = type;
     }
+    void SetHours(GameDayTimeInterval hours) { BuildingEconomy->WorkingHours = hours; }
     float GetActiveIncome(bool ignoreBonuses) const override { return ignoreBonuses ? Active : Active * 2; }
-    GameDayTimeInterval WorkingHours() const override { return Hours; }
     float GetPassiveIncomePerGameHour(bool) const override { return Passive; }
     PeriodicMoneySpendingObjectType PeriodicSpendingType() const override { return PeriodicMoneySpendingObjectType::Salary; }
     float GetCurrentHourSpending() const override { return 0; }
     float GetAverageSpendingPerGameDay() const override { return SalaryPerDay; }
     void OnPeriodicSpendingHandled() override {}
     float Active, Passive, SalaryPerDay;
-    GameDayTimeInterval Hours;
 };
 
-struct Room : StateOf<RoomBuilding>, IPassiveIncomeObject {
-    Room(std::string id, float income) : Income(income) { BuildingId = std::move(id); }
+struct Room : StateOf<RoomBuilding> {
+    Room(std::string id, float income)
+        : StateOf<RoomBuilding>(std::move(id), engine::MakeShared<BaseBuildingEconomy>(), {}, {}), Income(income) {}
     float GetPassiveIncomePerGameHour(bool) const override { return Income; }
     float Income;
 };
 
-struct Parking : StateOf<ParkingBuilding>, IPassiveIncomeObject {
-    explicit Parking(float income) : Income(income) { BuildingId = "parking"; }
+struct Parking : StateOf<ParkingBuilding> {
+    explicit Parking(float income)
+        : StateOf<ParkingBuilding>("parking", engine::MakeShared<ParkingBuildingEconomy>(), {}, {}), Income(income) {}
     float GetPassiveIncomePerGameHour(bool) const override { return Income; }
     float Income;
 };
@@ -175,7 +184,7 @@ TEST_F(AverageEconomics, AServiceSpreadsItsIncomeOverItsWorkingHours) {
                           Case{{{-2, 0}, {6, 0}}, 80},   // from the previous evening
                           Case{{{9, 0}, {9, 0}}, 240}}) {  // ends that meet: open all day
         ServiceKind canteen("canteen", BuildingType::Canteen, 240, 0);
-        canteen.Hours = c.Hours;
+        canteen.SetHours(c.Hours);
         average.Buildings = {&canteen};
         average.TryRecalculate();
         EXPECT_FLOAT_EQ(average.CurrentBaseAverageIncomePerGameHour(), c.PerGameHour) << c.Hours.Time1.Hour;

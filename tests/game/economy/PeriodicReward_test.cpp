@@ -26,15 +26,8 @@
 #include "game/progression/cards/CardBonusService.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/world/locations/LocationEvents.h"
+#include "support/AverageEconomicsFigures.h"
 #include "support/HeadlessDevice.h"
-
-namespace Tessarn {
-struct AverageEconomicsFigures {
-    static void SetBaseIncome(AverageEconomicsService& average, float hourly) {
-        average._currentBaseAverageIncomePerGameHour = hourly;
-    }
-};
-}  // namespace Tessarn
 
 namespace {
 

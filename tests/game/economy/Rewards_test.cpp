@@ -154,7 +154,7 @@ TEST(RewardEntries, DisplayDataComesFromTheIconSettingsAndTheInventorySheet) {
 
     RewardItemData gems = Coins(CurrencyType::Hard, 1)->GetRewardItemData();
     EXPECT_EQ(gems.Icon, "Icons/gem");
-    EXPECT_EQ(gems.Background, "");  // no backgrounds authored yet
+    EXPECT_EQ(gems.Background, "Icons/rarity_common");  // the first background, whatever its rarity
     EXPECT_EQ(gems.Title.Key, "Currency.Hard.Title");
     EXPECT_EQ(gems.Description.Key, "Currency.Hard.Description");
     EXPECT_EQ(gems.Title.ESheet, ESheet::InventoryItems);
@@ -163,10 +163,20 @@ TEST(RewardEntries, DisplayDataComesFromTheIconSettingsAndTheInventorySheet) {
     hours.AmountOfTime = 150;
     RewardItemData income = hours.GetRewardItemData();
     EXPECT_EQ(income.AmountOfTime, 150);
-    EXPECT_EQ(income.Icon, "Icons/coin");
+    EXPECT_EQ(income.Icon, "Icons/hour_income");
+    EXPECT_EQ(income.Background, "Icons/rarity_hours");
     EXPECT_EQ(income.Title.Key, "SoftCurrencyInH.Title");
     ASSERT_TRUE(income.Title.SubArray);
     EXPECT_EQ(std::get<std::string>(income.Title.SubArray->at(0)), "2h30m");
+
+    TokenRewardEntity pills;
+    pills.Type = TokenType::PillGreen;
+    RewardItemData token = pills.GetRewardItemData();
+    EXPECT_EQ(token.Icon, "Icons/token_pill_green");
+    EXPECT_EQ(token.Background, "Icons/rarity_common");
+    EXPECT_EQ(token.Title.Key, "Token.PillGreen.Title");
+    EXPECT_EQ(token.Description.Key, "Token.PillGreen.Description");
+    EXPECT_EQ(token.Title.ESheet, ESheet::InventoryItems);
 }
 
 TEST(RewardEntries, BackgroundsFollowTheirRarityKeys) {

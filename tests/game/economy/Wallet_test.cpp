@@ -25,6 +25,7 @@ namespace {
 /// A vault whose SafeCapacity the test sets; none leaves the stat unknown.
 class TestVault : public VaultBuilding {
 public:
+    TestVault() : VaultBuilding("Vault", engine::MakeShared<VaultBuildingEconomy>(), {}, {}) {}
     std::optional<float> SafeCapacity;
     std::optional<float> GetStatValue(BuildingStatType type) const override {
         return type == BuildingStatType::SafeCapacity ? SafeCapacity : std::nullopt;

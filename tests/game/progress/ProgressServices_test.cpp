@@ -21,6 +21,7 @@
 #include "game/shop/daily/TimeBonusEvents.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/ExteriorBuilding.h"
 #include "game/world/locations/LocationEvents.h"
 #include "platform/simulated/SimClock.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -135,15 +136,15 @@ TEST_F(ProgressServices, WriterCopiesPublishedFactsIntoTheProgress) {
 
     // Buildings write into their own saved record.
     storage->Update(0, 0);
-    auto building = engine::MakeShared<Building>();
-    building->BuildingId = "Reception";
+    engine::Shared<Building> building = MakeBuilding<ExteriorBuilding>("Reception", engine::MakeShared<BaseBuildingEconomy>());
     building->Model = engine::MakeShared<BuildingModel>();
     bus.Publish(EventBuildingUpgraded{.Building = building, .UpgradeId = "Desk", .Level = 2});
     bus.Publish(EventBuildingLeveledUp{.Building = building, .Level = 3});
     EXPECT_EQ(building->Model->Upgrades.at("Desk"), 2);
     EXPECT_EQ(building->Model->Level, 3);
     EXPECT_TRUE(store.HighPriorityPending());
-    bus.Publish(EventBuildingLeveledUp{.Building = engine::MakeShared<Building>(), .Level = 3});  // no record: ignored
+    bus.Publish(EventBuildingLeveledUp{.Building = MakeBuilding<ExteriorBuilding>("Yard", engine::MakeShared<BaseBuildingEconomy>()),
+                                       .Level = 3});  // no record: ignored
 
     // With no location loaded, the location facts change no record but the wallet still asks to write.
     storage->Update(0, 0);

@@ -29,6 +29,10 @@
 #include "game/presentation/lighting/LightingClasses.h"
 #include "game/progress/ProgressModel.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/EnergyBuilding.h"
+#include "game/world/buildings/ManagementBuilding.h"
+#include "game/world/buildings/ServiceBuilding.h"
+#include "game/world/buildings/VaultBuilding.h"
 #include "game/world/locations/LocationClasses.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
@@ -36,6 +40,7 @@
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/ErrorLog.h"
 #include "support/LocationServices.h"
+#include "support/ShippedLocation.h"
 
 using namespace Tessarn;
 
@@ -46,15 +51,7 @@ namespace {
 class Location1Data : public ::testing::Test {
 protected:
     Location1Data() {
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, support::kLocationLoadServices, scenery);
+        app = support::StartShippedLocations(sim);
         loader = Get::Service<LocationLoadService>();
     }
 
@@ -133,6 +130,34 @@ TEST_F(Location1Data, LoadsWithItsCameraTargetsPositionsAndSpawnPoints) {
         EXPECT_TRUE(point->IsAlive());
 }
 
+TEST_F(Location1Data, EveryBuildingStandsOnItsPlotAndTheStartLeavesRoomToEarnAndBuild) {
+    ASSERT_TRUE(LoadForANewPlayer());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+    auto* buildings = Get::Service<BuildingsSystem>();
+    EXPECT_EQ(buildings->GetBuildingsCount(), 12u);
+    std::int32_t consumption = 0;
+    buildings->ForeachBuilding([&](const std::string& id, Building& building) {
+        EXPECT_TRUE(buildings->GetBuildingViewById(id)) << id;
+        EXPECT_NE(building.Position, glm::vec3(0.0f)) << id;
+        EXPECT_LT(glm::distance(building.EntrancePoint, building.Position), 4.0f) << id;
+        EXPECT_NE(building.EntrancePoint, building.Position) << id;
+        consumption += building.CalculateConsumption();
+    });
+    for (const char* id : {"Reception", "Parking", "Vault", "Energy", "Management"})
+        EXPECT_EQ(buildings->GetBuildingById(id)->State(), BuildingState::Open) << id;
+    EXPECT_EQ(buildings->GetBuildingById("Canteen")->State(), BuildingState::Closed);
+
+    // Coins are earned up to a cap well above the start, pets find places, and the first
+    // purchases have the energy they need.
+    const float cap = *buildings->GetBuildingOfType<VaultBuilding>()->GetStatValue(BuildingStatType::SafeCapacity);
+    EXPECT_GE(cap, 2000);
+    EXPECT_LE(cap, 5000);
+    EXPECT_GT(*buildings->GetBuildingOfType<ManagementBuilding>()->GetStatValue(BuildingStatType::PetsAllowed), 0);
+    auto canteen = buildings->GetBuildingById("Canteen").Cast<ServiceBuilding>();
+    const std::int32_t energy = buildings->GetBuildingOfType<EnergyBuilding>()->CalculateEnergy();
+    EXPECT_GE(energy - consumption, canteen->GetViewOrigin()->BuildingEnergyConsumption());
+}
+
 TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
     LocationView* view = LoadForANewPlayer();
     ASSERT_TRUE(view);
@@ -142,19 +167,7 @@ TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
     ASSERT_GT(nodes.size(), 60u);
 
     // Every link runs both ways, and from the gate every node is reached.
-    std::set<const MapWaypoint*> reached{nodes.front().TryGet()};
-    std::vector<const MapWaypoint*> open{nodes.front().TryGet()};
-    while (!open.empty()) {
-        const MapWaypoint* node = open.back();
-        open.pop_back();
-        for (const auto& next : node->Neighbors) {
-            ASSERT_TRUE(next.IsAlive());
-            EXPECT_NE(std::find(next->Neighbors.begin(), next->Neighbors.end(), engine::Ref<MapWaypoint>(
-                          const_cast<MapWaypoint*>(node))), next->Neighbors.end());
-            if (reached.insert(next.TryGet()).second) open.push_back(next.TryGet());
-        }
-    }
-    EXPECT_EQ(reached.size(), nodes.size());
+    support::ExpectOneTwoWayGraph(*graph);
 
     // A walk ends on the nearest node, so every point where a character appears or goes is one.
     auto onANode = [&](glm::vec3 point) {

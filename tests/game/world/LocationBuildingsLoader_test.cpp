@@ -12,6 +12,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/world/buildings/BuildingEconomy.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/ExteriorBuilding.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationBuildingsLoader.h"
 #include "game/world/locations/LocationView.h"
@@ -22,15 +23,22 @@ namespace {
 
 using namespace Tessarn;
 
-/// A building that records what the loader asked of it.
-class RecordingBuilding : public Building {
+/// A building that records whether the loader opened or closed it after its record was read.
+class RecordingBuilding : public ExteriorBuilding {
 public:
-    explicit RecordingBuilding(std::string id) {
-        BuildingId = std::move(id);
-        _viewOrigin = engine::MakeShared<BuildingViewOrigin>();
+    using ExteriorBuilding::ExteriorBuilding;
+    void LoadFromModel(engine::Shared<BuildingModel> model) override {
+        ExteriorBuilding::LoadFromModel(std::move(model));
+        Opened = Closed = false;
     }
-    void Open() override { Opened = true; }
-    void Close() override { Closed = true; }
+    void Open() override {
+        ExteriorBuilding::Open();
+        Opened = true;
+    }
+    void Close() override {
+        ExteriorBuilding::Close();
+        Closed = true;
+    }
     bool Opened = false;
     bool Closed = false;
 };
@@ -38,17 +46,23 @@ public:
 /// A registry that makes a recording building for every id except "Broken".
 class RecordingRegistry : public BuildingsSystem {
 public:
-    engine::Shared<Building> CreateBuilding(const std::string& id, const engine::Shared<BaseBuildingEconomy>&,
+    engine::Shared<Building> CreateBuilding(const std::string& id, const engine::Shared<BaseBuildingEconomy>& economy,
                                             BuildingView* view) override {
         Views[id] = view;
         if (id == "Broken") return {};
-        auto building = engine::MakeShared<RecordingBuilding>(id);
+        auto building = MakeBuilding<RecordingBuilding>(id, economy);
         Made[id] = building;
         return building;
     }
     std::map<std::string, engine::Shared<RecordingBuilding>> Made;
     std::map<std::string, BuildingView*> Views;
 };
+
+engine::Shared<BaseBuildingEconomy> ThreeLevels() {
+    auto economy = engine::MakeShared<BaseBuildingEconomy>();
+    economy->Levels.resize(3);
+    return economy;
+}
 
 /// An economy file whose entries resolve to a kind record unless their id is "Unknown".
 class ListedEconomy : public LocationEconomy {
@@ -65,7 +79,7 @@ public:
         if (name == "Unknown") return std::nullopt;
         for (const auto& entry : BuildingEconomies)
             if (entry.Name == name)
-                return LocationBuilding{entry.Name, engine::MakeShared<BaseBuildingEconomy>(), entry.StartLevel};
+                return LocationBuilding{entry.Name, ThreeLevels(), entry.StartLevel};
         return std::nullopt;
     }
 };

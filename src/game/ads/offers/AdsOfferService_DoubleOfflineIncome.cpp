@@ -5,6 +5,7 @@
 #include "game/analytics/events/AnalyticsEvents.h"
 #include "game/analytics/events/AnalyticsService.h"
 #include "game/economy/rewards/RewardEntities.h"
+#include "game/economy/rewards/RewardEvents.h"
 #include "game/framework/utils/NumberConversion.h"
 #include "game/economy/offline/EventOfflineIncome.h"
 #include "game/economy/offline/OfflineIncomeSystem.h"
@@ -28,9 +29,18 @@ void AdsOfferService_DoubleOfflineIncome::OnRequestOffer(const EventRequestDoubl
     if (!_offlineIncomeSystem || !_offlineIncomeSystem->IsBonusMultiplierAvailable()) return;
     const SettingsLinker* settings = Get::Settings();
     if (!_adsService || !settings) return;
+    // A second tap while the video plays starts no second video.
+    if (_videoPlaying) return;
+    _videoPlaying = true;
 
     // A failed video changes nothing: the window stays open and the player may ask again.
-    _adsService->StartRewardedVideo(settings->Ads.Placements.DoubleOfflineIncome, [this] { UseOffer(); }, {}, [] {});
+    _adsService->StartRewardedVideo(
+        settings->Ads.Placements.DoubleOfflineIncome,
+        [this] {
+            _videoPlaying = false;
+            UseOffer();
+        },
+        [this] { _videoPlaying = false; }, [this] { _videoPlaying = false; });
 }
 
 void AdsOfferService_DoubleOfflineIncome::UseOffer() {
@@ -42,6 +52,9 @@ void AdsOfferService_DoubleOfflineIncome::UseOffer() {
     if (auto* wallet = Get::Service<CurrencySystem>()) wallet->ModifyCurrency(CurrencyType::Soft, amount, true);
     Publish(EventAdsOfferUsed{.AdsOfferType = AdsOfferType::OfflineIncomeX2, .CurrencyType = CurrencyType::Soft});
     Publish(EventRWWatched{.RWPlace = AdsOfferType::OfflineIncomeX2});
+    // One effect for both payments: the window's own is not shown when the video closes it.
+    PublishOnView(EventViewRewardClaimEffect{.RewardDataEntity = engine::MakeShared<CurrencyRewardEntity>(
+                                                 CurrencyType::Soft, Utils::SaturatingToInt32(2 * amount))});
     if (auto* manager = PopupSystem::PopupManager::Instance())
         manager->HidePopupByType(PopupSystem::PopupType::OfflineIncomeWindow);
     if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)

@@ -20,6 +20,8 @@ private:
 
     OfflineIncomeSystem* _offlineIncomeSystem = nullptr;
     AdsService* _adsService = nullptr;
+    // From the video's start to its reward, close or failure.
+    bool _videoPlaying = false;
 };
 
 }  // namespace Tessarn

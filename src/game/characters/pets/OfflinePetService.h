@@ -1,12 +1,14 @@
 #pragma once
+#include <cstdint>
+
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The pets' progress while the player was away: their needs and stays move on by the time away.
 class OfflinePetService : public Service {
 public:
-    // UNBUILT
+    void ProduceOfflineBonus(std::int64_t elapsedSeconds) { (void)elapsedSeconds; }  // UNBUILT
 };
 
 }  // namespace Tessarn

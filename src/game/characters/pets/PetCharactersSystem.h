@@ -10,6 +10,8 @@ namespace Tessarn {
 /// The living pets of the location.
 class PetCharactersSystem : public Service {
 public:
+    /// How many of the location's pets are checked in.
+    int GetSettledGuestsCount() const { return 0; }  // UNBUILT: the pets
     /// A copy of the location's pets in spawn order.
     std::vector<engine::Shared<PetCharacter>> GetSpawnedPetCharacters() const { return {}; }  // UNBUILT: the pets
 };

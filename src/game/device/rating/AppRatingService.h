@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Multicast.h"
 #include "game/framework/services/Service.h"
 
@@ -14,6 +16,9 @@ public:
     /// Opens the community-chat invitation (a setting; empty or not an http or https address opens
     /// nothing), after raising DiscordJoined when `triggerReward` is set.
     void JoinDiscord(bool triggerReward);
+    /// The prompt's trigger for a bought or granted building.
+    void BuildTrigger(const std::string& buildingId) { (void)buildingId; }  // UNBUILT: the rating window
+
 };
 
 }  // namespace Tessarn

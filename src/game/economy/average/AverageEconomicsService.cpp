@@ -131,7 +131,7 @@ void AverageEconomicsService::IncomePass(bool base) {
         const auto* service = dynamic_cast<const ServiceBuilding*>(&building);
         if (!service) return;
         // A service earns only while it is open, so its daily income spreads over its working hours.
-        const float hourly = service->GetActiveIncome(pass.Base) / 24.0f * OpenHoursPerDay(service->WorkingHours());
+        const float hourly = service->GetActiveIncome(pass.Base) / 24.0f * OpenHoursPerDay(service->BuildingEconomy ? service->BuildingEconomy->WorkingHours : GameDayTimeInterval{});
         pass.Total += hourly;
         if (!pass.Base) pass.Figures.Set(Identity(building), &building, hourly);
         pass.Self._averageBuildingHourIncomeLookup[id] = hourly;

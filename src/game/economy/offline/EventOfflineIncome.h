@@ -13,4 +13,8 @@ struct EventOfflineIncome : EventBase {
 /// The offline income window's video button asks to double the last payout (view bus).
 struct EventRequestDoubleOfflineIncomeOffer : EventBase {};
 
+/// A return to the game is settled (nothing was paid, or the offline window closed): the bundle
+/// offers may show their windows now (view bus).
+struct EventUnlockBundleViewService : EventBase {};
+
 }  // namespace Tessarn

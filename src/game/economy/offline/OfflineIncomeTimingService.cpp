@@ -6,9 +6,36 @@
 #include "engine/core/Log.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/GameStatisticService.h"
+#include "game/progression/cards/CardBonusService.h"
 
 namespace Tessarn {
+
+void OfflineIncomeTimingService::Init() {
+    if (auto* clock = Get::Service<GameTimeService>())
+        clock->OnRealTimeSecond.Add(engine::Bind<&OfflineIncomeTimingService::OnRealTimeSecond>(this));
+}
+
+void OfflineIncomeTimingService::OnRealTimeSecond(TimeSpan) {
+    const auto current = static_cast<float>(DefaultOfflineTimeSeconds());
+    // The first second always tells the location list; later ones only a new configuration.
+    if (!_seenDefault || current != _lastDefaultOfflineTime) {
+        _seenDefault = true;
+        _lastDefaultOfflineTime = current;
+        GetPetBonus(LocationType::Regular);
+        OnExtraTimeChanged.Invoke();
+    }
+}
+
+float OfflineIncomeTimingService::GetPetBonus(LocationType) const {
+    auto* cards = Get::Service<CardBonusService>();
+    const float share = cards ? cards->GetBonusForBonusType(CardBonusType::IncreasesOfflineTime) : 0.0f;
+    const float bonus = static_cast<float>(DefaultOfflineTimeSeconds()) * share;
+    Get::ViewVars().PetOfflineBonusTime = bonus;
+    return bonus;
+}
 
 std::int32_t OfflineIncomeTimingService::DefaultOfflineTimeSeconds() const {
     const auto* settings = Get::Settings();

@@ -57,6 +57,23 @@ bool CardChestRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) && static_cast<const CardChestRewardEntity*>(other)->Rarity == Rarity;
 }
 
+RewardItemData CardChestRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    const IconSettings* icons = IconSettings::Current();
+    if (icons)
+        for (const auto& chest : icons->ChestIcons)
+            if (chest.Type == Rarity) {
+                data.Icon = chest.Icon;
+                break;
+            }
+    data.Background = RewardBackground(icons, static_cast<std::int32_t>(Rarity));
+    // The keys are "CardChest_<rarity>.Title" and ".Description"; the content check knows the pattern.
+    const std::string key = engine::EnumName(RewardType()) + "_" + engine::EnumName(Rarity);
+    data.Title = {key + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
+    data.Description = {key + ".Description", "{0}", ESheet::InventoryItems, std::nullopt};
+    return data;
+}
+
 bool SoftCurrencyInHRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) &&
            static_cast<const SoftCurrencyInHRewardEntity*>(other)->AmountOfTime == AmountOfTime;
@@ -72,6 +89,23 @@ RewardItemData SoftCurrencyInHRewardEntity::GetRewardItemData() const {
                   std::vector<Utils::FormatArg>{ShortDurationText(AmountOfTime)}};
     data.Description = {TextKey(ESheet::InventoryItems, "SoftCurrencyInH.Description"), "{0}",
                         ESheet::InventoryItems, std::nullopt};
+    return data;
+}
+
+RewardItemData TokenRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    const IconSettings* icons = IconSettings::Current();
+    if (icons)
+        for (const auto& pair : icons->TokenIcons)
+            if (pair.Type == Type) {
+                data.Icon = pair.Icon;
+                break;
+            }
+    data.Background = RewardBackground(icons, std::nullopt);
+    // The keys are "Token.<name>.Title" and ".Description"; the content check knows the pattern.
+    std::string name = engine::EnumName(Type);
+    data.Title = {"Token." + name + ".Title", "{0}", ESheet::InventoryItems, std::nullopt};
+    data.Description = {"Token." + name + ".Description", "{0}", ESheet::InventoryItems, std::nullopt};
     return data;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/economy/rewards/RewardTypes.h"
+#include "game/framework/utils/NumberConversion.h"
 #include "game/presentation/localization/LocalizationPair.h"
 
 namespace Tessarn {
@@ -40,9 +41,14 @@ public:
     /// A deep copy of the same class.
     virtual engine::Shared<RewardDataEntity> Clone() const = 0;
 
-    void Combine(std::int32_t value) { SetAmount(Amount() + value); }
+    /// Summed in 64 bits and saturated, so a held stack topped up past the 32-bit range stays at
+    /// its largest amount instead of wrapping to a negative one.
+    void Combine(std::int32_t value) { SetAmount(Saturated(static_cast<std::int64_t>(Amount()) + value)); }
     /// No lower bound: 5 minus 7 leaves -2.
-    void Consume(std::int32_t value) { SetAmount(Amount() - value); }
+    void Consume(std::int32_t value) { SetAmount(Saturated(static_cast<std::int64_t>(Amount()) - value)); }
+
+private:
+    static std::int32_t Saturated(std::int64_t sum) { return Utils::SaturatingToInt32(static_cast<double>(sum)); }
 };
 
 /// Equality through Equals; an absent entry equals only an absent entry.

@@ -26,6 +26,7 @@ class CardChestRewardEntity : public RewardEntityOf<CardChestRewardEntity, Rewar
 public:
     bool Equals(const RewardDataEntity* other) const override;
     std::string GetRewardSubType() const override { return engine::EnumName(Rarity); }
+    RewardItemData GetRewardItemData() const override;
     static void Describe(engine::ClassBuilder<CardChestRewardEntity>& c) {
         c.Field<&CardChestRewardEntity::Rarity>("RarityType").Field<&CardChestRewardEntity::_amount>("_amount");
     }
@@ -109,6 +110,7 @@ public:
     bool Equals(const RewardDataEntity* other) const override;
     std::string ToString() const override { return "Token_" + engine::EnumName(Type); }
     std::string GetRewardSubType() const override { return engine::EnumName(Type); }
+    RewardItemData GetRewardItemData() const override;
     static void Describe(engine::ClassBuilder<TokenRewardEntity>& c) {
         c.Field<&TokenRewardEntity::Type>("_type").Field<&TokenRewardEntity::_amount>("_amount");
     }

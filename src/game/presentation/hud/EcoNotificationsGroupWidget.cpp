@@ -5,7 +5,10 @@
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "game/economy/income/PassiveIncomeEvents.h"
+#include "game/economy/wallet/CurrencyCapacityService.h"
+#include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/routines/RoutineHelper.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/utils/TextFormat.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/localization/LocalizationPair.h"
@@ -50,7 +53,20 @@ void EcoNotificationsGroupWidget::Unsubscribe() {
     for (const auto& token : subs) EventBuses::Current().Service.Unsubscribe(token);
 }
 
+namespace {
+/// Whether the coins stand at the vault's cap; without a wallet to ask, an empty tick is taken as a full vault.
+bool IsVaultFull() {
+    const auto* wallet = Get::Service<CurrencySystem>();
+    const auto* capacity = Get::Service<CurrencyCapacityService>();
+    if (!wallet || !capacity) return true;
+    return wallet->GetCurrency(CurrencyType::Soft) >= static_cast<float>(capacity->CurrencyTotalCapacity());
+}
+}  // namespace
+
 void EcoNotificationsGroupWidget::OnIncomeProduced(const EventPassiveIncomeProduced& income) {
+    // A tick that paid nothing below the cap (the earnings multiplier is not yet known in the first
+    // second of a run) is no news; only a full vault is.
+    if (income.Income <= kVaultFullIncome && !IsVaultFull()) return;
     InfoLineWidget* line = _pool ? _pool->GetView(true) : nullptr;
     if (!line) return;
     if (income.Income > kVaultFullIncome) {

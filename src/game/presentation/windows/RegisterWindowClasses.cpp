@@ -1,8 +1,13 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
+#include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/inventory/InventorySlotView.h"
+#include "game/progression/inventory/InventoryWindow.h"
+#include "game/progression/inventory/TokenWidget.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/TweenAnimationManager.h"
@@ -39,6 +44,7 @@
 #include "game/presentation/screen/SafeArea.h"
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
+#include "game/shop/managers/ShopManagerView.h"
 
 namespace Tessarn {
 
@@ -93,6 +99,15 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
     classes.Add<NotEnoughCoinsPopup>();
+    // The window that pays the time away, with the shop's manager card it may hold.
+    classes.Add<PopupSystem::OfflineIncomeWindow>();
+    classes.Add<ShopManagerView>();
+    classes.Add<SpriteRewardAnimation>();
+    classes.Add<UI_RewardVFX_Direction>();
+    // The inventory window and the token counters.
+    classes.Add<InventoryWindow>();
+    classes.Add<InventorySlotView>();
+    classes.Add<TokenWidget>();
 }
 
 }  // namespace Tessarn

@@ -5,6 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "engine/core/Reflect.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/framework/events/EventBase.h"
@@ -13,22 +14,25 @@
 
 namespace Tessarn {
 
-/// Shards of one volunteer card won from a chest or granted as a card reward.
+/// The shards of one card handed out by a chest or a card reward.
 struct CardShardPackEconomy {
     Tessarn::CardType CardType = CardType::None;
-    /// The card's rarity as its record stores it.
     Tessarn::RarityType RarityType = RarityType::Common;
     std::int32_t ShardsCount = 0;
+    static void Describe(engine::ClassBuilder<CardShardPackEconomy>& c) {
+        c.Field<&CardShardPackEconomy::CardType>("CardType")
+            .Field<&CardShardPackEconomy::RarityType>("RarityType")
+            .Field<&CardShardPackEconomy::ShardsCount>("ShardsCount");
+    }
 };
 
-/// Opened chests (or a card reward) to be granted, on the service bus: the wallet adds the
-/// volunteer currency, the cards take the shards and the chest window shows the result.
+/// Chests were opened, or a card reward was granted: the packs are to be given to the cards, the
+/// volunteer currency to the wallet (service bus).
 struct EventCardChestClaim : EventBase {
     std::vector<CardShardPackEconomy> ShardPacks;
     LocalizationPair ChestTitle;
     Tessarn::RarityType ChestRarity = RarityType::Common;
     std::int32_t VolunteerCurrency = 0;
-    /// Currency entries of the same reward, shown beside the chest's contents, not granted by it.
     std::optional<tsl::ordered_map<CurrencyType, std::int32_t>> AdditionalCurrencies;
 };
 

@@ -43,9 +43,12 @@ struct CardGlobalEconomyData {
     Tessarn::CardType CardType = CardType::None;
     std::string LocationLock;
     std::vector<CardEconomyData> Levels;
+    /// Which chest slots can draw the card.
+    Tessarn::RarityType RarityType = RarityType::Common;
 
     static void Describe(engine::ClassBuilder<CardGlobalEconomyData>& c) {
         c.Field<&CardGlobalEconomyData::CardType>("CardType")
+            .Field<&CardGlobalEconomyData::RarityType>("RarityType")
             .Field<&CardGlobalEconomyData::LocationLock>("LocationLock")
             .Field<&CardGlobalEconomyData::Levels>("Levels");
     }

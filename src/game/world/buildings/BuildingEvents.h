@@ -14,6 +14,75 @@
 namespace Tessarn {
 
 class Building;
+class IEnergyConsumingObject;
+class IEnergyGeneratingObject;
+
+/// A building of the loading location was made and announced, in list order (service bus).
+struct EventBuildingLoaded : EventBase {
+    std::string Id;
+    engine::Shared<Tessarn::Building> Building;
+    engine::Ref<Tessarn::BuildingView> BuildingView;
+};
+
+/// Every building of the loading location was announced (service bus).
+struct EventLocationBuildingsLoaded : EventBase {};
+
+/// A building's state changed (service bus).
+struct EventBuildingStateChanged : EventBase {
+    std::string BuildingId;
+    BuildingState State = BuildingState::Closed;
+};
+
+/// A paid upgrade was applied (view bus).
+struct EventBuildingUpgradeFinished : EventBase {
+    std::string BuildingId;
+    std::string UpgradeId;
+};
+
+/// A building came into use again after its construction resumed (service bus).
+struct EventBuildingAdded : EventBase {
+    std::string Id;
+    engine::Shared<Tessarn::Building> Building;
+    engine::Ref<Tessarn::BuildingView> BuildingView;
+};
+
+/// A service building left its working hours (service bus).
+struct EventBuildingClosed : EventBase {
+    engine::Shared<Tessarn::Building> Building;
+};
+
+/// A validated level-up of a building (service bus).
+struct EventRequestBuildingLevelUp : EventBase {
+    std::string BuildingId;
+};
+
+/// A validated upgrade purchase (service bus).
+struct EventRequestBuildingUpgrade : EventBase {
+    std::string BuildingId;
+    std::string UpgradeId;
+};
+
+/// The player asks to buy a building (view bus).
+struct EventRequestPurchaseBuilding : EventBase {
+    std::string EconomyId;
+};
+
+/// A building's consumption may have changed (service bus).
+struct EventEnergyConsumingObjectUpdate : EventBase {
+    IEnergyConsumingObject* ConsumingObject = nullptr;
+};
+
+/// A generator's output may have changed (service bus).
+struct EventEnergyGeneratingObjectUpdate : EventBase {
+    IEnergyGeneratingObject* GeneratingObjectObject = nullptr;
+};
+
+/// Hints at the requirements panel of a service or room building menu (view bus).
+struct EventRequestShowHintOnServiceRequirementsPanel : EventBase {};
+struct EventRequestShowHintOnRoomRequirementsPanel : EventBase {};
+/// The player asks where to get more energy (view bus).
+struct EventRequestShowEnergyBuilding : EventBase {};
+struct EventRequestShowHintOnCurrencyPanelEnergy : EventBase {};
 
 /// A building was tapped (view bus). `ForceCamera` lets the selection pass the input lock.
 struct EventBuildingViewSelection : EventBase {
@@ -36,13 +105,6 @@ struct EventRequestShowHintOnBuildingUpgrade : EventBase {
     bool ShowHirePanel = false;
     HintClickElementType HintElementType = HintClickElementType::None;
     std::string HintElementPostfix;
-};
-
-/// A building of the loaded location was made, with its scene view when it has one (service bus).
-struct EventBuildingLoaded : EventBase {
-    std::string Id;
-    engine::Shared<Tessarn::Building> Building;
-    engine::Ref<Tessarn::BuildingView> BuildingView;
 };
 
 /// One upgrade of a building reached `Level` (service bus).

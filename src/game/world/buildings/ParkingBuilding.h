@@ -1,16 +1,26 @@
 #pragma once
-#include "game/world/buildings/Building.h"
-#include "game/world/buildings/IActiveIncomeObject.h"
+#include "game/economy/income/IActiveIncomeObject.h"
+#include "game/world/buildings/GenericBuilding.h"
 
 namespace Tessarn {
 
-/// The location's car park: visitors pay for their places.
-class ParkingBuilding : public Building, public IActiveIncomeObject {
+/// The location's parking area: a fixed active income, passive income from its upgrades, and a
+/// stay that the card parking bonus shortens.
+class ParkingBuilding : public GenericBuilding<ParkingBuildingEconomy, ParkingBuildingViewOrigin>,
+                        public IActiveIncomeObject {
 public:
-    float GetActiveIncome(bool ignoreBonuses) const override {
-        (void)ignoreBonuses;
-        return 0;  // UNBUILT: the economy record's base income
-    }
+    using GenericBuilding::GenericBuilding;
+
+    float GetActiveIncome(bool ignoreBonuses) const override;
+    float GetPassiveIncomePerGameHour(bool ignoreBonuses) const override;
+    void TryRecalculateCardBonus() override;
+    /// The stay at the parking for a parking duration of `duration`.
+    float StayFor(float duration) const;
+
+protected:
+    void InitBaseStats() override;
+    void OnCreated() override;
+    void AdjustRecalculatedStats(StatMap& sums) const override;
 };
 
 }  // namespace Tessarn

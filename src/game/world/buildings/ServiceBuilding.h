@@ -1,22 +1,42 @@
 #pragma once
-#include "game/framework/time/GameDayTime.h"
-#include "game/world/buildings/Building.h"
-#include "game/world/buildings/IActiveIncomeObject.h"
+#include "game/economy/income/IActiveIncomeObject.h"
+#include "game/world/buildings/GenericBuilding.h"
+#include "game/world/useplaces/InteractableTypes.h"
 
 namespace Tessarn {
 
-/// A building where pets are looked after (reception, canteen, bedroom, ...), open in its working hours.
-class ServiceBuilding : public Building, public IActiveIncomeObject {
+/// A building where pets are looked after: it has working hours, a service duration that its
+/// upgrades shorten, and pays coins for every pet served.
+class ServiceBuilding : public GenericBuilding<ServiceBuildingEconomy, ServiceBuildingViewOrigin>,
+                        public IActiveIncomeObject {
 public:
-    /// The service it gives: its economy record's type.
-    BuildingType ServiceType = BuildingType::Reception;
+    using GenericBuilding::GenericBuilding;
 
-    float GetActiveIncome(bool ignoreBonuses) const override {
-        (void)ignoreBonuses;
-        return 0;  // UNBUILT: the income stat and the earnings multiplier
-    }
-    /// Its economy record's daily working hours.
-    virtual GameDayTimeInterval WorkingHours() const { return {}; }  // UNBUILT: the economy record
+    /// The share of the base duration that every upgrade at its top saves.
+    static constexpr float kMostServiceSpeedUp = 0.8f;
+
+    Tessarn::BuildingType ServiceType = BuildingType::Reception;
+    bool IsWorking() const { return _isWorking; }
+    void SetIsWorking(bool working);
+
+    float GetActiveIncome(bool ignoreBonuses) const override;
+    void TryRecalculateCardBonus() override;
+    /// A pet finished being served here by `lastAction` at a use-place paying `interactionBonus`
+    /// times the income: every service but play pays. Returns the coins paid, for the pet's label.
+    float SuccessfulUseAction(InteractableObjectActionType lastAction, float interactionBonus);
+    void SupplyBuildingWithVolunteer() { ViewOrigin->HaveWorkingVolunteer.SetValue(true); }
+    void RemoveVolunteerFromBuilding() { ViewOrigin->HaveWorkingVolunteer.SetValue(false); }
+    /// The service duration for a service-speed bonus of `bonus`.
+    float ServiceDurationFor(float bonus) const;
+
+protected:
+    void InitBaseStats() override;
+    void InitEconomy() override;
+    void OnCreated() override;
+    void AdjustRecalculatedStats(StatMap& sums) const override;
+
+private:
+    bool _isWorking = false;
 };
 
 }  // namespace Tessarn

@@ -1,9 +1,12 @@
 #pragma once
-#include "game/world/buildings/Building.h"
+#include "game/world/buildings/GenericBuilding.h"
 
 namespace Tessarn {
 
 /// The location's vault: its SafeCapacity stat is the coin cap that income fills up to.
-class VaultBuilding : public Building {};
+class VaultBuilding : public GenericBuilding<VaultBuildingEconomy, VaultBuildingViewOrigin> {
+public:
+    using GenericBuilding::GenericBuilding;
+};
 
 }  // namespace Tessarn

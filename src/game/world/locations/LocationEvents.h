@@ -49,6 +49,9 @@ struct EventLocationStarsChanged : EventBase {
     std::int32_t StarsAmount = 0;
 };
 
+/// View bus: the location's star views show the current star count again.
+struct EventUpdateViewStars : EventBase {};
+
 /// Published on the service bus when every quest of a location is done.
 struct EventLocationCompleted : EventBase {
     std::string LocationId;

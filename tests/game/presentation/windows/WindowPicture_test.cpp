@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
@@ -93,6 +94,22 @@ TEST_P(WindowPicture, TheTutorialDialogueWithItsPointer) {
     for (int i = 0; i < 40; ++i) Draw();
     EXPECT_TRUE(errors.empty()) << errors.front();
     Save("tutorial_dialogue");
+}
+
+// The offline income window with the vault below and past its warning, with and without the video.
+TEST_P(WindowPicture, TheOfflineIncomeWindowOverTheWorld) {
+    using Tessarn::PopupSystem::OfflineIncomeWindowArgs;
+    const std::pair<OfflineIncomeWindowArgs, const char*> shown[] = {
+        {{.Income = 12480, .CurrencyCurrent = 3200, .CurrencyCapacity = 40000, .CanDoubleIncome = true}, "offline_double"},
+        {{.Income = 12480, .CurrencyCurrent = 3200, .CurrencyCapacity = 40000, .CanDoubleIncome = false}, "offline"},
+        {{.Income = 4000, .CurrencyCurrent = 36000, .CurrencyCapacity = 40000, .IncomeOverSafeCap = 8480}, "offline_full"},
+        {{.Income = 900, .CurrencyCurrent = 30000, .CurrencyCapacity = 40000, .CanDoubleIncome = true}, "offline_warning_double"},
+    };
+    for (const auto& [args, name] : shown) {
+        Picture(PopupType::OfflineIncomeWindow, PopupArgs(args), name);
+        PopupManager::Instance()->HidePopupByType(PopupType::OfflineIncomeWindow);
+        for (int i = 0; i < 30; ++i) Draw();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WindowPicture, support::PhoneSizes(), support::PhoneName);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/framework/services/Service.h"
@@ -11,6 +12,10 @@ class BuildingResearchService : public Service {
 public:
     /// One entry per taken research slot, in slot order.
     std::vector<ResearchWindowArgs> AllResearchArgs() const { return {}; }  // UNBUILT: no slots yet
+    /// Starts the research `upgradeId` of the building when a slot and the price allow it.
+    void TryStartResearch(const std::string& buildingId, const std::string& upgradeId) {
+        (void)buildingId, (void)upgradeId;  // UNBUILT: researches
+    }
 };
 
 }  // namespace Tessarn

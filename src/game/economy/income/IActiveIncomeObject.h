@@ -2,11 +2,10 @@
 
 namespace Tessarn {
 
-/// A building that earns coins each time it serves a guest, on top of its passive income.
+/// Something that pays coins each time it serves a visitor.
 class IActiveIncomeObject {
 public:
     virtual ~IActiveIncomeObject() = default;
-    /// The coins of one service; `ignoreBonuses` leaves out the earnings multiplier.
     virtual float GetActiveIncome(bool ignoreBonuses) const = 0;
 };
 

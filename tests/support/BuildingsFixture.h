@@ -1,0 +1,143 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "game/economy/wallet/CurrencySystem.h"
+#include "game/framework/events/EventBuses.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/services/ServiceRegistration.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressServiceFactories.h"
+#include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/EnergySystem.h"
+#include "game/world/buildings/RoomsCapacityCalculationService.h"
+#include "game/world/buildings/ServiceBuildingsSystem.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationsCacheSystem.h"
+#include "platform/simulated/SimulatedPlatform.h"
+#include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
+#include "support/LocationServices.h"
+
+namespace support {
+
+/// The services that make, announce and count a location's buildings.
+inline const Tessarn::ServiceRegistration kBuildingServices[] = {
+    {"ProgressValidationService", {.Priority = 10000}, &Tessarn::MakeProgressValidationService},
+    {"GameTimeService", {.Priority = 1100}, &MakeService<Tessarn::GameTimeService>},
+    {"LocationsCacheSystem", {.Priority = 1000}, &MakeService<Tessarn::LocationsCacheSystem>},
+    {"ServiceBuildingsSystem", {.Priority = 450}, &MakeService<Tessarn::ServiceBuildingsSystem>},
+    {"CurrencySystem", {.Priority = 200}, &MakeService<Tessarn::CurrencySystem>},
+    {"BuildingsSystem", {.Priority = 100}, &MakeService<Tessarn::BuildingsSystem>},
+    {"EnergySystem", {}, &MakeService<Tessarn::EnergySystem>},
+    {"RoomsCapacityCalculationService", {}, &MakeService<Tessarn::RoomsCapacityCalculationService>},
+    {"LocationLoadService", {}, &MakeService<Tessarn::LocationLoadService>},
+};
+
+/// A small shelter "Yard": a reception (built, a desk and a gem-priced bell), a canteen not yet
+/// bought that works at night, an energy building, the management office with one research,
+/// a vault whose safe follows the office's level, and a parking area.
+inline constexpr const char* kYardEconomy = R"({"LocationId": 1,
+ "LocationConstants": [{"id": "SoftCurrencyStartValue", "value": "500"}],
+ "BuildingEconomies": [
+  {"Name": "Reception", "EconomyId": "Y_Reception", "StartLevel": 1, "Levels": [
+    {"PurchasePrice": 0, "BuildingTime": 10, "Stats": {"m_keys": [5], "m_values": [1]}},
+    {"PurchasePrice": 100, "BuildingTime": 60, "Stats": {"m_keys": [5], "m_values": [2]}},
+    {"PurchasePrice": 300, "BuildingTime": 600, "Stats": {"m_keys": [5], "m_values": [3]}}]},
+  {"Name": "Canteen", "EconomyId": "Y_Canteen", "StartLevel": 0, "Levels": [
+    {"PurchasePrice": 150, "BuildingTime": 30, "Stats": {"m_keys": [5], "m_values": [2]}},
+    {"PurchasePrice": 400, "BuildingTime": 90, "Stats": {"m_keys": [5], "m_values": [3]}}]},
+  {"Name": "Energy", "EconomyId": "Y_Energy", "StartLevel": 1, "Levels": [{"BuildingTime": 10}]},
+  {"Name": "Management", "EconomyId": "Y_Management", "StartLevel": 1,
+   "Levels": [{"BuildingTime": 10}, {"PurchasePrice": 500, "BuildingTime": 60}]},
+  {"Name": "Vault", "EconomyId": "Y_Vault", "StartLevel": 1, "Levels": [{"BuildingTime": 10}]},
+  {"Name": "Parking", "EconomyId": "Y_Parking", "StartLevel": 1, "Levels": [{"BuildingTime": 10}]}],
+ "Services": [
+  {"Id": "Y_Reception", "Type": 0, "BaseIncome": 10, "BaseServiceDuration": 15, "Upgrades": [
+    {"Id": "Desk", "StartLevel": 1, "Levels": [
+      {"PurchasePrice": 0, "BuildingTime": 10, "Stats": {"m_keys": [0, 5], "m_values": [10, 1]}},
+      {"PurchasePrice": 50, "RoomLevelRequired": 1, "BuildingTime": 20, "Stats": {"m_keys": [0, 5], "m_values": [20, 2]}},
+      {"PurchasePrice": 120, "RoomLevelRequired": 2, "BuildingTime": 30, "Stats": {"m_keys": [0, 5], "m_values": [40, 3]}}]},
+    {"Id": "Bell", "StartLevel": 0, "Levels": [
+      {"PurchasePrice": 80, "RoomLevelRequired": 1, "BuildingTime": 20, "Stats": {"m_keys": [2], "m_values": [0.25]}},
+      {"PurchasePrice": 9, "CurrencyType": 1, "RoomLevelRequired": 1, "BuildingTime": 20, "Stats": {"m_keys": [2], "m_values": [0.5]}}]}]},
+  {"Id": "Y_Canteen", "Type": 1, "BaseIncome": 12, "BaseServiceDuration": 20,
+   "WorkingHours": {"Time1": {"Hour": 22, "Minute": 0}, "Time2": {"Hour": 6, "Minute": 0}}},
+  {"Id": "Y_Energy", "Type": 6, "BaseIncome": 0, "Upgrades": [
+    {"Id": "Generator", "StartLevel": 1, "Levels": [
+      {"BuildingTime": 10, "Stats": {"m_keys": [6], "m_values": [10]}},
+      {"PurchasePrice": 200, "BuildingTime": 10, "Stats": {"m_keys": [6], "m_values": [20]}}]}]}],
+ "Management": [{"Id": "Y_Management", "Type": 9, "BaseIncome": 0, "Upgrades": [
+    {"Id": "Kennels", "StartLevel": 1, "LocalizeId": "Management_Kennels", "Levels": [
+      {"BuildingTime": 10, "Stats": {"m_keys": [8], "m_values": [5]}},
+      {"PurchasePrice": 100, "BuildingTime": 10, "Stats": {"m_keys": [8], "m_values": [8]}},
+      {"PurchasePrice": 200, "BuildingTime": 10, "Stats": {"m_keys": [8], "m_values": [7.9]}}]},
+    {"Id": "Research_Canteen", "StartLevel": 0, "LocalizeId": "Research_Canteen", "Levels": [
+      {"PurchasePrice": 300, "BuildingTime": 60, "Researches": {"m_keys": [5], "m_values": [1]}},
+      {"PurchasePrice": 600, "BuildingTime": 120, "Researches": {"m_keys": [5], "m_values": [2]}}]}]}],
+ "Vaults": [{"Id": "Y_Vault", "Type": 8, "BaseIncome": 0, "Upgrades": [
+    {"Id": "Safe", "StartLevel": 1, "Levels": [
+      {"BuildingTime": 10, "Stats": {"m_keys": [9], "m_values": [2000]}},
+      {"PurchasePrice": 400, "RoomLevelRequired": 2, "BuildingTime": 60, "Stats": {"m_keys": [9], "m_values": [4000]}}]}]}],
+ "Parking": [{"Id": "Y_Parking", "Type": 0, "BaseIncome": 6, "Upgrades": [
+    {"Id": "Gate", "StartLevel": 1, "Levels": [{"BuildingTime": 10, "Stats": {"m_keys": [4], "m_values": [6]}}]}]}]
+})";
+
+/// The "Yard" on the simulated device with the building services, loaded for a new player.
+class BuildingsFixture : public ::testing::Test {
+protected:
+    BuildingsFixture() {
+        assets.Write("SettingsLinker.json", "{}");
+        assets.Write("Locations/GlobalLocationData.json",
+                     R"({"Locations": [{"Id": "Yard", "Economy": "YardEconomy", "ViewTemplateName": "Yard"}]})");
+        std::string scene = R"({"name": "Yard", "components": {"LocationView": {"LocationIndex": 1, "BuildingViews": [)";
+        std::string children;
+        for (const char* id : kIds) {
+            scene += std::string(children.empty() ? "" : ", ") + "\"" + id + "\"";
+            children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + id +
+                        R"(", "components": {"BuildingView": {"BuildingId": ")" + id + R"("}}})";
+        }
+        assets.Write("Locations/Yard.json", scene + "]}}, \"children\": [" + children + "]}");
+        assets.Write("GroupA/YardEconomy.json", kYardEconomy);
+        app = StartLocationServices(sim, assets.Root(), kBuildingServices);
+        loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
+        buildings = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
+        wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
+    }
+
+    void Load() { loader->LoadLocation("Yard", record); }
+    void Reload() {
+        loader->UnloadLocation();
+        Load();
+    }
+    engine::Shared<Tessarn::Building> Find(const std::string& id) const { return buildings->GetBuildingById(id); }
+    void SetCoins(float coins) const { wallet->SetCurrencyUntracked(Tessarn::CurrencyType::Soft, coins); }
+    float Coins() const { return wallet->GetCurrency(Tessarn::CurrencyType::Soft); }
+    float Stat(const std::string& id, Tessarn::BuildingStatType stat) const { return *Find(id)->GetStatValue(stat); }
+
+    /// Records the building events of the service bus, in order.
+    template <class T>
+    void Record(const char* name) {
+        Tessarn::EventBuses::Current().Service.Subscribe<T>(
+            engine::Delegate<void(const T&)>::Unowned([this, name](const T&) { events.push_back(name); }));
+    }
+
+    static constexpr const char* kIds[] = {"Reception", "Canteen", "Energy", "Management", "Vault", "Parking"};
+
+    support::ErrorLog log;
+    support::AssetFolder assets;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    Tessarn::LocationLoadService* loader = nullptr;
+    Tessarn::BuildingsSystem* buildings = nullptr;
+    Tessarn::CurrencySystem* wallet = nullptr;
+    engine::Shared<Tessarn::LocationModel> record = engine::MakeShared<Tessarn::LocationModel>();
+    std::vector<std::string> events;
+};
+
+}  // namespace support
