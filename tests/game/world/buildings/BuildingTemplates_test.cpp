@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,9 +61,13 @@ std::vector<bool> Shown(const std::vector<engine::Ref<engine::GameObject>>& obje
 }
 
 TEST_P(BuildingTemplates, ShowEveryLevelPlotConstructionAndUpgradeCleanly) {
-    const std::string& name = GetParam();
+    // "Location2/Canteen" is the second location's canteen; a bare name is the first location's.
+    const std::string& path = GetParam();
+    const std::size_t slash = path.find('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string prefix = slash == std::string::npos ? "L1_" : "L" + path.substr(slash - 1, 1) + "_";
     support::ErrorLog log;
-    engine::GameObject* object = templates->Instantiate("Prefabs/Buildings/" + name, *scene);
+    engine::GameObject* object = templates->Instantiate("Prefabs/Buildings/" + path, *scene);
     ASSERT_TRUE(object);
     auto* view = object->GetComponent<BuildingView>();
     ASSERT_TRUE(view);
@@ -79,7 +84,7 @@ TEST_P(BuildingTemplates, ShowEveryLevelPlotConstructionAndUpgradeCleanly) {
     auto origin = engine::MakeShared<BuildingViewOrigin>();
     for (const auto& upgrade : view->Upgrades()) {
         ASSERT_TRUE(upgrade.IsAlive());
-        EXPECT_EQ(upgrade->Id.rfind("L1_", 0), 0u) << upgrade->Id;
+        EXPECT_EQ(upgrade->Id.rfind(prefix, 0), 0u) << upgrade->Id;
         if (!upgrade->States.empty()) origin->Upgrades.Set(upgrade->Id, 1);
     }
     view->SetOrigin(origin);
@@ -108,11 +113,29 @@ TEST_P(BuildingTemplates, ShowEveryLevelPlotConstructionAndUpgradeCleanly) {
     origin->IsUnderConstruction.SetValue(false);
     for (const auto& t : view->Tiers)
         for (const auto& prop : t->ConstructionProps) EXPECT_FALSE(prop->ActiveSelf());
+    // Every upgrade at its top level shows its last look.
+    for (const auto& upgrade : view->Upgrades()) {
+        if (upgrade->States.empty()) continue;
+        origin->Upgrades.Set(upgrade->Id, static_cast<std::int32_t>(upgrade->States.size()));
+        EXPECT_EQ(upgrade->CurrentStateIndex(), static_cast<int>(upgrade->States.size()) - 1) << upgrade->Id;
+    }
     EXPECT_EQ(log.Lines, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuilding, BuildingTemplates,
-                         ::testing::Values("Reception", "Canteen", "Bedroom", "Toilet", "Playground", "Adoption",
-                                           "Parking", "Vault", "Energy", "Management", "Exterior1", "Exterior2"));
+std::vector<std::string> EveryLocationsBuildings() {
+    std::vector<std::string> paths;
+    for (const char* folder : {"", "Location2/", "Location3/"})
+        for (const char* name : {"Reception", "Canteen", "Bedroom", "Toilet", "Playground", "Adoption", "Parking", "Vault",
+                                 "Energy", "Management", "Exterior1", "Exterior2"})
+            paths.push_back(std::string(folder) + name);
+    return paths;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuilding, BuildingTemplates, ::testing::ValuesIn(EveryLocationsBuildings()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::erase(name, '/');
+                             return name;
+                         });
 
 }  // namespace
