@@ -100,7 +100,8 @@ protected:
         for (const char* id : kIds) {
             scene += std::string(children.empty() ? "" : ", ") + "\"" + id + "\"";
             children += std::string(children.empty() ? "" : ", ") + R"({"name": ")" + id +
-                        R"(", "components": {"BuildingView": {"BuildingId": ")" + id + R"("}}})";
+                        R"(", "components": {"BuildingView": {"BuildingId": ")" + id + R"("}}, "children": [)" +
+                        UpgradeViews(id) + "]}";
         }
         assets.Write("Locations/Yard.json", scene + "]}}, \"children\": [" + children + "]}");
         assets.Write("GroupA/YardEconomy.json", kYardEconomy);
@@ -128,6 +129,34 @@ protected:
     }
 
     static constexpr const char* kIds[] = {"Reception", "Canteen", "Energy", "Management", "Vault", "Parking"};
+    // Every upgrade of the economy above has its view below its building, one empty state per level,
+    // as a shipped template does, so that setting a level finds it.
+    static std::string UpgradeViews(const std::string& building) {
+        struct Upgrade {
+            const char* Building;
+            const char* Id;
+            int Levels;
+        };
+        static constexpr Upgrade kUpgrades[] = {{"Reception", "Desk", 3},      {"Reception", "Bell", 2},
+                                                {"Energy", "Generator", 2},    {"Management", "Kennels", 3},
+                                                {"Management", "Research_Canteen", 2}, {"Vault", "Safe", 2},
+                                                {"Parking", "Gate", 1}};
+        std::string views;
+        for (const Upgrade& upgrade : kUpgrades) {
+            if (building != upgrade.Building) continue;
+            const std::string path = building + "/" + upgrade.Id;
+            std::string states, objects;
+            for (int level = 1; level <= upgrade.Levels; ++level) {
+                const std::string name = "State" + std::to_string(level);
+                states += std::string(states.empty() ? "" : ", ") + "\"" + path + "/" + name + "\"";
+                objects += std::string(objects.empty() ? "" : ", ") + R"({"name": ")" + name + R"(", "active": false})";
+            }
+            views += std::string(views.empty() ? "" : ", ") + R"({"name": ")" + upgrade.Id +
+                     R"(", "components": {"BuildingUpgradeView": {"Id": ")" + upgrade.Id + R"(", "States": [)" + states +
+                     R"(]}}, "children": [)" + objects + "]}";
+        }
+        return views;
+    }
 
     support::ErrorLog log;
     support::AssetFolder assets;

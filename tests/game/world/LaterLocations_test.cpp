@@ -71,7 +71,7 @@ TEST_P(LaterLocation, EveryBuildingOfItsEconomyHasItsViewPlotAndCameraTarget) {
         // The view sits on its plot, whose tap box and entrance the building needs.
         EXPECT_EQ(building->Owner().Name(), building->BuildingId);
         EXPECT_TRUE(building->Owner().Find("Hitbox")) << building->BuildingId;
-        EXPECT_TRUE(building->Owner().Find("Entrance")) << building->BuildingId;
+        EXPECT_TRUE(building->Owner().Find("GuestEntrance")) << building->BuildingId;
         EXPECT_TRUE(view->GetCameraTarget(building->BuildingId)) << building->BuildingId;
     }
     EXPECT_EQ(views, names);
@@ -88,7 +88,7 @@ TEST_P(LaterLocation, ItsWalkingGraphLinksEveryEntranceBothWays) {
     support::ExpectOneTwoWayGraph(*graph);
     // A guest walks to a building's entrance: it ends on a node there.
     for (const auto& building : view->BuildingViews) {
-        glm::vec3 entrance = building->Owner().Find("Entrance")->GetTransform().Position();
+        glm::vec3 entrance = building->Owner().Find("GuestEntrance")->GetTransform().Position();
         MapWaypoint* nearest = graph->FindClosestWaypoint(entrance, {}, MapWaypointType::Undefined);
         ASSERT_TRUE(nearest);
         EXPECT_LT(glm::distance(nearest->Position(), entrance), 0.05f) << building->BuildingId;

@@ -16,7 +16,8 @@ void RendererMaterial::ApplyTo(engine::MeshRenderer& renderer) const {
 }
 
 MeshRendererCachedData::MeshRendererCachedData(engine::MeshRenderer& renderer)
-    : MeshRenderer(&renderer), DefaultMaterials{RendererMaterial::Of(renderer)}, _currentLength(1) {}
+    : MeshRenderer(&renderer), DefaultMaterials{RendererMaterial::Of(renderer)}, DefaultStatic(renderer.IsStatic()),
+      _currentLength(1) {}
 
 void MeshRendererCachedData::SetNewMaterials(std::vector<RendererMaterial> materials, MaterialsPriority kind) {
     _addedMaterials[kind] = std::move(materials);
@@ -31,6 +32,7 @@ void MeshRendererCachedData::RemoveMaterialsOfType(MaterialsPriority kind) {
 void MeshRendererCachedData::UpdateDueToPriority() {
     // The map is ordered by kind, so its first entry is the winner.
     SetMaterials(_addedMaterials.empty() ? DefaultMaterials : _addedMaterials.begin()->second);
+    if (auto* renderer = MeshRenderer.TryGet()) renderer->SetStatic(DefaultStatic && _addedMaterials.empty());
 }
 
 void MeshRendererCachedData::SetMaterials(const std::vector<RendererMaterial>& materials) {

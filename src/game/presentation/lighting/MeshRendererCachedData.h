@@ -27,7 +27,9 @@ struct RendererMaterial {
 
 /// A renderer's own materials and the temporary ones put over them (a selection glow, the ghost of
 /// an upgrade not yet bought, a dirty use-place): the renderer always wears the winning set.
-/// Renderers here draw one material, so a set puts its first material on the renderer.
+/// Renderers here draw one material, so a set puts its first material on the renderer. While a
+/// temporary set is on, a still renderer is drawn as a moving one: the merged still world keeps
+/// only its own materials, and a see-through ghost cannot be merged into it.
 class MeshRendererCachedData {
 public:
     MeshRendererCachedData() = default;
@@ -36,6 +38,8 @@ public:
 
     engine::Ref<engine::MeshRenderer> MeshRenderer;
     std::vector<RendererMaterial> DefaultMaterials;
+    /// Whether the renderer is part of the still world when it wears its own materials.
+    bool DefaultStatic = false;
 
     /// Stores the set for that kind (replacing an earlier one) and applies the winning set.
     void SetNewMaterials(std::vector<RendererMaterial> materials, MaterialsPriority kind);

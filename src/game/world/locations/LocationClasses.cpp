@@ -4,9 +4,13 @@
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
+#include "game/world/buildings/upgrades/BuildingUpgradeAnimationActivator.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
 #include "game/world/buildings/views/ServiceBuildingSignsService.h"
+#include "game/world/buildings/views/BuildingTierView.h"
+#include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/views/BuildingViewDecor.h"
 #include "game/world/locations/LocationCameraTargetsContainer.h"
 #include "game/world/locations/LocationFreePlacesDisplayer.h"
 #include "game/world/locations/LocationSpecialPositionsContainer.h"
@@ -25,7 +29,15 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<MapWaypoint>();
     classes.Add<CharacterSpecialPointsContainer>();
     // Buildings, their tap targets and use-places are placed in location scenes too.
+    classes.Add<BaseUpgradableView>();
     classes.Add<BuildingView>();
+    classes.Add<BuildingUpgradeView>();
+    classes.Add<BuildingTierView>();
+    classes.Add<BuildingStatesView>();
+    classes.Add<BuildingCustomUpgradeDecor>();
+    classes.Add<BuildingUpgradeSoundView>();
+    classes.Add<BuildingUpgradeAnimationActivator>();
+    classes.Add<BuildingUpgradeAnimator>();
     classes.Add<BuildingUnconstructedBuildingHitbox>();
     classes.Add<NoVolunteerSignHitbox>();
     classes.Add<BuildingSign>();

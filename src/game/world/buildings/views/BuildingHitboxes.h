@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Component.h"
 #include "game/world/buildings/views/BuildingView.h"
 
@@ -14,6 +15,10 @@ public:
     }
 
     engine::Ref<BuildingView> View;
+
+    void SetBuilding(BuildingView& view) { View = &view; }
+    /// Whether the coins in hand pay for the building's next level.
+    bool IsEnabled() const;
 };
 
 /// Tap target on the sign of a building without a volunteer.
@@ -31,9 +36,17 @@ public:
 class BuildingViewHitbox : public engine::Component {
     ENGINE_CLASS(BuildingViewHitbox, engine::Component)
 public:
-    static void Describe(engine::ClassBuilder<BuildingViewHitbox>& c) { c.Field<&BuildingViewHitbox::View>("View"); }
+    static void Describe(engine::ClassBuilder<BuildingViewHitbox>& c) {
+        c.Field<&BuildingViewHitbox::View>("View").Field<&BuildingViewHitbox::Collider>("Collider");
+    }
 
     engine::Ref<BuildingView> View;
+    engine::Ref<engine::BoxCollider> Collider;
+
+protected:
+    void Awake() override {
+        if (!Collider.IsAlive()) Collider = Owner().GetComponent<engine::BoxCollider>();
+    }
 };
 
 }  // namespace Tessarn

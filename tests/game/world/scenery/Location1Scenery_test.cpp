@@ -16,16 +16,17 @@ using namespace scenery;
 // The first location as the player sees it: it builds without a logged error, has the markers the
 // game attaches its components to, keeps its ground under the whole screen wherever the camera may
 // go, stays within its triangle budget, and is written beside the build by day and by night.
-class Location1 : public LocationScenery {
+class Location1Scenery : public LocationScenery {
 protected:
     void Build(platform::Size size) { LocationScenery::Build(size, "Location1"); }
 };
 
-// The building ids of the location's economy; each stands as a plot with its tap box.
+// The plots of the location; each holds its building, whose tap box covers the plot and whose
+// guest entrance stands on a walk node.
 const char* const kBuildings[] = {"Reception_1", "Canteen_1", "Room_2_1", "Room_2_2", "Toilet_1", "Playground_1",
                                   "Grooming_1", "Parking_1", "Vault_1", "Energy_1", "Management_1", "Exterior_1"};
 
-TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
+TEST_F(Location1Scenery, BuildsCleanlyWithItsMarkersAndPlots) {
     Build({540, 960});
     ASSERT_TRUE(renderer->IsAvailable());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -40,7 +41,7 @@ TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
     for (const char* id : kBuildings) {
         std::string building = std::string("Buildings/") + id;
         ASSERT_NE(Find(building + "/Hitbox"), nullptr) << id;
-        ASSERT_NE(Find(building + "/Entrance"), nullptr) << id;
+        ASSERT_NE(Find(building + "/GuestEntrance"), nullptr) << id;
         ASSERT_NE(Find(std::string("Waypoints/") + id + "_Entrance"), nullptr) << id;
         glm::vec3 centre = PositionOf(building);
         Ray ray{centre + glm::vec3(0, 20, 0), {0, -1, 0}};
@@ -59,7 +60,7 @@ TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
     std::vector<GameObject*> points = Find("SpawnPoints")->Children();
     for (GameObject* set : Find("CharacterPoints")->Children())
         for (GameObject* point : set->Children()) points.push_back(point);
-    for (const char* id : kBuildings) points.push_back(Find(std::string("Buildings/") + id + "/Entrance"));
+    for (const char* id : kBuildings) points.push_back(Find(std::string("Buildings/") + id + "/GuestEntrance"));
     EXPECT_GT(points.size(), 50u);
     for (GameObject* point : points) EXPECT_TRUE(onANode(point->GetTransform().Position())) << point->Name();
 
@@ -71,14 +72,14 @@ TEST_F(Location1, BuildsCleanlyWithItsMarkersAndPlots) {
     }
 }
 
-TEST_F(Location1, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
+TEST_F(Location1Scenery, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
     Build({540, 960});
     ASSERT_TRUE(renderer->IsAvailable());
     PictureWithinBudget("location1");
 }
 
 // Wherever the camera goes, at both sizes the game is laid out for, the ground fills the screen.
-class Location1Sizes : public Location1, public ::testing::WithParamInterface<platform::Size> {};
+class Location1Sizes : public Location1Scenery, public ::testing::WithParamInterface<platform::Size> {};
 
 TEST_P(Location1Sizes, TheGroundFillsTheScreenWhereverTheCameraGoes) {
     Build(GetParam());

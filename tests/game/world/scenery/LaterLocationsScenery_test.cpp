@@ -13,12 +13,12 @@ using namespace scenery;
 
 // The seaside and the mountain shelter as the player sees them: each builds cleanly, every plot
 // takes the tap meant for it, and the frame keeps to the budget, pictured by day and by night.
-class LaterLocation : public LocationScenery, public ::testing::WithParamInterface<const char*> {
+class LaterLocationScenery : public LocationScenery, public ::testing::WithParamInterface<const char*> {
 protected:
     void Build() { LocationScenery::Build({540, 960}, GetParam()); }
 };
 
-TEST_P(LaterLocation, BuildsCleanlyAndEveryPlotTakesItsTap) {
+TEST_P(LaterLocationScenery, BuildsCleanlyAndEveryPlotTakesItsTap) {
     Build();
     ASSERT_TRUE(renderer->IsAvailable());
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -33,7 +33,7 @@ TEST_P(LaterLocation, BuildsCleanlyAndEveryPlotTakesItsTap) {
     }
 }
 
-TEST_P(LaterLocation, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
+TEST_P(LaterLocationScenery, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
     Build();
     ASSERT_TRUE(renderer->IsAvailable());
     std::string name = GetParam();
@@ -41,20 +41,20 @@ TEST_P(LaterLocation, StaysWithinItsBudgetAndIsPicturedByDayAndNight) {
     PictureWithinBudget(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocation, ::testing::Values("Location2", "Location3"),
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocationScenery, ::testing::Values("Location2", "Location3"),
                          [](const auto& info) { return std::string(info.param); });
 
 // Wherever the camera goes, at both sizes the game is laid out for, the ground fills the screen.
-class LaterLocationSizes : public LocationScenery,
+class LaterLocationScenerySizes : public LocationScenery,
                            public ::testing::WithParamInterface<std::tuple<const char*, platform::Size>> {};
 
-TEST_P(LaterLocationSizes, TheGroundFillsTheScreenWhereverTheCameraGoes) {
+TEST_P(LaterLocationScenerySizes, TheGroundFillsTheScreenWhereverTheCameraGoes) {
     Build(std::get<1>(GetParam()), std::get<0>(GetParam()));
     ASSERT_TRUE(renderer->IsAvailable());
     ExpectGroundWhereverTheCameraGoes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocationSizes,
+INSTANTIATE_TEST_SUITE_P(Shipped, LaterLocationScenerySizes,
                          ::testing::Combine(::testing::Values("Location2", "Location3"),
                                             ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920})),
                          [](const auto& info) {

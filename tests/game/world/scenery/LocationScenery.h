@@ -20,6 +20,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/camera/CameraClasses.h"
+#include "game/world/locations/LocationClasses.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -58,6 +60,9 @@ protected:
         });
         scenes = &SceneRenderer::Install(*app, *renderer);
         Physics::Install(*app);
+        // The plots hold the buildings' own views, which a location builds with its classes.
+        Tessarn::RegisterCameraClasses(app->Classes());
+        Tessarn::RegisterLocationClasses(app->Classes());
         auto& templates = InstallTemplates(*app);
         library = &templates;
         LoadPalette(app->Get<Resources>());

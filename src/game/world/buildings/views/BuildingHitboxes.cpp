@@ -1,0 +1,15 @@
+#include "game/world/buildings/views/BuildingHitboxes.h"
+
+#include "game/presentation/views/ViewCommonVars.h"
+
+namespace Tessarn {
+
+bool BuildingUnconstructedBuildingHitbox::IsEnabled() const {
+    const auto* view = View.TryGet();
+    if (!view || !view->Origin()) return false;
+    float soft = 0.0f;
+    ViewCommonVars::Current().Currencies.TryGetValue(CurrencyType::Soft, soft);
+    return soft >= static_cast<float>(view->Origin()->GetBuildingLevelUpCost());
+}
+
+}  // namespace Tessarn
