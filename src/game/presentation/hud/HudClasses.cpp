@@ -48,6 +48,9 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<EnergyWidget>();
     classes.Add<UpgradeButton>();
     classes.Add<UpgradeProgressView>();
+    classes.Add<BuildingStatWidget>();
+    classes.Add<BuildingStatsPanel>();
+    classes.Add<BuildingRequirementsWidget>();
     classes.Add<BuildingUpgradesProgressStatus>();
     classes.Add<AvailableBuildingState>();
     classes.Add<PurchasedBuildingState>();
