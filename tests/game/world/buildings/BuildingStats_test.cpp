@@ -132,12 +132,18 @@ TEST_F(BuildingStats, ThePlainFormShowsTheNonZeroStatsNextFrameAndFollowsEveryLa
     EXPECT_EQ(Texts(panel), (std::vector<std::string>{"10/day", "50%" + Tag(kGo, "+25%"), Tag(kGo, "+5")}));
     Frames(2);
     EXPECT_EQ(panel.Widgets().size(), 3u) << "a plain redraw still pending must not replace the comparison";
-    panel.Set(room, Level({{Stat::Income, 10}}), nullptr);
+    auto level = Level({{Stat::Income, 10}});
+    panel.Set(room, level, nullptr);
     EXPECT_EQ(Texts(panel), std::vector<std::string>{"10/day"});
 
-    // A change of the building's stats redraws the plain form, whichever form was shown.
+    // A change of the building's stats redraws the form last shown, with the records' new figures.
+    level->StatsWithBonuses[Stat::Income] = 15;
     room->Stats.Set(Stat::PetsAllowed, 4);
-    EXPECT_EQ(Texts(panel), (std::vector<std::string>{"120/day", "4"})) << "in the template's order";
+    EXPECT_EQ(Texts(panel), std::vector<std::string>{"15/day"}) << "the comparison stays";
+    panel.Set(room);
+    Frames(1);
+    room->Stats.Set(Stat::PetsAllowed, 5);
+    EXPECT_EQ(Texts(panel), (std::vector<std::string>{"120/day", "5"})) << "in the template's order";
 
     // Following another building lets go of the first.
     auto service = engine::MakeShared<ServiceBuildingViewOrigin>();
@@ -146,10 +152,12 @@ TEST_F(BuildingStats, ThePlainFormShowsTheNonZeroStatsNextFrameAndFollowsEveryLa
     Frames(1);
     room->Stats.Set(Stat::Income, 999);
     EXPECT_EQ(Texts(panel), std::vector<std::string>{"12"});
-    // A volunteer starting work redraws the plain form over a comparison.
-    panel.Set(service, Level({{Stat::ServiceDuration, 20}}), nullptr);
+    // A volunteer starting work redraws the form shown.
+    auto serviceLevel = Level({{Stat::ServiceDuration, 20}});
+    panel.Set(service, serviceLevel, nullptr);
+    serviceLevel->StatsWithBonuses[Stat::ServiceDuration] = 16;
     service->HaveWorkingVolunteer.SetValue(true);
-    EXPECT_EQ(Texts(panel), std::vector<std::string>{"12"});
+    EXPECT_EQ(Texts(panel), std::vector<std::string>{"16"});
 
     panel.Set(service, Level({{Stat::ServiceDuration, 20}}), nullptr);
     panel.Owner().SetActive(false);

@@ -54,6 +54,9 @@ void BuildingStatsPanel::Unsubscribe() {
 
 void BuildingStatsPanel::Set(engine::Shared<BuildingViewOrigin> origin) {
     SetBuildingOrigin(std::move(origin));
+    _compared = false;
+    _current = nullptr;
+    _next = nullptr;
     // The panel's size settles once its window has laid out; draw on the next frame. A second
     // Set before then replaces the first.
     RoutineHelper::Stop(_pendingRedraw);
@@ -66,6 +69,15 @@ void BuildingStatsPanel::Set(engine::Shared<BuildingViewOrigin> origin,
     SetBuildingOrigin(std::move(origin));
     // A plain redraw still waiting would overwrite the comparison.
     RoutineHelper::Stop(_pendingRedraw);
+    _compared = true;
+    _current = current;
+    _next = next;
+    DrawCompared();
+}
+
+void BuildingStatsPanel::DrawCompared() {
+    const auto& current = _current;
+    const auto& next = _next;
     const auto& members = engine::EnumOf<BuildingStatType>().Members;
     std::map<BuildingStatType, float> now, then;
     for (const auto& [name, value] : members) now[static_cast<BuildingStatType>(value)] = 0;
@@ -100,10 +112,16 @@ std::vector<BuildingStatWidget*> BuildingStatsPanel::Widgets() const {
     return _pool ? _pool->SpawnedList() : std::vector<BuildingStatWidget*>{};
 }
 
-void BuildingStatsPanel::OnStatModified(const BuildingStatType&, const float&) { RespawnViewStats(); }
+// The level records are recalculated in place, so a comparison drawn again shows the new figures.
+void BuildingStatsPanel::Redraw() {
+    if (_compared) DrawCompared();
+    else RespawnViewStats();
+}
+
+void BuildingStatsPanel::OnStatModified(const BuildingStatType&, const float&) { Redraw(); }
 
 void BuildingStatsPanel::OnVolunteerChanged(bool) {
-    if (Owner().ActiveInHierarchy()) RespawnViewStats();
+    if (Owner().ActiveInHierarchy()) Redraw();
 }
 
 BuildingStatWidget* BuildingStatsPanel::Spawn() { return Pool().GetView(true); }

@@ -28,7 +28,7 @@ public:
     void Set(engine::Shared<BuildingViewOrigin> origin, const engine::Shared<BuildingUpgradeLevelInfoWrapper>& current,
              const engine::Shared<BuildingUpgradeLevelInfoWrapper>& next);
     /// Stops following the previous building and follows this one: any change of its stats (or of
-    /// a service building's volunteer) redraws the plain form.
+    /// a service building's volunteer) redraws the form last shown.
     void SetBuildingOrigin(engine::Shared<BuildingViewOrigin> origin);
     /// Plain form now.
     void RespawnViewStats();
@@ -42,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DrawCompared();
+    void Redraw();
     void OnStatModified(const BuildingStatType& type, const float& value);
     void OnVolunteerChanged(bool working);
     ViewPool<BuildingStatWidget>& Pool();
@@ -54,6 +56,9 @@ private:
     std::unique_ptr<ViewPool<BuildingStatWidget>> _pool;
     engine::Shared<BuildingViewOrigin> _origin;
     engine::RoutineHandle _pendingRedraw;
+    bool _compared = false;
+    engine::Shared<BuildingUpgradeLevelInfoWrapper> _current;
+    engine::Shared<BuildingUpgradeLevelInfoWrapper> _next;
 };
 
 }  // namespace Tessarn
