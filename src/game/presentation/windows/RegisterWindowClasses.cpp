@@ -125,6 +125,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ResearchWindow>();
     classes.Add<ResearchInProgressWindow>();
     classes.Add<BuildingConstructionWindow>();
+    classes.Add<BuildingConstructTimersLayer>();
     classes.Add<BuildingConstructTimer>();
 }
 

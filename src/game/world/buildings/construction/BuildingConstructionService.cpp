@@ -11,7 +11,6 @@
 #include "game/framework/time/GameTimeService.h"
 #include "game/notifications/push/NotificationManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "game/presentation/icons/IconSettings.h"
 #include "game/presentation/views/TemplatePath.h"
 #include "game/presentation/views/ViewGenerator.h"
@@ -64,13 +63,8 @@ void BuildingSlot::SetupConstructionTimer(BuildingView& view) {
     engine::Transform* anchor = &view.Owner().GetTransform();
     if (BuildingTierView* tier = view.GetNextTier())
         if (auto* holder = tier->ConstructionTimerHolder.TryGet()) anchor = &holder->GetTransform();
-    timer->Transform().SetPosition(anchor->Position());
-    timer->Transform().SetRotation(anchor->Rotation());
-    auto* popups = PopupManager::Instance();
-    if (engine::RectTransform* canvas = popups ? popups->WorldCanvas.TryGet() : nullptr) {
-        timer->SetParent(&canvas->Owner().GetTransform());
-        timer->Transform().SetLocalScale({1, 1, 1});
-    }
+    if (auto* layer = BuildingConstructTimersLayer::Instance()) timer->SetParent(&layer->Owner().GetTransform());
+    timer->SetAnchor(anchor->Position());
 }
 
 void BuildingSlot::ReleaseConstructionTimer() {
