@@ -21,8 +21,8 @@ void BuildingConstructTimer::Describe(engine::ClassBuilder<BuildingConstructTime
 BuildingConstructTimer::BuildingConstructTimer() { WantsUpdates(engine::kLateUpdate); }
 
 void BuildingConstructTimer::SetAnchor(const glm::vec3& worldPosition) {
+    // Placed on screen by the frame's late update, before anything is drawn.
     _anchor = worldPosition;
-    Place();
 }
 
 void BuildingConstructTimer::LateUpdate(float) { Place(); }

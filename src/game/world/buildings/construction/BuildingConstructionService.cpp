@@ -55,7 +55,13 @@ void BuildingSlot::Free() {
 
 void BuildingSlot::SetupConstructionTimer(BuildingView& view) {
     ReleaseConstructionTimer();
-    auto* timer = ViewGenerator::GetOrCreateItemView<BuildingConstructTimer>(TemplatePath::WorldUI_BuildingConstructTimer, true);
+    BuildingConstructTimer* timer = nullptr;
+    try {
+        timer = ViewGenerator::GetOrCreateItemView<BuildingConstructTimer>(TemplatePath::WorldUI_BuildingConstructTimer, true);
+    } catch (const InvalidViewCastError& error) {
+        // A broken template costs the countdown over the building, never the construction.
+        engine::Log::Error("[Construction] {}: {}", TemplatePath::WorldUI_BuildingConstructTimer, error.what());
+    }
     if (!timer) return;
     _constructTimer = engine::Ref<BuildingConstructTimer>(timer);
     timer->Initialize(std::any(Building->GetViewOrigin()));
