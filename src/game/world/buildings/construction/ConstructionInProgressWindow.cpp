@@ -23,6 +23,15 @@ void ConstructionInProgressWindow::Describe(engine::ClassBuilder<ConstructionInP
         .Field<&ConstructionInProgressWindow::_managerOfferView>("_managerOfferView");
 }
 
+ConstructionInProgressWindow::ConstructionInProgressWindow() { WantsUpdates(engine::kLateUpdate); }
+
+void ConstructionInProgressWindow::LateUpdate(float) {
+    if (_barRedraws <= 0) return;
+    --_barRedraws;
+    const std::int32_t left = _listened ? _listened->ConstructionTimer.Value() : 0;
+    BuildingWindowTexts::FillBar(_progress.TryGet(), left, _upgradeTime);
+}
+
 void ConstructionInProgressWindow::OnShow(const PopupSystem::PopupArgs& args) {
     StopListening();
     ConstructionBuildingWindow::OnShow(args);
@@ -34,6 +43,7 @@ void ConstructionInProgressWindow::OnShow(const PopupSystem::PopupArgs& args) {
     _listened = origin;
     Subscribe<EventPaidOfferPurchased>(engine::Bind<&ConstructionInProgressWindow::OnPaidOfferPurchased>(this), true);
     DrawDescription();
+    _barRedraws = 2;
     BuildingWindowTexts::ShowManagerOffer(_managerOfferView.TryGet());
     origin->ConstructionTimer.AddListener(engine::Bind<&ConstructionInProgressWindow::OnTimerChanged>(this), true);
 }

@@ -16,6 +16,7 @@ class ConstructionInProgressWindow : public ConstructionBuildingWindow {
     ENGINE_CLASS(ConstructionInProgressWindow, ConstructionBuildingWindow)
 public:
     static void Describe(engine::ClassBuilder<ConstructionInProgressWindow>& c);
+    ConstructionInProgressWindow();
 
     PopupSystem::PopupType Type() const override { return PopupSystem::PopupType::ConstructionInProgress; }
 
@@ -25,6 +26,7 @@ protected:
     void OnShow(const PopupSystem::PopupArgs& args) override;
     void OnHide() override;
     void OnDestroy() override;
+    void LateUpdate(float deltaTime) override;
     void SetLevel() override;
     void MapButtonClickCallbacks() override;
 
@@ -40,6 +42,8 @@ private:
     engine::Ref<engine::Label> _mainDescriptionText;
     engine::Ref<ShopManagerView> _managerOfferView;
     std::int32_t _upgradeTime = 0;
+    /// Frames left to draw the bar again: it has no width until the window's first layout.
+    int _barRedraws = 0;
     engine::Shared<BuildingViewOrigin> _listened;
 };
 

@@ -23,6 +23,15 @@ void ResearchInProgressWindow::Describe(engine::ClassBuilder<ResearchInProgressW
         .Field<&ResearchInProgressWindow::_managerOfferView>("_managerOfferView");
 }
 
+ResearchInProgressWindow::ResearchInProgressWindow() { WantsUpdates(engine::kLateUpdate); }
+
+void ResearchInProgressWindow::LateUpdate(float) {
+    if (_barRedraws <= 0) return;
+    --_barRedraws;
+    const std::int32_t left = _listened ? _listened->Value() : 0;
+    BuildingWindowTexts::FillBar(_progress.TryGet(), left, _upgradeTime);
+}
+
 void ResearchInProgressWindow::OnShow(const PopupSystem::PopupArgs& args) {
     StopListening();
     ResearchWindow::OnShow(args);
@@ -32,6 +41,7 @@ void ResearchInProgressWindow::OnShow(const PopupSystem::PopupArgs& args) {
     // The price of the moment the window opened; the skip itself prices the time left at the tap.
     if (auto* boost = _boostBtn.TryGet()) boost->Set(CurrencyType::Hard, static_cast<float>(_args.SkipCost), 0);
     DrawDescription();
+    _barRedraws = 2;
     BuildingWindowTexts::ShowManagerOffer(_managerOfferView.TryGet());
     if (_args.Timer) {
         _listened = _args.Timer;

@@ -17,6 +17,7 @@ class ResearchInProgressWindow : public ResearchWindow {
     ENGINE_CLASS(ResearchInProgressWindow, ResearchWindow)
 public:
     static void Describe(engine::ClassBuilder<ResearchInProgressWindow>& c);
+    ResearchInProgressWindow();
 
     void Btn_Boost();
 
@@ -24,6 +25,7 @@ protected:
     void OnShow(const PopupSystem::PopupArgs& args) override;
     void OnHide() override;
     void OnDestroy() override;
+    void LateUpdate(float deltaTime) override;
     void SetLevel() override { WriteLevel(ResearchLevel() + 1); }
     void MapButtonClickCallbacks() override;
 
@@ -39,6 +41,8 @@ private:
     engine::Ref<engine::Label> _mainDescriptionText;
     engine::Ref<ShopManagerView> _managerOfferView;
     std::int32_t _upgradeTime = 0;
+    /// Frames left to draw the bar again: it has no width until the window's first layout.
+    int _barRedraws = 0;
     engine::Shared<ResearchTimer> _listened;
 };
 
