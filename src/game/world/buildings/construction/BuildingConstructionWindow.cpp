@@ -16,6 +16,7 @@
 #include "game/world/buildings/construction/BuildingConstructionArgs.h"
 #include "game/world/buildings/construction/BuildingWindowTexts.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
 
@@ -26,7 +27,8 @@ void BuildingConstructionWindow::Describe(engine::ClassBuilder<BuildingConstruct
         .Field<&BuildingConstructionWindow::_buildingName>("_buildingName")
         .Field<&BuildingConstructionWindow::_descriptionText>("_descriptionText")
         .Field<&BuildingConstructionWindow::_upgradeProgress>("_upgradeProgress")
-        .Field<&BuildingConstructionWindow::_purchaseButton>("_purchaseButton");
+        .Field<&BuildingConstructionWindow::_purchaseButton>("_purchaseButton")
+        .Field<&BuildingConstructionWindow::_statsPanel>("_statsPanel");
 }
 
 void BuildingConstructionWindow::OnShow(const PopupSystem::PopupArgs& args) {
@@ -47,6 +49,7 @@ void BuildingConstructionWindow::OnShow(const PopupSystem::PopupArgs& args) {
         progress->SetTimeLeft(static_cast<float>(_origin->ConstructionTimeLeft()), static_cast<float>(whole));
         progress->SubscribeOnBuildingTimer(_origin->BuildingId, whole);
     }
+    if (auto* stats = _statsPanel.TryGet()) stats->Set(_origin);
     FocusCamera();
     if (auto* clock = Get::Service<GameTimeService>()) {
         clock->OnRealTimeSecond.Add<&BuildingConstructionWindow::OnRealTimeSecond>(this);

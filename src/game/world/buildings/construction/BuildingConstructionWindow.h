@@ -10,6 +10,7 @@ class Label;
 
 namespace Tessarn {
 
+class BuildingStatsPanel;
 class BuildingViewOrigin;
 class UpgradeButton;
 class UpgradeProgressView;
@@ -44,6 +45,7 @@ private:
     engine::Ref<engine::Label> _descriptionText;
     engine::Ref<UpgradeProgressView> _upgradeProgress;
     engine::Ref<UpgradeButton> _purchaseButton;
+    engine::Ref<BuildingStatsPanel> _statsPanel;
     engine::Shared<BuildingViewOrigin> _origin;
     bool _listensToClock = false;
 };
