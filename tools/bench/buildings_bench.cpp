@@ -12,6 +12,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUiClasses.h"
+#include "game/presentation/windows/PopupManager.h"
+#include "game/world/buildings/construction/BuildingConstructTimer.h"
+#include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/ads/offers/AdsOfferService_VipCampaign.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/services/Get.h"
@@ -76,6 +84,9 @@ struct Shelter {
         sim = platform::simulated::MakeSimulatedPlatform(options);
         app = std::make_unique<engine::Application>(sim.Device);
         RegisterLocationClasses(app->Classes());
+        // The countdown over a building under construction is an interface view.
+        engine::RegisterUiClasses(app->Classes());
+        RegisterWindowClasses(app->Classes());
         engine::Physics::Install(*app);
         engine::SceneRenderer::RegisterClasses(*app);
         RegisterCameraClasses(app->Classes());
@@ -87,6 +98,13 @@ struct Shelter {
             "Location1", Get::Service<ProgressSurfingService>()->GetOrCreateLocation("Location1"));
         buildings = Get::Service<BuildingsSystem>();
         storage = Get::Service<ProgressStorageService>();
+        // The game's window manager and the layer of the countdowns over buildings, as the
+        // gameplay scene holds them.
+        engine::Scene& scene = app->Scenes().Persistent();
+        scene.CreateObject("PopupManager").AddComponent<Tessarn::PopupSystem::PopupManager>();
+        auto& layer = scene.CreateObject("ConstructionTimers");
+        layer.AddComponent<engine::RectTransform>();
+        layer.AddComponent<BuildingConstructTimersLayer>();
     }
     platform::simulated::Simulated sim;
     std::unique_ptr<engine::Application> app;
@@ -197,6 +215,28 @@ void FinishAConstruction(benchmark::State& state) {
         state.SkipWithError("not finished");
 }
 BENCHMARK(FinishAConstruction)->Unit(benchmark::kMicrosecond);
+
+/// The same finish reached by the clock: the real second that finds the end moment passed.
+void FinishAConstructionOnTheClock(benchmark::State& state) {
+    Shelter& shelter = TheShelter();
+    auto canteen = shelter.buildings->GetBuildingById("Canteen");
+    auto* construction = Get::Service<BuildingConstructionService>();
+    auto* clock = Get::Service<GameTimeService>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Unbuild(*canteen);
+        canteen->SetLevel(1);
+        Rich();
+        construction->TryStartNewBuildingUpgradeProcess(*canteen);
+        canteen->Model->UpgradeEndUnixTime = DateTimeUtils::GetCurrentTime() - 1;
+        shelter.storage->Store().ForceSaveProgress();
+        state.ResumeTiming();
+        clock->OnRealTimeSecond.Invoke(TimeSpan{});
+    }
+    if (canteen->Level() != 2 || canteen->Model->UpgradeEndUnixTime != 0 || !shelter.storage->Store().IntervalPending())
+        state.SkipWithError("not finished");
+}
+BENCHMARK(FinishAConstructionOnTheClock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

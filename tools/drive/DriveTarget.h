@@ -87,6 +87,12 @@ public:
     /// Marks the start tutorial done in the saved progress, as a player who finished it has; false
     /// before the progress is loaded.
     virtual bool PassStartTutorial() { return false; }
+    /// Asks for the purchase of the loaded location's closed building of that economy id, as the
+    /// management window's buy button does; false before a location is loaded.
+    virtual bool RequestPurchase(const std::string& economyId) {
+        (void)economyId;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.

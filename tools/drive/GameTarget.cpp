@@ -32,7 +32,11 @@
 #include "game/progress/ProgressSurfingService.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/framework/events/ViewEventBus.h"
+#include "game/world/buildings/BuildingEvents.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/research/BuildingResearchService.h"
+#include "game/world/buildings/research/ResearchTimer.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -264,6 +268,7 @@ public:
             if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
             state["buildings"] = Buildings();
+            state["research"] = Researches();
         }
         state["clock"] = clock;
         return state.dump();
@@ -282,6 +287,15 @@ public:
                                  {"secondsLeft", origin->ConstructionTimer.Value()}});
         });
         return buildings;
+    }
+
+    /// The running researches in slot order: id and seconds left.
+    static nlohmann::ordered_json Researches() {
+        auto researches = nlohmann::ordered_json::array();
+        if (auto* service = Tessarn::Get::Service<Tessarn::BuildingResearchService>())
+            for (const auto& args : service->AllResearchArgs())
+                researches.push_back({{"id", args.ResearchId}, {"secondsLeft", args.Timer ? args.Timer->Value() : 0}});
+        return researches;
     }
 
     static nlohmann::ordered_json OpenWindows() {
@@ -335,6 +349,12 @@ public:
             return text;
         };
         return {join(items), join(tokens)};
+    }
+
+    bool RequestPurchase(const std::string& economyId) override {
+        if (!Tessarn::Get::ViewVars().CurrentLocationId.Value()) return false;
+        Tessarn::ViewEventBus::Publish(Tessarn::EventRequestPurchaseBuilding{.EconomyId = economyId});
+        return true;
     }
 
     bool PassStartTutorial() override {

@@ -223,6 +223,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
     if (n == "disk") return Disk(c.Args[0]);
     if (n == "tutorial") return Tutorial(c.Args[0]);
+    if (n == "buy") return Buy(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -437,12 +438,38 @@ Outcome Runner::State() {
     return outcome;
 }
 
+static const nlohmann::json* FindStateKey(const nlohmann::json& state, const std::string& key) {
+    // "buildings.Canteen.level": a dot steps into an object by name, or into a list by an entry's
+    // "id" or by position.
+    const nlohmann::json* at = &state;
+    std::size_t start = 0;
+    while (at) {
+        const std::size_t dot = key.find('.', start);
+        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const nlohmann::json* next = nullptr;
+        if (at->is_object()) {
+            auto it = at->find(part);
+            if (it != at->end()) next = &*it;
+        } else if (at->is_array()) {
+            for (const auto& entry : *at)
+                if (entry.is_object() && entry.contains("id") && entry["id"] == part) next = &entry;
+            const auto index = ParseNumber(part);
+            if (!next && index && *index >= 0 && *index < static_cast<double>(at->size()))
+                next = &(*at)[static_cast<std::size_t>(*index)];
+        }
+        at = next;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return at;
+}
+
 Outcome Runner::Expect(const std::string& key, const std::string& op, const std::string& value) {
     auto state = nlohmann::json::parse(_target.State(), nullptr, false);
     if (state.is_discarded() || !state.is_object()) return Fail("the state is not a JSON object");
-    auto it = state.find(key);
-    if (it == state.end()) return Fail(fmt::format("the state has no {}", key));
-    auto& actual = *it;
+    const nlohmann::json* found = FindStateKey(state, key);
+    if (!found) return Fail(fmt::format("the state has no {}", key));
+    const nlohmann::json& actual = *found;
     auto failed = [&] { return Fail(fmt::format("{} is {}, expected {} {}", key, actual.dump(), op, value)); };
 
     if (actual.is_number()) {
@@ -496,6 +523,12 @@ Outcome Runner::Disk(const std::string& state) {
 Outcome Runner::Tutorial(const std::string& state) {
     if (state != "passed") return Fail("tutorial takes passed, not " + state);
     if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
+    return {};
+}
+
+Outcome Runner::Buy(const std::string& economyId) {
+    if (!_target.RequestPurchase(economyId)) return Fail("no location is loaded to buy " + economyId + " in");
+    Frame();
     return {};
 }
 

@@ -76,6 +76,7 @@ private:
     Outcome Restart(double seconds);
     Outcome Disk(const std::string& state);
     Outcome Tutorial(const std::string& state);
+    Outcome Buy(const std::string& economyId);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

@@ -46,6 +46,10 @@
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/world/locations/LocationWindowItemWidget.h"
+#include "game/world/buildings/construction/BuildingConstructTimer.h"
+#include "game/world/buildings/construction/BuildingConstructionWindow.h"
+#include "game/world/buildings/construction/ConstructionInProgressWindow.h"
+#include "game/world/buildings/research/ResearchInProgressWindow.h"
 #include "game/world/locations/LocationsWindow.h"
 #include "game/world/locations/NewLocationWindow.h"
 
@@ -115,6 +119,14 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<LocationsWindow>();
     classes.Add<LocationWindowItemWidget>();
     classes.Add<NewLocationWindow>();
+    // The construction and research windows, and the countdown over a building being raised.
+    classes.Add<ConstructionBuildingWindow>();
+    classes.Add<ConstructionInProgressWindow>();
+    classes.Add<ResearchWindow>();
+    classes.Add<ResearchInProgressWindow>();
+    classes.Add<BuildingConstructionWindow>();
+    classes.Add<BuildingConstructTimersLayer>();
+    classes.Add<BuildingConstructTimer>();
 }
 
 }  // namespace Tessarn

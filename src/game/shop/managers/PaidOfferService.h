@@ -17,6 +17,11 @@ public:
         (void)offer;
         return false;  // UNBUILT: the owned offers
     }
+    /// Whether the shop sells that offer now (its card is shown only then).
+    bool IsManagerOnSale(ManagerOfferType offer) const {
+        (void)offer;
+        return false;  // UNBUILT: the shop's catalogue
+    }
 };
 
 }  // namespace Tessarn

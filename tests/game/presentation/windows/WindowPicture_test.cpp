@@ -9,6 +9,11 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "game/progression/tutorial/TutorialDialogueWindow.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
+#include "game/world/buildings/construction/BuildingConstructionArgs.h"
+#include "game/world/buildings/construction/ConstructionWindowArgs.h"
+#include "game/world/buildings/research/ResearchTimer.h"
+#include "game/world/buildings/research/ResearchWindowArgs.h"
 #include "game/progression/tutorial/TutorialElement.h"
 #include "support/WorldPicture.h"
 
@@ -108,6 +113,39 @@ TEST_P(WindowPicture, TheOfflineIncomeWindowOverTheWorld) {
     for (const auto& [args, name] : shown) {
         Picture(PopupType::OfflineIncomeWindow, PopupArgs(args), name);
         PopupManager::Instance()->HidePopupByType(PopupType::OfflineIncomeWindow);
+        for (int i = 0; i < 30; ++i) Draw();
+    }
+}
+
+// The construction and research windows of a bedroom being raised to its second level, with a
+// research of the management building beside it.
+TEST_P(WindowPicture, TheConstructionAndResearchWindowsOverTheWorld) {
+    auto origin = engine::MakeShared<Tessarn::BuildingViewOrigin>();
+    origin->BuildingId = "Bedroom";
+    origin->LocalizeId = "Bedroom";
+    origin->IconId = "Buildings/Bedroom";
+    origin->BuildingLevels.resize(3);
+    origin->BuildingLevels[1].BuildingTime = 3600;
+    origin->BuildingLevels[1].PurchasePrice = 1100;
+    origin->CurrentBuildingLevel.SetValue(1);
+    origin->ConstructionTimer.SetValue(2520);
+    origin->IsUnderConstruction.SetValue(true);
+    origin->Upgrades.Add("L1_Research_Pets", 1);
+    origin->UpgradeLocalizations["L1_Research_Pets"] = "Research_Pets";
+    origin->UpgradeIcons["L1_Research_Pets"] = "Upgrades/Research_Pets";
+    const Tessarn::ConstructionWindowArgs construction{.Origin = origin, .SkipCost = 24};
+    Tessarn::ResearchWindowArgs research{.Timer = engine::MakeShared<Tessarn::ResearchTimer>(), .Origin = origin,
+                                         .ResearchId = "L1_Research_Pets", .SkipCost = 9};
+    research.Timer->SetValue(640);
+    const std::pair<PopupType, PopupArgs> shown[] = {
+        {PopupType::ConstructionInProgress, PopupArgs(construction)},
+        {PopupType::ConstructionDone, PopupArgs(construction)},
+        {PopupType::ResearchInProgress, PopupArgs(research)},
+        {PopupType::ResearchDoneWindow, PopupArgs(research)},
+        {PopupType::BuildingConstructionWindow, PopupArgs(Tessarn::BuildingConstructionArgs{.Origin = origin})}};
+    for (const auto& [type, args] : shown) {
+        Picture(type, args, engine::EnumName(type));
+        PopupManager::Instance()->HidePopupByType(type);
         for (int i = 0; i < 30; ++i) Draw();
     }
 }

@@ -13,6 +13,8 @@
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeService.h"
 #include "game/world/buildings/upgrades/CheapUpgradeCalculationService.h"
+#include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/UpgradeProgressView.h"
 #include "platform/simulated/SimClock.h"
 #include "support/BuildingsFixture.h"
 
@@ -161,6 +163,29 @@ TEST_F(Construction, APurchaseBuildsTheFirstClosedBuildingOnceAndTellsOfItAtTheE
     Pass(30);
     EXPECT_EQ(canteen->Level(), 1);
     EXPECT_EQ(events, (std::vector<std::string>{"purchased"}));
+}
+
+TEST_F(Construction, AProgressBlockFollowsTheSlotsTimeUntilItLetsGoAndTheSlotEndsItsListeners) {
+    SetCoins(1000);
+    Load();
+    TryLevelUp("Reception");
+    auto& progress = buildings->GetBuildingViewById("Canteen")->Owner().AddComponent<UpgradeProgressView>();
+    progress.SetRequirements(60, 0);
+    progress.SubscribeOnBuildingTimer("Reception", 60);
+    Pass(1);
+    EXPECT_EQ(progress.State(), UpgradeProgressState::InProgress) << "the slot's second reached it";
+
+    progress.UnsubscribeAll();
+    progress.SetRequirements(60, 0);
+    Pass(1);
+    EXPECT_EQ(progress.State(), UpgradeProgressState::ShowRequirements);
+
+    // Following a building with no slot, or one whose slot ended meanwhile, only keeps the id.
+    progress.SubscribeConstruction("Vault");
+    progress.SubscribeConstruction("Reception");
+    Pass(60);
+    progress.UnsubscribeConstruction();
+    EXPECT_FALSE(progress.SubscribedBuildingId());
 }
 
 TEST_F(Construction, AConstructionLeftByTheLocationResumesOrFinishesOnceOnItsNextLoad) {

@@ -10,6 +10,10 @@
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/notifications/push/NotificationManager.h"
+#include "engine/scene/GameObject.h"
+#include "game/presentation/icons/IconSettings.h"
+#include "game/presentation/views/TemplatePath.h"
+#include "game/presentation/views/ViewGenerator.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressStorageService.h"
@@ -18,6 +22,10 @@
 #include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/BuildingSelectionService.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/construction/BuildingConstructTimer.h"
+#include "game/world/buildings/construction/ConstructionInProgressWindow.h"
+#include "game/world/buildings/views/BuildingTierView.h"
+#include "game/world/buildings/views/BuildingView.h"
 #include "game/world/locations/LocationEvents.h"
 
 namespace Tessarn {
@@ -33,6 +41,42 @@ void BuildingSlot::SetCurrentTime() {
 }
 
 std::int32_t BuildingSlot::TimeLeft() const { return Building ? Building->GetViewOrigin()->ConstructionTimeLeft() : 0; }
+
+void BuildingSlot::Take(const engine::Shared<Tessarn::Building>& building, BuildingView* view) {
+    Building = building;
+    if (view && building) SetupConstructionTimer(*view);
+}
+
+void BuildingSlot::Free() {
+    Building = {};
+    OnBuildTimeChanged.Clear();
+    ReleaseConstructionTimer();
+}
+
+void BuildingSlot::SetupConstructionTimer(BuildingView& view) {
+    ReleaseConstructionTimer();
+    BuildingConstructTimer* timer = nullptr;
+    try {
+        timer = ViewGenerator::GetOrCreateItemView<BuildingConstructTimer>(TemplatePath::WorldUI_BuildingConstructTimer, true);
+    } catch (const InvalidViewCastError& error) {
+        // A broken template costs the countdown over the building, never the construction.
+        engine::Log::Error("[Construction] {}: {}", TemplatePath::WorldUI_BuildingConstructTimer, error.what());
+    }
+    if (!timer) return;
+    _constructTimer = engine::Ref<BuildingConstructTimer>(timer);
+    timer->Initialize(std::any(Building->GetViewOrigin()));
+    // The anchor of the tier being built, else the building itself.
+    engine::Transform* anchor = &view.Owner().GetTransform();
+    if (BuildingTierView* tier = view.GetNextTier())
+        if (auto* holder = tier->ConstructionTimerHolder.TryGet()) anchor = &holder->GetTransform();
+    if (auto* layer = BuildingConstructTimersLayer::Instance()) timer->SetParent(&layer->Owner().GetTransform());
+    timer->SetAnchor(anchor->Position());
+}
+
+void BuildingSlot::ReleaseConstructionTimer() {
+    if (auto* timer = _constructTimer.TryGet()) ViewGenerator::ReleaseItemView(*timer);
+    _constructTimer = {};
+}
 
 void BuildingConstructionService::Init() {
     using Self = BuildingConstructionService;
@@ -82,7 +126,7 @@ void BuildingConstructionService::TryStartNewBuildingUpgradeProcess(Building& bu
     auto freeSlot = std::find_if(_buildingSlots.Slots.begin(), _buildingSlots.Slots.end(),
                                  [](const auto& slot) { return slot->IsFree(); });
     if (!shared || shared.Get() != &building || freeSlot == _buildingSlots.Slots.end()) return;
-    (*freeSlot)->Take(shared);
+    (*freeSlot)->Take(shared, ViewOf(building.BuildingId));
 
     auto origin = building.GetViewOrigin();
     const std::int32_t price = origin->GetBuildingLevelUpCost();
@@ -115,12 +159,32 @@ void BuildingConstructionService::StartConstruction(Building& building, std::int
 void BuildingConstructionService::OnRealtimeSecond(TimeSpan) {
     // A copy: a finish frees its slot during the walk.
     for (BuildingSlot* slot : _buildingSlots.TakenSlots()) {
+        if (!slot->Building) continue;
+        const std::string buildingId = slot->Building->BuildingId;
+        // Read before the new time reaches the window, which closes itself at zero: a construction
+        // that ends under its open window then queues no second, done window.
+        const bool windowOpen = IsInProgressWindowOf(buildingId);
         slot->SetCurrentTime();
-        if (slot->Building && slot->TimeLeft() <= 0) DoUpgradeBuilding(slot->Building->BuildingId);
+        if (slot->Building && slot->TimeLeft() <= 0) FinishConstruction(buildingId, windowOpen);
     }
 }
 
-void BuildingConstructionService::DoUpgradeBuilding(const std::string& id) {
+bool BuildingConstructionService::IsInProgressWindowOf(const std::string& buildingId) {
+    auto* manager = PopupManager::Instance();
+    if (!manager || !manager->IsPopupShowed(PopupType::ConstructionInProgress)) return false;
+    auto* window = dynamic_cast<ConstructionInProgressWindow*>(&manager->GetPopupByType(PopupType::ConstructionInProgress));
+    const auto* origin = window ? window->Shown().Origin.Get() : nullptr;
+    // A window whose arguments are unknown counts as this building's: no done window twice.
+    return !origin || origin->BuildingId == buildingId;
+}
+
+BuildingView* BuildingConstructionService::ViewOf(const std::string& buildingId) const {
+    return _buildings ? _buildings->GetBuildingViewById(buildingId) : nullptr;
+}
+
+void BuildingConstructionService::DoUpgradeBuilding(const std::string& id) { FinishConstruction(id, false); }
+
+void BuildingConstructionService::FinishConstruction(const std::string& id, bool inProgressWindowWasOpen) {
     // A copy: the caller may pass the building's own id from the slot being freed.
     const std::string buildingId = id;
     BuildingSlot* slot = SlotById(buildingId);
@@ -130,7 +194,8 @@ void BuildingConstructionService::DoUpgradeBuilding(const std::string& id) {
     auto origin = building->GetViewOrigin();
     bool showDone = true;
     auto* manager = PopupManager::Instance();
-    if ((manager && manager->IsPopupShowed(PopupType::ConstructionInProgress)) || origin->ConstructionTimeLeft() >= 1) {
+    if (inProgressWindowWasOpen || (manager && manager->IsPopupShowed(PopupType::ConstructionInProgress)) ||
+        origin->ConstructionTimeLeft() >= 1) {
         if (manager) manager->HidePopupByType(PopupType::ConstructionInProgress);
         showDone = false;
     }
@@ -192,7 +257,7 @@ void BuildingConstructionService::HandleBuildingAdded(const EventBuildingLoaded&
         _buildingSlots.Slots.push_back(std::make_unique<BuildingSlot>());
         freeSlot = std::prev(_buildingSlots.Slots.end());
     }
-    (*freeSlot)->Take(building);
+    (*freeSlot)->Take(building, loaded.BuildingView.TryGet());
     // A moved-back device clock cannot stretch a construction past its level's own time.
     const std::int32_t left = std::min(building->Model->UpgradeEndUnixTime - DateTimeUtils::GetCurrentTime(),
                                        std::max(building->GetViewOrigin()->GetBuildingTime(), 0));
@@ -220,7 +285,16 @@ std::optional<ConstructionWindowArgs> BuildingConstructionService::GetCurrentCon
     args.SkipTimerCallback = [](const std::string& buildingId) {
         if (auto* service = Get::Service<BuildingConstructionService>()) service->SkipCurrentResearch(buildingId);
     };
+    args.Icon = GetBuildingConstructIcon(building);
     return args;
+}
+
+Sprite BuildingConstructionService::GetBuildingConstructIcon(const Building& building) {
+    const auto* settings = IconSettings::Current();
+    if (!settings) return {};
+    Sprite icon;
+    settings->QuestIcons.UpgradeBuildingFully.TryGetValue(building.BuildingType(), icon);
+    return icon;
 }
 
 std::vector<ConstructionWindowArgs> BuildingConstructionService::AllConstructionsArgs() const {

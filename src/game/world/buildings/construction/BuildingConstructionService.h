@@ -14,7 +14,9 @@
 namespace Tessarn {
 
 class Building;
+class BuildingConstructTimer;
 class BuildingLevelUpService;
+class BuildingView;
 class BuildingsSystem;
 class CurrencySystem;
 class GameTimeService;
@@ -35,11 +37,17 @@ public:
     bool IsFree() const override { return !Building; }
     void SetCurrentTime() override;
     std::int32_t TimeLeft() const override;
-    void Take(const engine::Shared<Tessarn::Building>& building) { Building = building; }
-    void Free() {
-        Building = {};
-        OnBuildTimeChanged.Clear();
-    }
+    /// Holds the building and raises its countdown over `view` (none: the slot counts unseen).
+    void Take(const engine::Shared<Tessarn::Building>& building, BuildingView* view = nullptr);
+    void Free();
+    /// The countdown over the building while the slot holds it; none when free or unseen.
+    BuildingConstructTimer* ConstructTimer() const { return _constructTimer.TryGet(); }
+
+private:
+    void SetupConstructionTimer(BuildingView& view);
+    void ReleaseConstructionTimer();
+
+    engine::Ref<BuildingConstructTimer> _constructTimer;
 };
 
 class BuildingSlotsManager : public SlotsManager<BuildingSlot> {
@@ -69,6 +77,8 @@ public:
     std::optional<ConstructionWindowArgs> GetCurrentConstructionArgs(const Building& building) const;
     /// One entry per taken construction slot, in slot order.
     std::vector<ConstructionWindowArgs> AllConstructionsArgs() const;
+    /// The picture of a construction of that kind of building; empty when the settings have none.
+    static Sprite GetBuildingConstructIcon(const Building& building);
     const BuildingSlotsManager& Slots() const { return _buildingSlots; }
 
 private:
@@ -77,6 +87,10 @@ private:
     void HandleBoostUpgradeWithHardCurrency(const EventBoostBuildingLevelUpWithHardCurrency& boost);
     void OnLocationUnloaded(const EventLocationUnloaded&);
     void AskToSkip(const std::string& buildingId, std::int32_t price);
+    /// Whether the in-progress window shows this building's construction, open or closing.
+    static bool IsInProgressWindowOf(const std::string& buildingId);
+    void FinishConstruction(const std::string& buildingId, bool inProgressWindowWasOpen);
+    BuildingView* ViewOf(const std::string& buildingId) const;
     void SaveProgress() const;
 
     BuildingSlotsManager _buildingSlots;

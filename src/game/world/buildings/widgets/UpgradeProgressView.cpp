@@ -8,8 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/time/TimeSpan.h"
 #include "game/presentation/localization/LocalizedTimeSpans.h"
+#include "game/world/buildings/construction/BuildingConstructionService.h"
+#include "game/world/buildings/research/BuildingResearchService.h"
 
 namespace Tessarn {
 
@@ -82,17 +85,34 @@ void UpgradeProgressView::SubscribeOnResearchTimer(const std::string& researchId
 void UpgradeProgressView::SubscribeConstruction(const std::string& buildingId) {
     UnsubscribeConstruction();
     _subscribedBuildingId = buildingId;
-    // UNBUILT: listens to the time of the construction slot of the building once slots exist.
+    if (auto* service = Get::Service<BuildingConstructionService>())
+        if (BuildingSlot* slot = service->SlotById(buildingId)) slot->OnBuildTimeChanged.Add<&UpgradeProgressView::OnSlotTime>(this);
 }
 
 void UpgradeProgressView::SubscribeResearch(const std::string& researchId) {
     UnsubscribeResearch();
     _subscribedResearchId = researchId;
-    // UNBUILT: listens to the time of the research slot once slots exist.
+    if (auto* service = Get::Service<BuildingResearchService>())
+        if (ResearchSlot* slot = service->SlotById(researchId))
+            slot->OnResearchTimeChanged.Add<&UpgradeProgressView::OnSlotTime>(this);
 }
 
-void UpgradeProgressView::UnsubscribeConstruction() { _subscribedBuildingId.reset(); }
-void UpgradeProgressView::UnsubscribeResearch() { _subscribedResearchId.reset(); }
+void UpgradeProgressView::UnsubscribeConstruction() {
+    // A slot that has ended meanwhile has dropped its listeners already; only the id is left to clear.
+    if (_subscribedBuildingId)
+        if (auto* service = Get::Service<BuildingConstructionService>())
+            if (BuildingSlot* slot = service->SlotById(*_subscribedBuildingId))
+                slot->OnBuildTimeChanged.Remove<&UpgradeProgressView::OnSlotTime>(this);
+    _subscribedBuildingId.reset();
+}
+
+void UpgradeProgressView::UnsubscribeResearch() {
+    if (_subscribedResearchId)
+        if (auto* service = Get::Service<BuildingResearchService>())
+            if (ResearchSlot* slot = service->SlotById(*_subscribedResearchId))
+                slot->OnResearchTimeChanged.Remove<&UpgradeProgressView::OnSlotTime>(this);
+    _subscribedResearchId.reset();
+}
 
 void UpgradeProgressView::UnsubscribeAll() {
     UnsubscribeConstruction();

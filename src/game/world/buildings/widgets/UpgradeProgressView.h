@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,7 @@ protected:
 
 private:
     void ConfigureBlocks(bool showTime, bool showEnergy);
+    void OnSlotTime(std::int32_t timeLeft) { OnSlotTimeChanged(static_cast<float>(timeLeft)); }
 
     engine::Ref<engine::GameObject> _inProgressBlock;
     engine::Ref<engine::Label> _progressTimeLeftText;
