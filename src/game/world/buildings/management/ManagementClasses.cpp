@@ -12,7 +12,6 @@ namespace Tessarn {
 void RegisterManagementClasses(engine::ClassRegistry& classes) {
     classes.Add<ObjectsActiveSwitchAnimation>();
     classes.Add<ManagementWindow>();
-    classes.Add<ManagementBuildingHitbox>();
     classes.Add<ManagementBuildingsPanel>();
     classes.Add<ManagementDefaultBuildingItem>();
     classes.Add<ManagementDividerLine>();
