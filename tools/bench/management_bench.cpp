@@ -22,6 +22,7 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
+#include "game/world/buildings/management/ManagementBuildingsPanel.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "platform/Platform.h"
 
@@ -95,6 +96,21 @@ void BM_ManagementOpenAgain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ManagementOpenAgain)->Unit(benchmark::kMicrosecond);
+
+// A reopening after the window had fully closed rebuilds the Build tab's twelve rows from the pool.
+void BM_ManagementBuildListRefresh(benchmark::State& state) {
+    Game game;
+    game.Open();
+    auto& window = PopupManager::Instance()->GetPopupByType(PopupType::ManagementWindow);
+    auto* page = window.Root().Find("Panel/Card/Body/BuildPage");
+    auto* panel = page ? page->GetComponent<Tessarn::ManagementBuildingsPanel>() : nullptr;
+    if (!panel || panel->Rows().size() != std::size(kBuildings)) {
+        state.SkipWithError("the Build tab did not list the buildings");
+        return;
+    }
+    for (auto _ : state) panel->RefreshServiceBuildings();
+}
+BENCHMARK(BM_ManagementBuildListRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
