@@ -21,6 +21,7 @@
 #include "game/world/buildings/management/ManagementBuildingsPanel.h"
 #include "game/world/buildings/management/ManagementServiceStatsPanel.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatWidget.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
 
 namespace Tessarn {
@@ -105,6 +106,7 @@ void ManagementStatsSummaryPanel::Refresh() {
 
 void ManagementStatsItemBuildingWidget::Describe(engine::ClassBuilder<ManagementStatsItemBuildingWidget>& c) {
     c.Field<&ManagementStatsItemBuildingWidget::_upgradesProgress>("_upgradesProgress")
+        .Field<&ManagementStatsItemBuildingWidget::_statWidgets>("_statWidgets")
         .Field<&ManagementStatsItemBuildingWidget::_allowedStats>("_allowedStats");
 }
 
@@ -122,7 +124,14 @@ void ManagementStatsItemBuildingWidget::Initialize(ManagementStatsItemBuildingVi
     ManagementStatsItemBaseWidget::Initialize(std::move(data));
     const auto& origin = _viewOrigin.BuildingViewOrigin;
     if (auto* progress = _upgradesProgress.TryGet(); progress && origin) progress->UpdateProgress(origin->GetFullUpgradesProgress(false));
-    // STATWIDGETS
+    const auto stats = origin ? ShownStats(*origin, _allowedStats) : std::vector<std::pair<BuildingStatType, float>>{};
+    for (std::size_t i = 0; i < _statWidgets.size(); ++i) {
+        auto* widget = _statWidgets[i].TryGet();
+        if (!widget) continue;
+        const bool shown = _viewOrigin.IsActive && i < stats.size();
+        widget->Owner().SetActive(shown);
+        if (shown) widget->Set(stats[i].first, stats[i].second);
+    }
 }
 
 void ManagementStatsItemBuildingWidget::CheckItemActive() {

@@ -135,7 +135,7 @@ protected:
 
 private:
     engine::Ref<BuildingUpgradesProgressStatus> _upgradesProgress;
-    // STATWIDGETS
+    std::vector<engine::Ref<BuildingStatWidget>> _statWidgets;
     std::vector<BuildingStatType> _allowedStats;
 };
 
