@@ -60,6 +60,26 @@ TEST(ManagementBuildList, NotOpenBuildingsComeFirstCheapestFirstThenTheOpenOnesB
     EXPECT_EQ(ids, (std::vector<std::string>{"Rising", "ClosedTieA", "ClosedTieB", "ClosedDear", "OpenCheap", "OpenDear"}));
 }
 
+TEST(ManagementIncomeRows, TheBestMarkGoesToTheLastHighestEarnerOnlyWhenItEarns) {
+    using Best = std::optional<std::size_t>;
+    EXPECT_EQ(ManagementServiceBuildingStatsPanel::MostProfitable({5, 9, 3}), Best(1));
+    EXPECT_EQ(ManagementServiceBuildingStatsPanel::MostProfitable({9, 2, 9}), Best(2));
+    EXPECT_EQ(ManagementServiceBuildingStatsPanel::MostProfitable({0, -4}), Best());
+    EXPECT_EQ(ManagementServiceBuildingStatsPanel::MostProfitable({}), Best());
+}
+
+TEST(ManagementIncomeRows, ALossIsMarkedAnywhereButAtTheReception) {
+    ServiceBuildingViewOrigin reception;
+    reception.ServiceType = BuildingType::Reception;
+    ServiceBuildingViewOrigin canteen;
+    canteen.ServiceType = BuildingType::Canteen;
+    BuildingViewOrigin parking;
+    EXPECT_FALSE(ManagementDefaultStatItem::ShowsLoss(-5, reception));
+    EXPECT_TRUE(ManagementDefaultStatItem::ShowsLoss(-5, canteen));
+    EXPECT_TRUE(ManagementDefaultStatItem::ShowsLoss(-0.1f, parking));
+    EXPECT_FALSE(ManagementDefaultStatItem::ShowsLoss(0, canteen));
+}
+
 TEST(ManagementFigures, PercentagesAreCutDownWithoutLosingAPointToFloatError) {
     struct Case {
         float fraction;

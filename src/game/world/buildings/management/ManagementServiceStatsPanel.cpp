@@ -105,9 +105,12 @@ void ManagementDefaultStatItem::Set(engine::Shared<BuildingViewOrigin> origin) {
         text->SetText(UIFormattingUtil::FormatStatValue(Income));
         text->Tint = Income >= 0 ? _incomePositiveColor : _incomeNegativeColor;
     }
-    const auto* service = dynamic_cast<const ServiceBuildingViewOrigin*>(_origin.Get());
-    const bool reception = service && service->ServiceType == BuildingType::Reception;
-    SetLossState(Income < 0 && !reception);
+    SetLossState(ShowsLoss(Income, *_origin));
+}
+
+bool ManagementDefaultStatItem::ShowsLoss(float income, const BuildingViewOrigin& origin) {
+    const auto* service = dynamic_cast<const ServiceBuildingViewOrigin*>(&origin);
+    return income < 0 && !(service && service->ServiceType == BuildingType::Reception);
 }
 
 void ManagementDefaultStatItem::OnGoButtonPressed() {
@@ -176,12 +179,20 @@ void ManagementServiceBuildingStatsPanel::Refresh() {
         if (i + 1 < list.size())
             if (auto* line = _dividersPool->GetView(true)) MoveToEnd(line->Transform());
     }
-    ManagementDefaultStatItem* best = nullptr;
+    std::vector<float> incomes;
     for (ManagementDefaultStatItem* row : _shown) {
         row->SetMostProfitableState(false);
-        if (!best || row->Income >= best->Income) best = row;
+        incomes.push_back(row->Income);
     }
-    if (best && best->Income > 0) best->SetMostProfitableState(true);
+    if (const auto best = MostProfitable(incomes)) _shown[*best]->SetMostProfitableState(true);
+}
+
+std::optional<std::size_t> ManagementServiceBuildingStatsPanel::MostProfitable(const std::vector<float>& incomes) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < incomes.size(); ++i)
+        if (!best || incomes[i] >= incomes[*best]) best = i;
+    if (best && incomes[*best] > 0) return best;
+    return std::nullopt;
 }
 
 }  // namespace Tessarn

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
     void Set(engine::Shared<BuildingViewOrigin> origin);
     void SetMostProfitableState(bool active);
     void SetLossState(bool active);
+    /// A loss is marked, except at the reception, which earns through the pets it lets in.
+    static bool ShowsLoss(float income, const BuildingViewOrigin& origin);
     /// Closes the window and selects the building in the world.
     void OnGoButtonPressed();
     const engine::Shared<BuildingViewOrigin>& Origin() const { return _origin; }
@@ -89,6 +93,8 @@ public:
     static void Describe(engine::ClassBuilder<ManagementServiceBuildingStatsPanel>& c);
 
     void Refresh();
+    /// The row that earns most (the later one of equals), when it earns anything at all.
+    static std::optional<std::size_t> MostProfitable(const std::vector<float>& incomes);
     /// The rows shown, in order.
     std::vector<ManagementDefaultStatItem*> Rows() const { return _shown; }
 
