@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "game/characters/pets/PetOfflineCalculationData.h"
 #include "game/framework/services/Service.h"
 
 namespace Tessarn {
@@ -9,6 +11,8 @@ namespace Tessarn {
 class OfflinePetService : public Service {
 public:
     void ProduceOfflineBonus(std::int64_t elapsedSeconds) { (void)elapsedSeconds; }  // UNBUILT
+    /// One entry per pet task kind raised by buildings and per building.
+    std::vector<PetOfflineCalculationData> GetCalculationDataList() const { return {}; }  // UNBUILT: the pets
 };
 
 }  // namespace Tessarn

@@ -28,6 +28,7 @@ void IngameHud::Describe(engine::ClassBuilder<IngameHud>& c) {
         .Field<&IngameHud::_shopButton>("_shopButton")
         .Field<&IngameHud::_settingsButton>("_settingsButton")
         .Field<&IngameHud::_mapButton>("_mapButton")
+        .Field<&IngameHud::_buildButton>("_buildButton")
         .Field<&IngameHud::_locationNameText>("_locationNameText")
         .Field<&IngameHud::_tutorHudContent>("_tutorHudContent")
         .Field<&IngameHud::_tutorialBlocker>("_tutorialBlocker");
@@ -81,6 +82,7 @@ void IngameHud::MapButtonClickCallbacks() {
     MapButton(_shopButton.TryGet(), engine::Bind<&IngameHud::OnShopButton>(this));
     MapButton(_settingsButton.TryGet(), engine::Bind<&IngameHud::OnSettingsButton>(this));
     MapButton(_mapButton.TryGet(), engine::Bind<&IngameHud::OnMapButton>(this));
+    MapButton(_buildButton.TryGet(), engine::Bind<&IngameHud::OnBuildButton>(this));
 }
 
 // The settings and the location list have no owning service: the HUD opens them itself.
@@ -90,6 +92,10 @@ void IngameHud::OnSettingsButton() {
 
 void IngameHud::OnMapButton() {
     if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::LocationsWindow);
+}
+
+void IngameHud::OnBuildButton() {
+    if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::ManagementWindow, PopupArgs(std::string("Build")));
 }
 
 void IngameHud::OnShopButton() {

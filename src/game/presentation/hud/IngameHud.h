@@ -65,6 +65,7 @@ private:
     void OnShopButton();
     void OnSettingsButton();
     void OnMapButton();
+    void OnBuildButton();
     void StopListeningToLocation();
 
     std::vector<engine::Ref<engine::GameObject>> _secondaryPanels;
@@ -73,6 +74,7 @@ private:
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<engine::Button> _settingsButton;
     engine::Ref<engine::Button> _mapButton;
+    engine::Ref<engine::Button> _buildButton;
     engine::Ref<engine::Label> _locationNameText;
     TutorialHudContentDictionary _tutorHudContent;
     engine::Ref<engine::GameObject> _tutorialBlocker;

@@ -24,15 +24,17 @@ std::string LocalizationUtils::ApplyText(const LocalizationPair& pair) {
 }
 
 void LocalizationUtils::SetLocalizeText(engine::Label& text, LocalizationPair pair, bool forceUpdate) {
+    // The address is compared first: asking every binding whether its label lives made each call
+    // cost a look-up per bound label of the whole interface.
     auto bound = std::find_if(_bindings.begin(), _bindings.end(),
-                              [&](const Binding& b) { return b.Text.IsAlive() && b.Text.Get() == &text; });
+                              [&](const Binding& b) { return b.Text.Unchecked() == &text && b.Text.IsAlive(); });
     if (bound == _bindings.end()) bound = _bindings.insert(_bindings.end(), Binding{engine::Ref<engine::Label>(&text), {}});
     bound->Pair = std::move(pair);
     if (forceUpdate) text.SetText(ApplyText(bound->Pair));
 }
 
 void LocalizationUtils::RemoveLocalizeText(engine::Label& text) {
-    std::erase_if(_bindings, [&](const Binding& b) { return b.Text.IsAlive() && b.Text.Get() == &text; });
+    std::erase_if(_bindings, [&](const Binding& b) { return b.Text.Unchecked() == &text && b.Text.IsAlive(); });
 }
 
 void LocalizationUtils::SetLanguage(LanguageCode code) {

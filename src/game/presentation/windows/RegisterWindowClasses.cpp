@@ -45,6 +45,7 @@
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
+#include "game/world/buildings/management/ManagementClasses.h"
 #include "game/world/locations/LocationWindowItemWidget.h"
 #include "game/world/buildings/construction/BuildingConstructTimer.h"
 #include "game/world/buildings/construction/BuildingConstructionWindow.h"
@@ -56,6 +57,7 @@
 namespace Tessarn {
 
 void RegisterWindowClasses(engine::ClassRegistry& classes) {
+    RegisterManagementClasses(classes);
     classes.Add<PopupSystem::PopupManager>();
     classes.Add<PopupSystem::ConfirmWindow>();
     classes.Add<UIShowPopupButtonRequester>();

@@ -8,6 +8,7 @@
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/progression/cards/CardBonusType.h"
+#include "game/world/useplaces/InteractableTypes.h"
 
 namespace Tessarn {
 
@@ -45,9 +46,12 @@ struct CardGlobalEconomyData {
     std::vector<CardEconomyData> Levels;
     /// Which chest slots can draw the card.
     Tessarn::RarityType RarityType = RarityType::Common;
+    /// The kind of use-place the card's volunteer serves.
+    InteractableObjectActionType InteractableType = InteractableObjectActionType::Generic;
 
     static void Describe(engine::ClassBuilder<CardGlobalEconomyData>& c) {
         c.Field<&CardGlobalEconomyData::CardType>("CardType")
+            .Field<&CardGlobalEconomyData::InteractableType>("InteractableType")
             .Field<&CardGlobalEconomyData::RarityType>("RarityType")
             .Field<&CardGlobalEconomyData::LocationLock>("LocationLock")
             .Field<&CardGlobalEconomyData::Levels>("Levels");

@@ -1,12 +1,20 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
+#include "game/progression/cards/Card.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// The player's volunteer cards and the team of the loaded location.
 class VolunteerCardService : public Service {
 public:
-    // UNBUILT
+    /// The cards of the loaded location's volunteer team, in team order.
+    const std::vector<engine::Shared<Card>>& VolunteerCurrentTeam() const { return _currentTeam; }  // UNBUILT: the cards
+
+private:
+    std::vector<engine::Shared<Card>> _currentTeam;
 };
 
 }  // namespace Tessarn

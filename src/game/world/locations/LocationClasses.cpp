@@ -4,6 +4,7 @@
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
+#include "game/world/buildings/management/ManagementWindow.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeAnimationActivator.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
 #include "game/world/buildings/views/BuildingTierView.h"
@@ -42,6 +43,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<NoVolunteerSignHitbox>();
     classes.Add<BuildingSign>();
     classes.Add<BuildingViewHitbox>();
+    classes.Add<ManagementBuildingHitbox>();
     classes.Add<InteractableObjectView>();
     // Each location's reward chest stands in its scene.
     classes.Add<PeriodicRewardChestView>();

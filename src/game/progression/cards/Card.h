@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/framework/values/EventVariable.h"
+#include "game/presentation/icons/IconTypes.h"
+#include "game/presentation/localization/LocalizationPair.h"
+#include "game/progress/ProgressEnums.h"
+#include "game/progression/cards/CardEconomyData.h"
+
+namespace Tessarn {
+
+/// What the card windows and lists show of one volunteer card.
+struct VolunteerCardViewOrigin {
+    LocalizationPair CardName;
+    Sprite IconSprite;
+    Tessarn::CardType CardType = CardType::None;
+    std::int32_t Level = 0;
+    CardGlobalEconomyData GlobalEconomy;
+    // UNBUILT: the shards, level progress and upgrade state of the card windows.
+};
+
+/// One volunteer card of the player: its kind, its level and its global economy.
+class Card {
+public:
+    Tessarn::CardType CardType = CardType::None;
+    EventVariable<std::int32_t> Level{0};
+    CardGlobalEconomyData GlobalEconomy;
+    engine::Shared<VolunteerCardViewOrigin> ViewOrigin;
+    // UNBUILT: the card's speeds and its view state's refresh.
+};
+
+}  // namespace Tessarn
