@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Ref.h"
+
+namespace Tessarn {
+
+class BuildingViewOrigin;
+
+/// Argument of the construction window of a building being bought.
+struct BuildingConstructionArgs {
+    engine::Shared<BuildingViewOrigin> Origin;
+};
+
+}  // namespace Tessarn
