@@ -45,6 +45,14 @@
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
+#include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/world/buildings/menus/BuildingUpgradeWidget.h"
+#include "game/world/buildings/menus/BuildingUpgradesPanel.h"
+#include "game/world/buildings/menus/ParkingBuildingMenu.h"
+#include "game/world/buildings/menus/RoomBuildingMenu.h"
+#include "game/world/buildings/menus/ServiceBuildingMenu.h"
+#include "game/world/buildings/menus/UpgradeWidgetTimer.h"
+#include "game/world/buildings/menus/VaultBuildingMenu.h"
 #include "game/world/locations/LocationWindowItemWidget.h"
 #include "game/world/locations/LocationsWindow.h"
 #include "game/world/locations/NewLocationWindow.h"
@@ -54,6 +62,16 @@ namespace Tessarn {
 void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::PopupManager>();
     classes.Add<PopupSystem::ConfirmWindow>();
+    // The building menus, their upgrades panel and its rows.
+    classes.Add<RoomBuildingMenu>();
+    classes.Add<ServiceBuildingMenu>();
+    classes.Add<VaultBuildingMenu>();
+    classes.Add<ParkingBuildingMenu>();
+    classes.Add<BuildingMenuBackground>();
+    classes.Add<BuildingUpgradesPanel>();
+    classes.Add<BuildingUpgradeWidget>();
+    classes.Add<UpgradeWidgetTimer>();
+    classes.Add<VolunteerRoomTab>();
     classes.Add<UIShowPopupButtonRequester>();
     classes.Add<HudModifierWidget>();
     classes.Add<UIAnimationContainer>();
