@@ -1,6 +1,7 @@
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -36,6 +37,15 @@ void BuildingUpgradeWidget::Describe(engine::ClassBuilder<BuildingUpgradeWidget>
 }
 
 BuildingUpgradeWidget::~BuildingUpgradeWidget() { RoutineHelper::Stop(_switchStateSeq); }
+
+// A press on the widget itself selects it.
+void BuildingUpgradeWidget::OnEnable() {
+    if (auto* button = Owner().GetComponent<engine::Button>()) button->OnClick.Add<&BuildingUpgradeWidget::Activate>(this);
+}
+
+void BuildingUpgradeWidget::OnDisable() {
+    if (auto* button = Owner().GetComponent<engine::Button>()) button->OnClick.Remove<&BuildingUpgradeWidget::Activate>(this);
+}
 
 void BuildingUpgradeWidget::SetIcon(const Sprite& icon) {
     if (auto* image = _iconImage.TryGet(); image && !icon.empty()) image->Svg = icon;

@@ -50,6 +50,8 @@ public:
     UpgradeWidgetTimer* Timer() const { return _upgradeTimer.TryGet(); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void SwitchOff() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -103,7 +104,13 @@ void BuildingUpgradesPanel::Init() {
         root ? engine::Ref<engine::GameObject>(&root->Owner()) : engine::Ref<engine::GameObject>(), kWidgetTemplate);
 }
 
+engine::Button* BuildingUpgradesPanel::PurchaseClick() const {
+    auto* button = _upgradeButton.TryGet();
+    return button ? button->Owner().GetComponent<engine::Button>() : nullptr;
+}
+
 void BuildingUpgradesPanel::OnEnable() {
+    if (auto* click = PurchaseClick()) click->OnClick.Add<&BuildingUpgradesPanel::Btn_PurchaseUpgrade>(this);
     ViewEventBus::Unsubscribe(_listeners);
     _listeners.clear();
     auto& service = EventBuses::Current().Service;
@@ -117,6 +124,7 @@ void BuildingUpgradesPanel::OnEnable() {
 }
 
 void BuildingUpgradesPanel::OnDisable() {
+    if (auto* click = PurchaseClick()) click->OnClick.Remove<&BuildingUpgradesPanel::Btn_PurchaseUpgrade>(this);
     ViewCommonVars::Current().SelectedUpgradeView = engine::Ref<BuildingUpgradeView>();
     if (auto* progress = _upgradeProgressView.TryGet()) progress->UnsubscribeAll();
     ViewEventBus::Unsubscribe(_listeners);

@@ -13,6 +13,7 @@
 #include "game/world/buildings/menus/BuildingMenuState.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Icon;
 class Image;
@@ -88,6 +89,7 @@ protected:
 
 private:
     void Init();
+    engine::Button* PurchaseClick() const;
     void Unsubscribe();
     void OnWidgetActivated(const std::string& upgradeId);
     void UpdateBuildingWidget(BuildingUpgradeWidget& widget);

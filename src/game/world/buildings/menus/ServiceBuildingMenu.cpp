@@ -21,8 +21,10 @@ void ServiceBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     const auto* menuArgs = std::any_cast<BuildingMenuArgs>(&args);
     auto* tab = _volunteerRoomTab.TryGet();
     const bool volunteers = tab && tab->IsAvailable();
-    // Without volunteers to show, the tab's toggle stays hidden and the upgrades tab opens.
+    // Without volunteers to show there is one tab only: the tab row stays hidden and the upgrades open.
     if (auto* toggle = _employeesToggle.TryGet()) toggle->Owner().SetActive(volunteers);
+    if (auto* toggle = _upgradesToggle.TryGet())
+        if (auto* row = toggle->GetTransform().Parent()) row->Owner().SetActive(volunteers);
     const bool employees = volunteers && menuArgs && menuArgs->OpenEmployeesPanel;
     engine::Ref<GroupedToggle> open = employees ? _employeesToggle : _upgradesToggle;
     if (!open.TryGet()) return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +58,7 @@ void VaultBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     StopListening();
     auto& vars = ViewCommonVars::Current();
     vars.Currencies.KeyModified.Add<&VaultBuildingMenu::OnCurrenciesModified>(this);
+    if (auto* click = PurchaseClick()) click->OnClick.Add<&VaultBuildingMenu::Btn_PurchaseUpgrade>(this);
     vars.ActiveManagerOffers.AddListener(
         EventVariable<engine::Shared<std::vector<ManagerOfferType>>>::Listener::Of<&VaultBuildingMenu::OnActiveManagersChanged>(
             this),
@@ -68,10 +70,16 @@ void VaultBuildingMenu::StopListening() {
     if (!_listening) return;
     auto& vars = ViewCommonVars::Current();
     vars.Currencies.KeyModified.Remove<&VaultBuildingMenu::OnCurrenciesModified>(this);
+    if (auto* click = PurchaseClick()) click->OnClick.Remove<&VaultBuildingMenu::Btn_PurchaseUpgrade>(this);
     vars.ActiveManagerOffers.RemoveListener(
         EventVariable<engine::Shared<std::vector<ManagerOfferType>>>::Listener::Of<&VaultBuildingMenu::OnActiveManagersChanged>(
             this));
     _listening = false;
+}
+
+engine::Button* VaultBuildingMenu::PurchaseClick() const {
+    auto* button = _upgradeButton.TryGet();
+    return button ? button->Owner().GetComponent<engine::Button>() : nullptr;
 }
 
 void VaultBuildingMenu::OnShowLate() {

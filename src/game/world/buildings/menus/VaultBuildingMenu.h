@@ -8,6 +8,7 @@
 #include "game/world/buildings/menus/BaseBuildingMenu.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Label;
 class RectTransform;
@@ -65,6 +66,7 @@ private:
     bool IsUpgradeLockedByLevelRequirement() const;
     std::string CapacityText(float capacity) const;
     void StopListening();
+    engine::Button* PurchaseClick() const;
 
     engine::Ref<engine::Slider> _vaultFillSlider;
     engine::Ref<engine::Label> _vaultFillAmount;
