@@ -114,6 +114,8 @@ void BaseBuildingMenu::RefreshStat(const BuildingStatType& statType, const float
     const auto* settings = Get::Settings();
     const float divider = settings ? settings->Economy.PassiveIncomeDivider : 24.0f;
     const double perHour = IncomePerHour(value, divider);
+    // A building that earns nothing (the vault, the office) shows no income line rather than "+0".
+    label->Owner().SetActive(std::round(perHour) >= 1);
     LocalizationUtils::Current().SetLocalizeText(
         *label, {.Key = "PerHour", .ESheet = ESheet::Common, .SubArray = std::vector<Utils::FormatArg>{perHour}});
 }

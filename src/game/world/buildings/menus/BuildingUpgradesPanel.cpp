@@ -366,6 +366,9 @@ void BuildingUpgradesPanel::ActualizeUpgradeProgressState() {
         case BuildingMenuState::BuildingFullyUpgraded:
         case BuildingMenuState::UpgradeFullyUpgraded: progress->Owner().SetActive(false); break;
         case BuildingMenuState::UpgradeSimple:
+            // A plain upgrade is bought at once: only its energy need is shown, not a duration.
+            progress->SetUpgradeRequirements(0.0f, UpgradeEnergyRequirement(*_origin, _selectedUpgradeId));
+            break;
         case BuildingMenuState::ResearchSimple:
             progress->SetUpgradeRequirements(static_cast<float>(_origin->GetUpgradeTime(_selectedUpgradeId)),
                                              UpgradeEnergyRequirement(*_origin, _selectedUpgradeId));
