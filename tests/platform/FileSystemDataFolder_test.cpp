@@ -82,7 +82,10 @@ TEST_F(DataFolderTest, ImmediateWriteAndRemoveAreNotUndoneByEarlierQueuedWrites)
 TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
     LogCapture log;
     std::vector<bool> outcomes;
-    for (std::string name : {"../x", "a/b", "..", "", "a\\b"}) {
+    // The escape name is this folder's own, so a stray entry of another program in the shared
+    // temporary folder cannot look like a leak.
+    const std::string escaped = std::filesystem::path(folder.Path()).filename().string() + "-escaped";
+    for (std::string name : {"../" + escaped, std::string("a/b"), std::string(".."), std::string(), std::string("a\\b")}) {
         SCOPED_TRACE(name);
         folder.Replace(name, "bytes", [&](bool ok) { outcomes.push_back(ok); });
         EXPECT_FALSE(folder.ReplaceNow(name, "bytes"));
@@ -93,10 +96,10 @@ TEST_F(DataFolderTest, RefusesNamesThatLeaveTheFolder) {
     mainThread.RunPending();
     EXPECT_THAT(outcomes, testing::Each(false));
     EXPECT_EQ(outcomes.size(), 5u);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / escaped));
     EXPECT_TRUE(FolderEntries(folder.Path()).empty());
     ASSERT_FALSE(log.Errors().empty());
-    EXPECT_THAT(log.Errors().front(), HasSubstr("\"../x\""));
+    EXPECT_THAT(log.Errors().front(), HasSubstr("\"../" + escaped + "\""));
 }
 
 TEST(DataFolder, DestructionWritesWhatWasQueuedAndTheTemporaryFolderGoes) {

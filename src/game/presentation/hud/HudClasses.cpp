@@ -20,7 +20,10 @@
 #include "game/progression/quests/QuestHudWidgetContainer.h"
 #include "game/world/buildings/construction/ConstructInProgressHudWidget.h"
 #include "game/world/buildings/research/ResearchInProgressHudWidget.h"
+#include "game/world/buildings/widgets/BuildingRequirementsWidget.h"
+#include "game/world/buildings/widgets/BuildingStatWidget.h"
 #include "game/world/buildings/widgets/BuildingStates.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 #include "game/world/buildings/widgets/EnergyWidget.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
@@ -45,6 +48,9 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<EnergyWidget>();
     classes.Add<UpgradeButton>();
     classes.Add<UpgradeProgressView>();
+    classes.Add<BuildingStatWidget>();
+    classes.Add<BuildingStatsPanel>();
+    classes.Add<BuildingRequirementsWidget>();
     classes.Add<BuildingUpgradesProgressStatus>();
     classes.Add<AvailableBuildingState>();
     classes.Add<PurchasedBuildingState>();

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/events/EventBase.h"
 #include "game/progression/tutorial/TutorialElementType.h"
+#include "game/world/buildings/BuildingHintEvents.h"
 #include "game/world/buildings/BuildingTypes.h"
 #include "game/world/buildings/views/BuildingView.h"
 
@@ -77,13 +78,6 @@ struct EventEnergyGeneratingObjectUpdate : EventBase {
     IEnergyGeneratingObject* GeneratingObjectObject = nullptr;
 };
 
-/// Hints at the requirements panel of a service or room building menu (view bus).
-struct EventRequestShowHintOnServiceRequirementsPanel : EventBase {};
-struct EventRequestShowHintOnRoomRequirementsPanel : EventBase {};
-/// The player asks where to get more energy (view bus).
-struct EventRequestShowEnergyBuilding : EventBase {};
-struct EventRequestShowHintOnCurrencyPanelEnergy : EventBase {};
-
 /// A building was tapped (view bus). `ForceCamera` lets the selection pass the input lock.
 struct EventBuildingViewSelection : EventBase {
     engine::Ref<BuildingView> View;
@@ -96,15 +90,6 @@ struct EventBuildingViewSelection : EventBase {
 struct EventBuildingViewEmployeeSelection : EventBase {
     engine::Ref<BuildingView> View;
     bool ForceCamera = false;
-};
-
-/// A hint pointing at a building's upgrade, hire panel or purchase is asked for (view bus).
-struct EventRequestShowHintOnBuildingUpgrade : EventBase {
-    std::string BuildingId;
-    std::string UpgradeId;
-    bool ShowHirePanel = false;
-    HintClickElementType HintElementType = HintClickElementType::None;
-    std::string HintElementPostfix;
 };
 
 /// One upgrade of a building reached `Level` (service bus).

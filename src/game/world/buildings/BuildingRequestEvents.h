@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/framework/events/EventBase.h"
+#include "game/world/buildings/BuildingHintEvents.h"
 
 namespace Tessarn {
 
@@ -23,11 +24,6 @@ struct EventRequestTryingBuildingUpgrade : EventBase {
 /// The player asks to finish a running construction with gems (view bus).
 struct EventBoostBuildingLevelUpWithHardCurrency : EventBase {
     std::string BuildingId;
-};
-
-/// The open building menu should select this upgrade (a building id selects its level-up row) (view bus).
-struct EventActivateBuildingUpgradePanel : EventBase {
-    std::string UpgradeId;
 };
 
 }  // namespace Tessarn

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/BuildingHintEvents.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
@@ -9,12 +10,6 @@ namespace Tessarn {
 class BuildingResearchService;
 class BuildingsSystem;
 struct EventRequestTryingBuildingUpgrade;
-
-/// A requirement widget names a building whose level is needed (view bus).
-struct EventChooseBuildingAsRequirement : EventBase {
-    std::string BuildingId;
-    Tessarn::BuildingViewType BuildingViewType = BuildingViewType::Room;
-};
 
 /// Checks an upgrade request from a screen (a further level, the balance of its currency) before
 /// it goes to the buildings, and leads a requirement's link to the building it names.

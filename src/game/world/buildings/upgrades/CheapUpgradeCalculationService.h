@@ -1,6 +1,7 @@
 #pragma once
 #include "game/framework/events/EventBase.h"
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/BuildingHintEvents.h"
 
 namespace Tessarn {
 
@@ -9,8 +10,6 @@ class LocationsSystem;
 
 /// The player asks what to buy next (view bus).
 struct EventRequestShowCheapUpgrade : EventBase {};
-/// The shelter is full: point at the upgrade that raises the pet capacity (view bus).
-struct EventRequestShowShelterExpandUpgrade : EventBase {};
 
 /// Points the tap hint at the cheapest coin-priced upgrade of the shelter, at the cheapest
 /// building still to buy, or at the upgrade that lets in more pets. Nothing is cached.
