@@ -33,6 +33,12 @@ void BuildingSelectionService::Init() {
         engine::Bind<&BuildingSelectionService::OnBuildingEmployeeSelection>(this));
     SubscribeOnView<EventRequestShowHintOnBuildingUpgrade>(
         engine::Bind<&BuildingSelectionService::OnShowHintOnBuildingUpgrade>(this));
+    SubscribeOnView<EventChooseResearchAsRequirement>(
+        engine::Bind<&BuildingSelectionService::OnChooseResearchRequirement>(this));
+}
+
+void BuildingSelectionService::OnChooseResearchRequirement(const EventChooseResearchAsRequirement& e) {
+    OnChooseResearchAsRequirement(e.ResearchType);
 }
 
 bool BuildingSelectionService::PassesLock(const BuildingView& view, bool forceCamera) const {

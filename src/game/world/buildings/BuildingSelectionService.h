@@ -23,6 +23,7 @@ class BaseBuildingMenu;
 struct EventBuildingViewSelection;
 struct EventBuildingViewEmployeeSelection;
 struct EventRequestShowHintOnBuildingUpgrade;
+struct EventChooseResearchAsRequirement;
 namespace PopupSystem {
 class IPopup;
 }
@@ -61,6 +62,7 @@ public:
     void OnChooseResearchAsRequirement(ResearchType type);
 
 private:
+    void OnChooseResearchRequirement(const EventChooseResearchAsRequirement& e);
     bool PassesLock(const BuildingView& view, bool forceCamera) const;
     void WatchClose(PopupSystem::IPopup& popup);
     void OnClosePopup(PopupSystem::PopupType type);

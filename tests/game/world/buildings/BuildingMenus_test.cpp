@@ -85,7 +85,8 @@ class Menus : public support::BuildingsFixture {
 protected:
     Menus() {
         for (const char* file : {"Popups/RoomBuildingMenu.json", "Popups/ServiceBuildingMenu.json", "Popups/VaultBuildingMenu.json",
-                                 "Prefabs/UI/BuildingUpgradesPanel.json", "Prefabs/UI/BuildingUpgrade.json", "UI/Kit/BottomSheet.json",
+                                 "Prefabs/UI/BuildingUpgradesPanel.json", "Prefabs/UI/BuildingUpgrade.json", "Prefabs/UI/BuildingStatsPanel.json",
+                                 "Prefabs/UI/BuildingRequirements.json", "Prefabs/UI/StatWidget.json", "UI/Kit/BottomSheet.json",
                                  "UI/Kit/CloseButton.json", "UI/Kit/ProgressBar.json", "UI/Kit/TabBar.json", "UI/Kit/Tab.json",
                                  "Palette.json"})
             assets.Write(file, ReadShipped(file));
@@ -246,7 +247,8 @@ TEST_F(Menus, AMenuShownAgainWhileOpenBindsOnceAndStartsWithNothingSelected) {
     menu->Show(Tessarn::PopupSystem::PopupArgs(BuildingMenuArgs{.View = ViewOf("Reception")}));
     EXPECT_EQ(panel.SelectedUpgradeId(), "");
     EXPECT_EQ(panel.ActiveWidget(), nullptr);
-    EXPECT_EQ(origin->Stats.KeyModified.Count(), statListeners + 1);
+    // The menu's income line and its stats panel each follow the building once.
+    EXPECT_EQ(origin->Stats.KeyModified.Count(), statListeners + 2);
 
     Close(PopupType::ServiceBuildingMenu);
     EXPECT_EQ(origin->Stats.KeyModified.Count(), statListeners);

@@ -20,6 +20,7 @@
 #include "game/world/buildings/menus/CheatBuildingUpgradeWidget.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 
 namespace Tessarn {
 
@@ -95,6 +96,10 @@ void BaseBuildingMenu::Unsubscribe() {
 void BaseBuildingMenu::OnHide() {
     AbstractPopupBase::OnHide();
     Unsubscribe();
+    // A closed menu follows no building's stats.
+    std::vector<BuildingStatsPanel*> stats;
+    Owner().GetComponentsInChildren(stats, true);
+    for (auto* panel : stats) panel->Unsubscribe();
     if (auto* hud = Hud()) hud->UnblockSecondaryPanels(this);
     for (auto& element : _additionalUiElements)
         if (auto* view = element.TryGet()) view->Owner().SetActive(false);

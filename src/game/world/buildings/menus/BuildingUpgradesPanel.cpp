@@ -32,6 +32,8 @@
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingRequirementsWidget.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
 
@@ -76,6 +78,8 @@ void BuildingUpgradesPanel::Describe(engine::ClassBuilder<BuildingUpgradesPanel>
         .Field<&BuildingUpgradesPanel::_upgradesFullStateRoot>("_upgradesFullStateRoot")
         .Field<&BuildingUpgradesPanel::_progressStatusText>("_progressStatusText")
         .Field<&BuildingUpgradesPanel::_progressStatusImage>("_progressStatusImage")
+        .Field<&BuildingUpgradesPanel::_upgradeStatsPanel>("_upgradeStatsPanel")
+        .Field<&BuildingUpgradesPanel::_requirements>("_requirements")
         .Field<&BuildingUpgradesPanel::_upgradeProgressView>("_upgradeProgressView")
         .Field<&BuildingUpgradesPanel::_upgradeButton>("_upgradeButton")
         .Field<&BuildingUpgradesPanel::_hintClickElement>("_hintClickElement")
@@ -322,6 +326,7 @@ void BuildingUpgradesPanel::ShowUpgradeInfo(const std::string& upgradeId) {
         setText(_selectedUpgradeNameText, {.Key = _origin->LocalizeId, .ESheet = ESheet::Buildings});
         setText(_selectedUpgradeDescrText, {.Key = _origin->LocalizeId + ".Description", .ESheet = ESheet::Buildings});
         setText(_selectedUpgradeLevelText, levelPair(_origin->CurrentBuildingLevel.Value()));
+        if (auto* stats = _upgradeStatsPanel.TryGet()) stats->Set(_origin, nullptr, nullptr);
         if (_icons) icon = _icons->BuildingIconForPanel();
     } else {
         const std::int32_t level = _origin->UpgradeLevel(upgradeId);
@@ -331,6 +336,15 @@ void BuildingUpgradesPanel::ShowUpgradeInfo(const std::string& upgradeId) {
         setText(_selectedUpgradeNameText, {.Key = key, .ESheet = ESheet::BuildingUpgrades});
         setText(_selectedUpgradeDescrText, {.Key = key + ".Description", .ESheet = ESheet::BuildingUpgradesDescr});
         setText(_selectedUpgradeLevelText, levelPair(shown));
+        if (auto* stats = _upgradeStatsPanel.TryGet()) {
+            auto levels = _origin->UpgradeLevels.find(upgradeId);
+            engine::Shared<BuildingUpgradeLevelInfoWrapper> current, next;
+            if (levels != _origin->UpgradeLevels.end()) {
+                if (shown - 1 >= 0) current = levels->second[static_cast<std::size_t>(shown - 1)];
+                if (level < LevelCount(*_origin, upgradeId)) next = levels->second[static_cast<std::size_t>(shown)];
+            }
+            stats->Set(_origin, current, next);
+        }
         if (auto found = _origin->UpgradeIcons.find(upgradeId); found != _origin->UpgradeIcons.end() && _icons)
             icon = _icons->GetBuildingUpgradeIcon(found->second).value_or(Sprite{});
     }
@@ -509,11 +523,25 @@ void BuildingUpgradesPanel::UpdateUpgradeButton() {
 }
 
 void BuildingUpgradesPanel::OnBuildingLevelUpLocked(bool locked) {
-    (void)locked;
-    // The requirement line of a level-up comes with the stats panel's requirement widget.
+    auto* requirements = _requirements.TryGet();
+    if (!requirements || !_origin) return;
+    const std::int32_t next = _origin->CurrentBuildingLevel.Value();
+    if (locked && next >= 0 && next < BuildingLevelCount(*_origin)) {
+        const auto& level = _origin->BuildingLevels[static_cast<std::size_t>(next)];
+        requirements->SetResearch(level.ResearchTypeRequired, level.ResearchLevelRequired);
+    } else {
+        requirements->SetResearch(ResearchType::None, 1);
+    }
 }
 
-void BuildingUpgradesPanel::SetLevelRequirements(const std::string& id) { (void)id; }
+void BuildingUpgradesPanel::SetLevelRequirements(const std::string& id) {
+    auto* requirements = _requirements.TryGet();
+    if (!requirements || !_origin) return;
+    const auto* next = LevelAt(*_origin, id, _origin->UpgradeLevel(id));
+    const bool locked = _origin->IsUpgradeLockedByLevel(id);
+    requirements->Set(locked ? _origin->LocalizeId : std::string(), next ? next->Info.RoomLevelRequired : 0, _origin->BuildingId,
+                      _origin->BuildingViewType());
+}
 
 void BuildingUpgradesPanel::PublishRequirementHint() const {
     if (_origin && _origin->BuildingViewType() == BuildingViewType::Service)

@@ -25,6 +25,8 @@ class ScrollView;
 namespace Tessarn {
 
 class BuildingView;
+class BuildingRequirementsWidget;
+class BuildingStatsPanel;
 class BuildingViewOrigin;
 class BuildingUpgradeWidget;
 class BuildingsSystem;
@@ -128,6 +130,8 @@ private:
     engine::Ref<engine::GameObject> _upgradesFullStateRoot;
     engine::Ref<engine::Label> _progressStatusText;
     engine::Ref<engine::Image> _progressStatusImage;
+    engine::Ref<BuildingStatsPanel> _upgradeStatsPanel;
+    engine::Ref<BuildingRequirementsWidget> _requirements;
     engine::Ref<UpgradeProgressView> _upgradeProgressView;
     engine::Ref<UpgradeButton> _upgradeButton;
     engine::Ref<HintClickElement> _hintClickElement;

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/framework/services/Get.h"
+#include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 
 namespace Tessarn {
 
@@ -29,9 +31,14 @@ bool BuildingMenuSwipe::Release(glm::vec2 position) {
     return wasPressed && glm::distance(position, LastInputPosition) < kTapPixels;
 }
 
-void RoomBuildingMenu::Describe(engine::ClassBuilder<RoomBuildingMenu>&) {}
+void RoomBuildingMenu::Describe(engine::ClassBuilder<RoomBuildingMenu>& c) {
+    c.Field<&RoomBuildingMenu::_statsPanel>("_statsPanel");
+}
 
-void RoomBuildingMenu::SetBase(BuildingView& view) { BaseBuildingMenu::SetBase(view); }
+void RoomBuildingMenu::SetBase(BuildingView& view) {
+    BaseBuildingMenu::SetBase(view);
+    if (auto* stats = _statsPanel.TryGet()) stats->Set(view.Origin());
+}
 
 void RoomBuildingMenu::OnPointDown(glm::vec2 position) { _swipe.Press(position); }
 

@@ -6,6 +6,8 @@
 
 namespace Tessarn {
 
+class BuildingStatsPanel;
+
 
 /// The swipe and tap of a menu's background: a sideways move of a tenth of the screen asks for
 /// the next or previous building, a release near a press made on the background closes the menu.
@@ -47,6 +49,7 @@ protected:
 
 private:
     BuildingMenuSwipe _swipe;
+    engine::Ref<BuildingStatsPanel> _statsPanel;
 };
 
 /// The background of a building menu: forwards its presses, drags and releases to the menu.

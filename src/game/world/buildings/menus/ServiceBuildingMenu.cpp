@@ -7,11 +7,13 @@
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/menus/BuildingMenuArgs.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
 
 namespace Tessarn {
 
 void ServiceBuildingMenu::Describe(engine::ClassBuilder<ServiceBuildingMenu>& c) {
     c.Field<&ServiceBuildingMenu::_volunteerRoomTab>("_volunteerRoomTab")
+        .Field<&ServiceBuildingMenu::_statsPanel>("_statsPanel")
         .Field<&ServiceBuildingMenu::_upgradesToggle>("_upgradesToggle")
         .Field<&ServiceBuildingMenu::_employeesToggle>("_employeesToggle");
 }
@@ -44,6 +46,7 @@ void ServiceBuildingMenu::SetBase(BuildingView& view) {
     BaseBuildingMenu::SetBase(view);
     _origin = view.Origin().Cast<ServiceBuildingViewOrigin>();
     if (auto* tab = _volunteerRoomTab.TryGet()) tab->Set(_origin);
+    if (auto* stats = _statsPanel.TryGet()) stats->Set(view.Origin());
 }
 
 }  // namespace Tessarn

@@ -3,6 +3,8 @@
 
 namespace Tessarn {
 
+class BuildingStatsPanel;
+
 class GroupedToggle;
 class ServiceBuildingViewOrigin;
 class VolunteerRoomTab;
@@ -24,6 +26,7 @@ protected:
 
 private:
     engine::Ref<VolunteerRoomTab> _volunteerRoomTab;
+    engine::Ref<BuildingStatsPanel> _statsPanel;
     engine::Ref<GroupedToggle> _upgradesToggle;
     engine::Ref<GroupedToggle> _employeesToggle;
     engine::Shared<ServiceBuildingViewOrigin> _origin;

@@ -24,6 +24,7 @@
 #include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingRequirementsWidget.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 
 namespace Tessarn {
@@ -45,6 +46,7 @@ void VaultBuildingMenu::Describe(engine::ClassBuilder<VaultBuildingMenu>& c) {
         .Field<&VaultBuildingMenu::_currStatText>("_currStatText")
         .Field<&VaultBuildingMenu::_nextStatText>("_nextStatText")
         .Field<&VaultBuildingMenu::_upgradeButton>("_upgradeButton")
+        .Field<&VaultBuildingMenu::_requirements>("_requirements")
         .Field<&VaultBuildingMenu::_maxUpgradeContentHolder>("_maxUpgradeContentHolder")
         .Field<&VaultBuildingMenu::_maxStatText>("_maxStatText")
         .Field<&VaultBuildingMenu::_managerOfferHolder>("_managerOfferHolder")
@@ -165,7 +167,15 @@ void VaultBuildingMenu::UpdatePurchaseButton() {
 }
 
 void VaultBuildingMenu::UpdateRequirements() {
-    // The requirement line comes with the stats panel's requirement widget.
+    auto* requirements = _requirements.TryGet();
+    if (!requirements || !_origin || _selectedUpgradeId.empty()) {
+        if (requirements) requirements->Set({}, 0, {}, BuildingViewType::Room);
+        return;
+    }
+    const BuildingViewOrigin& required = _origin->GetUpgradeRequiredBuildingOrigin(_selectedUpgradeId);
+    const bool locked = IsUpgradeLockedByLevelRequirement();
+    const std::int32_t level = _nextUpgrade ? _nextUpgrade->Info.RoomLevelRequired : required.CurrentBuildingLevel.Value();
+    requirements->Set(locked ? required.LocalizeId : std::string(), level, required.BuildingId, required.BuildingViewType());
 }
 
 void VaultBuildingMenu::UpdateProgressBar() {

@@ -17,6 +17,7 @@ class Slider;
 
 namespace Tessarn {
 
+class BuildingRequirementsWidget;
 class BuildingUpgradeLevelInfoWrapper;
 class HintClickElement;
 class ShopManagerView;
@@ -78,6 +79,7 @@ private:
     engine::Ref<engine::Label> _currStatText;
     engine::Ref<engine::Label> _nextStatText;
     engine::Ref<UpgradeButton> _upgradeButton;
+    engine::Ref<BuildingRequirementsWidget> _requirements;
     engine::Ref<engine::GameObject> _maxUpgradeContentHolder;
     engine::Ref<engine::Label> _maxStatText;
     engine::Ref<engine::GameObject> _managerOfferHolder;
