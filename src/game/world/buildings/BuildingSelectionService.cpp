@@ -122,6 +122,8 @@ void BuildingSelectionService::OnBuildingSelection(const EventBuildingViewSelect
     if (!view || !PassesLock(*view, e.ForceCamera)) return;
     auto origin = view->Origin();
     if (!origin) return;
+    // The parking area has no menu: a tap on it is a player's ordinary tap, not a fault to log.
+    if (origin->BuildingViewType() == BuildingViewType::Parking) return;
     // Swapped out first: an action may select again or add a new one-shot action.
     auto actions = std::exchange(_onNextSelection, {});
     for (auto& action : actions)

@@ -186,7 +186,11 @@ TEST_F(Menus, ATapOpensTheMenuOfTheBuildingsViewTypeAndNothingForAClosedOrMenule
             EXPECT_FALSE(anyMenu);
         }
     }
-    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), "Could not get building menu for type: Parking"), 1);
+    // A tap on the parking area is ordinary; a hint request naming it is a fault of its sender.
+    const char* kNoMenu = "Could not get building menu for type: Parking";
+    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), kNoMenu), 0);
+    ViewEventBus::Publish(EventRequestShowHintOnBuildingUpgrade{.BuildingId = "Parking", .HintElementType = HintClickElementType::BuyUpgrade});
+    EXPECT_EQ(std::count(log.Lines.begin(), log.Lines.end(), kNoMenu), 1);
 }
 
 TEST_F(Menus, ALockedInputLetsOnlyThePermittedBuildingOrAForcedSelectionThroughAndRunsTheOneShotActionsOnce) {
@@ -230,6 +234,22 @@ TEST_F(Menus, TheTapSelectsTheNearestCoinUpgradeBelowItsTopAndTiesKeepTheEarlier
     // No position: the level-up.
     Close(PopupType::ServiceBuildingMenu);
     Tap("Reception");
+    EXPECT_EQ(panel.SelectedUpgradeId(), "Reception");
+}
+
+TEST_F(Menus, AHintOpensTheNamedBuildingsMenuOnItsUpgradeOrOnTheLevelUpWithoutOne) {
+    ViewEventBus::Publish(EventRequestShowHintOnBuildingUpgrade{.BuildingId = "Reception", .UpgradeId = "Bell",
+                                                                .HintElementType = HintClickElementType::Disabled});
+    Frames(2);
+    auto& panel = PanelOf(PopupType::ServiceBuildingMenu);
+    EXPECT_EQ(panel.SelectedUpgradeId(), "Bell");
+    ViewEventBus::Publish(EventRequestShowHintOnBuildingUpgrade{.BuildingId = "Reception",
+                                                                .HintElementType = HintClickElementType::Disabled});
+    Frames(2);
+    EXPECT_EQ(panel.SelectedUpgradeId(), "Reception");
+    // An id that is neither the building nor one of its upgrades selects nothing.
+    Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu)->SelectUpgradeById("Kennels");
+    Frames(2);
     EXPECT_EQ(panel.SelectedUpgradeId(), "Reception");
 }
 
