@@ -5,7 +5,7 @@ namespace Tessarn {
 
 class BuildingViewOrigin;
 
-/// Argument of the construction window of a building being bought.
+/// The argument of the construction window of a building being bought.
 struct BuildingConstructionArgs {
     engine::Shared<BuildingViewOrigin> Origin;
 };
