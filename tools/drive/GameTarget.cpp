@@ -12,6 +12,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene3d/CameraComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +39,9 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/research/BuildingResearchService.h"
 #include "game/world/buildings/research/ResearchTimer.h"
+#include "game/presentation/camera/GameCamera.h"
+#include "game/world/buildings/views/BuildingHitboxes.h"
+#include "game/world/buildings/views/BuildingView.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -211,7 +216,35 @@ public:
         RectF everything{-1e9f, -1e9f, 2e9f, 2e9f};
         for (engine::Canvas* canvas : ui.SortedCanvases()) walk.Visit(canvas->Owner(), 1.0f, everything);
         std::reverse(walk.Shown.begin(), walk.Shown.end());
+        AddBuildingHitboxes(ui.ScreenSize(), walk.Shown);
         return walk.Shown;
+    }
+
+    /// A building's tap target, named by its path, at the middle of its box on screen; behind
+    /// every interface element.
+    static void AddBuildingHitboxes(glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* gameCamera = Tessarn::GameCamera::Instance();
+        engine::CameraComponent* camera = gameCamera ? gameCamera->Camera.TryGet() : nullptr;
+        if (!camera) return;
+        const engine::Camera view = camera->View();
+        constexpr int kHalf = 12;
+        for (const auto& [id, ref] : Tessarn::Get::ViewVars().BuildingViews.Entries()) {
+            auto* building = ref.TryGet();
+            if (!building) continue;
+            for (const auto& hitboxRef : building->Hitboxes) {
+                auto* hitbox = hitboxRef.TryGet();
+                auto* box = hitbox ? hitbox->Collider.TryGet() : nullptr;
+                if (!box || !hitbox->Owner().ActiveInHierarchy()) continue;
+                const glm::vec3 at = view.WorldToScreen(box->GetTransform().TransformPoint(box->Center), screen);
+                if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) continue;
+                Thing thing;
+                thing.Path = hitbox->Owner().Path();
+                thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+                thing.Tappable = true;
+                thing.World = true;
+                shown.push_back(std::move(thing));
+            }
+        }
     }
 
     std::optional<std::string> HitTest(float x, float y) override {

@@ -278,6 +278,8 @@ std::string Runner::Blocker(const Thing& thing) {
     if (!OnScreen(x, y)) return fmt::format("{} is off screen at {:.0f},{:.0f}", thing.Path, x, y);
     if (!thing.Interactable) return fmt::format("{} is disabled", thing.Path);
     auto hit = _target.HitTest(x, y);
+    // A world object takes the taps that no interface element takes.
+    if (thing.World) return hit ? fmt::format("{} is covered by {}", thing.Path, *hit) : std::string();
     if (!hit) return fmt::format("nothing takes a tap on {} at {:.0f},{:.0f}", thing.Path, x, y);
     // A control takes taps on its own parts; a label passes them to the control it sits in.
     bool reached = IsWithin(*hit, thing.Path) || (!thing.Tappable && IsWithin(thing.Path, *hit));

@@ -14,6 +14,7 @@
 #include "game/presentation/debug/DebugVideoBar.h"
 #include "game/presentation/debug/DebugWorldWidget.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/world/buildings/menus/CheatBuildingUpgradeWidget.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 
 namespace Tessarn {
@@ -74,6 +75,7 @@ void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<ObjectsArrayRenamer>();
     classes.Add<FontMigrateTool>();
     classes.Add<DebugLogViewer>();
+    classes.Add<CheatBuildingUpgradeWidget>();
 }
 
 void InstallDebugTools(engine::Application& app) {

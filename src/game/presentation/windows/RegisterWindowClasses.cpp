@@ -46,6 +46,14 @@
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/world/buildings/management/ManagementClasses.h"
+#include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/world/buildings/menus/BuildingUpgradeWidget.h"
+#include "game/world/buildings/menus/BuildingUpgradesPanel.h"
+#include "game/world/buildings/menus/ParkingBuildingMenu.h"
+#include "game/world/buildings/menus/RoomBuildingMenu.h"
+#include "game/world/buildings/menus/ServiceBuildingMenu.h"
+#include "game/world/buildings/menus/UpgradeWidgetTimer.h"
+#include "game/world/buildings/menus/VaultBuildingMenu.h"
 #include "game/world/locations/LocationWindowItemWidget.h"
 #include "game/world/buildings/construction/BuildingConstructTimer.h"
 #include "game/world/buildings/construction/BuildingConstructionWindow.h"
@@ -60,6 +68,16 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     RegisterManagementClasses(classes);
     classes.Add<PopupSystem::PopupManager>();
     classes.Add<PopupSystem::ConfirmWindow>();
+    // The building menus, their upgrades panel and its rows.
+    classes.Add<RoomBuildingMenu>();
+    classes.Add<ServiceBuildingMenu>();
+    classes.Add<VaultBuildingMenu>();
+    classes.Add<ParkingBuildingMenu>();
+    classes.Add<BuildingMenuBackground>();
+    classes.Add<BuildingUpgradesPanel>();
+    classes.Add<BuildingUpgradeWidget>();
+    classes.Add<UpgradeWidgetTimer>();
+    classes.Add<VolunteerRoomTab>();
     classes.Add<UIShowPopupButtonRequester>();
     classes.Add<HudModifierWidget>();
     classes.Add<UIAnimationContainer>();

@@ -304,7 +304,11 @@ void BuildingsSystem::TryUpgradeAllGemObjects(std::int32_t amount, bool) {
 }
 
 void BuildingsSystem::BuyAllBuildings() {
-    for (const auto& [id, building] : _buildings) building->Open();
+    for (const auto& [id, building] : _buildings) {
+        // A building granted at level 0 would stand open with nothing built, and be bought again.
+        if (building->Level() <= 0) building->SetLevel(1);
+        building->Open();
+    }
 }
 
 void BuildingsSystem::FullyUpgradeAllBuildings() {

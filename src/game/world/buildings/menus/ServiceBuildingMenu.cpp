@@ -1,0 +1,52 @@
+#include "game/world/buildings/menus/ServiceBuildingMenu.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/framework/routines/RoutineHelper.h"
+#include "game/presentation/widgets/GroupedToggle.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
+#include "game/world/buildings/menus/BuildingMenuArgs.h"
+#include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/widgets/BuildingStatsPanel.h"
+
+namespace Tessarn {
+
+void ServiceBuildingMenu::Describe(engine::ClassBuilder<ServiceBuildingMenu>& c) {
+    c.Field<&ServiceBuildingMenu::_volunteerRoomTab>("_volunteerRoomTab")
+        .Field<&ServiceBuildingMenu::_statsPanel>("_statsPanel")
+        .Field<&ServiceBuildingMenu::_upgradesToggle>("_upgradesToggle")
+        .Field<&ServiceBuildingMenu::_employeesToggle>("_employeesToggle");
+}
+
+void ServiceBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
+    BaseBuildingMenu::OnShow(args);
+    const auto* menuArgs = std::any_cast<BuildingMenuArgs>(&args);
+    auto* tab = _volunteerRoomTab.TryGet();
+    const bool volunteers = tab && tab->IsAvailable();
+    // Without volunteers to show there is one tab only: the tab row stays hidden and the upgrades open.
+    if (auto* toggle = _employeesToggle.TryGet()) toggle->Owner().SetActive(volunteers);
+    if (auto* toggle = _upgradesToggle.TryGet())
+        if (auto* row = toggle->GetTransform().Parent()) row->Owner().SetActive(volunteers);
+    const bool employees = volunteers && menuArgs && menuArgs->OpenEmployeesPanel;
+    engine::Ref<GroupedToggle> open = employees ? _employeesToggle : _upgradesToggle;
+    if (!open.TryGet()) return;
+    if (_isFirstOpen) {
+        // On the first opening the toggles are laid out only after this frame.
+        _isFirstOpen = false;
+        RoutineHelper::Stop(_tabRoutine);
+        _tabRoutine = RoutineExtensions::NextUpdate(this, engine::Delegate<void()>::Unowned([open] {
+            if (auto* toggle = open.TryGet()) toggle->SwitchState(true, true);
+        }));
+    } else {
+        open->SwitchState(true, true);
+    }
+}
+
+void ServiceBuildingMenu::SetBase(BuildingView& view) {
+    BaseBuildingMenu::SetBase(view);
+    _origin = view.Origin().Cast<ServiceBuildingViewOrigin>();
+    if (auto* tab = _volunteerRoomTab.TryGet()) tab->Set(_origin);
+    if (auto* stats = _statsPanel.TryGet()) stats->Set(view.Origin());
+}
+
+}  // namespace Tessarn
