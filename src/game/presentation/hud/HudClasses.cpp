@@ -24,6 +24,7 @@
 #include "game/world/buildings/widgets/EnergyWidget.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
+#include "game/world/locations/LocationStarsWidget.h"
 
 namespace Tessarn {
 
@@ -55,6 +56,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<UINotificationAnimationHelper>();
     classes.Add<ManagementButtonVfxActivator>();
     classes.Add<OfferButtonsGroup>();
+    classes.Add<LocationStarsWidget>();
 }
 
 }  // namespace Tessarn
