@@ -1,5 +1,5 @@
 // The buildings' looks drawn by the scene renderer at a phone's size, by day and by night.
-//   --layout top      every building of the first location at its top level with every upgrade
+//   --layout top      every building of a location (--location N, 1 by default) at its top level with every upgrade
 //                     bought, on the location's plot grid, timed beside the bare floor of the same
 //                     visible triangles (one JSON line a lighting);
 //   --layout levels   one building (--building NAME) side by side: its closed plot, its first
@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     std::string shots, layout = "top", building = "Canteen";
     bool msaa = false;
     float zoom = 27.0f;
+    int location = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
         if (option == "--building") building = argv[i + 1];
         if (option == "--msaa") msaa = std::string(argv[i + 1]) == "1";
         if (option == "--zoom") zoom = static_cast<float>(std::atof(argv[i + 1]));
+        if (option == "--location") location = std::clamp(std::atoi(argv[i + 1]), 1, 3);
     }
+    // The first location's templates lie at the top of the folder, the others in their own.
+    const std::string folder = location == 1 ? std::string() : "Location" + std::to_string(location) + "/";
     platform::simulated::Options options;
     options.AssetsRoot = SHELTER_ASSETS_DIR;
     auto sim = platform::simulated::MakeSimulatedPlatform(options);
@@ -180,17 +184,17 @@ int main(int argc, char** argv) {
             const glm::vec3 across(0.7071f, 0.0f, -0.7071f), down(-0.7071f, 0.0f, -0.7071f);
             for (int i = 0; i < 8; ++i) {
                 const glm::vec3 at = across * (i % 2 == 0 ? -4.6f : 4.6f) + down * (static_cast<float>(i / 2) * 8.6f - 12.9f);
-                Tessarn::BuildingView* view = Place(templates, scene, building, at, looks[i], origins);
+                Tessarn::BuildingView* view = Place(templates, scene, folder + building, at, looks[i], origins);
                 // Level 4 shows its first upgrade chosen in the menu: what it has glows, its next state is a ghost.
                 if (view && i == 5 && !view->Upgrades().empty())
                     if (auto* upgrade = view->Upgrades().front().TryGet()) highlight.OnSelection(upgrade, nullptr);
             }
             Aim(scene, {0, 0, 0}, 19.0f);
         } else {
-            // The first location's plot grid: three columns ten apart, four rows.
+            // A location's plot grid: three columns ten apart, four rows.
             for (int i = 0; i < 12; ++i) {
                 const glm::vec3 at(static_cast<float>(i / 4) * 10.0f - 10.0f, 0.0f, static_cast<float>(i % 4) * 10.0f - 15.0f);
-                Place(templates, scene, kNames[i], at, {}, origins);
+                Place(templates, scene, folder + kNames[i], at, {}, origins);
             }
             Aim(scene, {0, 0, 0}, zoom);
         }
@@ -216,9 +220,9 @@ int main(int argc, char** argv) {
         }
         const RenderStats& stats = renderer.Stats();
         const double f = Median(frame), fl = Median(floorMs);
-        std::printf("{\"msaa\":%s,\"layout\":\"%s\",\"lighting\":\"%s\",\"frames\":%zu,\"frameMs\":%.2f,\"floorMs\":%.2f,"
+        std::printf("{\"location\":%d,\"msaa\":%s,\"layout\":\"%s\",\"lighting\":\"%s\",\"frames\":%zu,\"frameMs\":%.2f,\"floorMs\":%.2f,"
                     "\"ratio\":%.2f,\"triangles\":%zu,\"floorTriangles\":%zu,\"drawCalls\":%zu,\"shadowDrawCalls\":%zu}\n",
-                    msaa ? "true" : "false", layout.c_str(), lighting, frame.size(), f, fl, f / std::max(fl, 1e-6), stats.Triangles,
+                    location, msaa ? "true" : "false", layout.c_str(), lighting, frame.size(), f, fl, f / std::max(fl, 1e-6), stats.Triangles,
                     floor.Triangles(), stats.DrawCalls, stats.ShadowDrawCalls);
         std::fflush(stdout);
         Shoot(renderer, shots, (layout == "top" ? std::string("buildings_top") : "building_" + building) + "_" + lighting);

@@ -323,9 +323,10 @@ void Serialize(Archive& a, tsl::ordered_map<K, V>& map) {
             K key{};
             if (!detail::TextToKey(a, text, key)) continue;
             a.BeginEntry(text);
-            V value{};
-            Serialize(a, value);
-            map.insert_or_assign(std::move(key), std::move(value));
+            // Read in place: a reference field keeps the address it is filled at once the
+            // template is built, and the map's storage does not move its entries.
+            auto entry = map.insert_or_assign(std::move(key), V{}).first;
+            Serialize(a, entry.value());
             a.EndEntry();
         }
     } else {

@@ -179,9 +179,9 @@ TEST_F(LocationList, OnlyALocationAvailableForPurchaseIsUnlocked) {
     EventBuses::Current().Service.Publish(EventRequestLocationPurchase{.LocationId = "Last"});
     EXPECT_EQ(Shown(), (std::vector<LocationState>{Locked, AvailableToVisit, Locked, AvailableToVisit}));
 
-    // The developer's unlock takes every location, whatever its state.
+    // The developer's unlock takes every location, whatever its state, but one without a scene.
     Get::Service<LocationPurchasingSystem>()->ForceUnlockAllLocations();
-    EXPECT_EQ(Shown(), std::vector<LocationState>(4, AvailableToVisit));
+    EXPECT_EQ(Shown(), (std::vector<LocationState>{AvailableToVisit, AvailableToVisit, Locked, AvailableToVisit}));
 }
 
 TEST_F(LocationList, TheStartLocationHasASavedRecordOnceTheProgressLoads) {

@@ -154,9 +154,10 @@ TEST_F(LocationTravel, ALocationIsFoundAsItWasLeftAfterTravellingBack) {
 
 TEST_F(LocationTravel, AFailedLoadKeepsThePlayerWhereTheyWereAndRecordsNoMove) {
     ASSERT_TRUE(loader);
-    Get::Service<LocationPurchasingSystem>()->ForceUnlockAllLocations();
+    // A saved state may still call it open, though it has no scene yet.
+    Get::Service<LocationsSystem>()->GetLocation("Soon")->LocationItemState.SetValue(AvailableToVisit);
     support::ErrorLog log;
-    Tap("Soon");  // open by the developer's unlock, but it has no scene yet
+    Tap("Soon");
     Frame();
     EXPECT_EQ(loader->CurrentLocationId(), "Yard");
     EXPECT_TRUE(travels.empty());

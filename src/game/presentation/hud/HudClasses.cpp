@@ -27,6 +27,7 @@
 #include "game/world/buildings/widgets/EnergyWidget.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "game/world/buildings/widgets/UpgradeProgressView.h"
+#include "game/world/locations/LocationStarsWidget.h"
 
 namespace Tessarn {
 
@@ -61,6 +62,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<UINotificationAnimationHelper>();
     classes.Add<ManagementButtonVfxActivator>();
     classes.Add<OfferButtonsGroup>();
+    classes.Add<LocationStarsWidget>();
 }
 
 }  // namespace Tessarn

@@ -39,6 +39,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingUpgradeSoundView>();
     classes.Add<BuildingUpgradeAnimationActivator>();
     classes.Add<BuildingUpgradeAnimator>();
+    classes.Add<BaseSignHitbox>();
     classes.Add<BuildingUnconstructedBuildingHitbox>();
     classes.Add<NoVolunteerSignHitbox>();
     classes.Add<BuildingSign>();

@@ -63,8 +63,13 @@ void LocationPurchasingSystem::SetNewLocationAvailableForPurchase(const std::str
 void LocationPurchasingSystem::ForceUnlockAllLocations() {
     if (!_locations) return;
     // The ids first: an unlock's listeners may rebuild the list.
+    // A location without a scene is only announced: unlocked, it would offer a travel that fails.
+    auto* cache = Get::Service<LocationsCacheSystem>();
     std::vector<std::string> ids;
-    _locations->ForeachLocation([&ids](const std::string& id, GlobalLocationItem&) { ids.push_back(id); });
+    _locations->ForeachLocation([&ids, cache](const std::string& id, GlobalLocationItem&) {
+        const auto info = cache ? cache->GetData(id) : engine::Shared<LocationInfo>();
+        if (!info || info->HasViewTemplate()) ids.push_back(id);
+    });
     for (const std::string& id : ids) PurchaseLocation(id);
 }
 

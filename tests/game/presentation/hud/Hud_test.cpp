@@ -15,6 +15,8 @@
 #include "game/presentation/hud/TutorHudContentType.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/shop/window/ShopEvents.h"
+#include "game/world/buildings/upgrades/CheapUpgradeCalculationService.h"
+#include "game/world/locations/LocationStarsWidget.h"
 #include "game/presentation/hud/HudFixture.h"
 
 namespace hud_test {
@@ -193,6 +195,41 @@ TEST_F(Hud, TheEnergyPillShowsTheFreeEnergyAlsoAfterBeingHiddenAndAsksForTheEner
     EXPECT_EQ(asked, 1);
     Tessarn::ViewEventBus::Unsubscribe(token);
     free.SetValue(0);
+}
+
+TEST_F(Hud, TheStarStripStaysUnlitShowsOnlyInARegularLocationAndAsksForTheCheapestUpgrade) {
+    auto& vars = Tessarn::Get::ViewVars();
+    auto& hud = ShowHud();
+    auto& root = Part(hud, "Panel/Stars/Root");
+    auto* widget = Part(hud, "Panel/Stars").GetComponent<Tessarn::LocationStarsWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(root.ActiveInHierarchy());
+    for (float progress : {0.5f, 1.0f}) {
+        vars.CurrentLocationProgress.SetValue(progress);
+        EXPECT_EQ(widget->LitStars(), 0);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_FALSE(Part(hud, ("Panel/Stars/Root/Slots/Slot" + std::to_string(i) + "/Lit").c_str()).ActiveSelf()) << progress;
+    }
+
+    int asked = 0;
+    auto token = Tessarn::ViewEventBus::Subscribe<Tessarn::EventRequestShowCheapUpgrade>(
+        engine::Delegate<void(const Tessarn::EventRequestShowCheapUpgrade&)>::Unowned(
+            [&](const Tessarn::EventRequestShowCheapUpgrade&) { ++asked; }));
+    Click(hud, "Panel/Stars/Root");
+    EXPECT_EQ(asked, 1);
+    Tessarn::ViewEventBus::Unsubscribe(token);
+
+    // Shown again in a location of another kind, the strip is gone; a regular one brings it back.
+    auto& stars = Part(hud, "Panel/Stars");
+    stars.SetActive(false);
+    vars.CurrentLocationType.SetValue(static_cast<Tessarn::LocationType>(1));
+    stars.SetActive(true);
+    EXPECT_FALSE(root.ActiveSelf());
+    stars.SetActive(false);
+    vars.CurrentLocationType.SetValue(Tessarn::LocationType::Regular);
+    stars.SetActive(true);
+    EXPECT_TRUE(root.ActiveSelf());
+    vars.CurrentLocationProgress.SetValue(0.0f);
 }
 
 TEST_F(Hud, TheDailyBalanceTruncatesTowardZeroAndKeepsTheColourOfItsSign) {

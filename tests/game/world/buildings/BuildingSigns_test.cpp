@@ -11,6 +11,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/SceneRenderer.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "game/assembly/GameClasses.h"
 #include "game/economy/files/LocationEconomy.h"
@@ -33,14 +35,21 @@ protected:
         assets.Write("Palette.json", R"({"white": "#FFFFFF"})");
         assets.Write("SettingsLinker.json", R"({"Templates": {"Visual": {"NoVolunteerSign": "Signs/Volunteer",
             "UnconstructedBuildingSign": "Signs/Buy"}}})");
-        assets.Write("Signs/Volunteer.json", R"({"name": "Volunteer", "components": {"BuildingSign": {"_volunteerHitbox": "Hit"}},
-            "children": [{"name": "Hit", "components": {"NoVolunteerSignHitbox": {}}}]})");
-        assets.Write("Signs/Buy.json", R"({"name": "Buy", "components": {"BuildingSign": {"_unconstructedHitbox": "Hit"}},
+        assets.Write("Signs/Volunteer.json", R"({"name": "Volunteer", "components": {"BuildingSign": {"_hitbox": "Hit"}},
+            "children": [{"name": "Hit", "components": {"NoVolunteerSignHitbox": {"VolunteerIcon": "Hit/Glyph",
+                "_colorByBuildingType": [{"buildingType": "Canteen", "color": "#FF0000"}, {"buildingType": "Canteen", "color": "#00FF00"}]}},
+              "children": [{"name": "Glyph", "components": {"MeshRenderer": {"shape": "Sphere", "color": "white"}}}]}]})");
+        assets.Write("Rooms/Canteen.json", R"({"name": "Canteen", "components": {"BuildingView": {"BuildingId": "Canteen",
+            "SignPositions": {"Default": "Signs/Centre", "NeedEmployee": "Signs/Door", "UnconstructedBuilding": null}}},
+            "children": [{"name": "Signs", "children": [{"name": "Centre", "position": {"x": 0, "y": 1, "z": 0}},
+                                                        {"name": "Door", "position": {"x": 0, "y": 0, "z": -2}}]}]})");
+        assets.Write("Signs/Buy.json", R"({"name": "Buy", "components": {"BuildingSign": {"_hitbox": "Hit"}},
             "children": [{"name": "Hit", "components": {"BuildingUnconstructedBuildingHitbox": {}}}]})");
         device.AssetsRoot = assets.Root();
         app = std::make_unique<engine::Application>(device);
         RegisterGameClasses(app->Classes());
-        engine::InstallTemplates(*app);
+        engine::SceneRenderer::RegisterClasses(*app);
+        templates = &engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Core", 0, [](engine::Scene&) {});
         scene = app->Scenes().Load("Core");
@@ -81,6 +90,7 @@ protected:
     platform::Platform device;
     std::unique_ptr<engine::Application> app;
     engine::Scene* scene = nullptr;
+    engine::TemplateLibrary* templates = nullptr;
     std::vector<BuildingView*> views;
     LocationEconomy economy;
     std::unique_ptr<ServiceBuildingSignsService> service;
@@ -180,6 +190,40 @@ TEST_F(BuildingSigns, SignsStayHiddenWhileAnyBlockerRemainsAndAnchorsFallBackInO
     EXPECT_EQ(ServiceBuildingSignsService::SignAnchor(&suppressed, Type::NeedEmployee, building), nullptr);
     EXPECT_EQ(ServiceBuildingSignsService::SignAnchor(&emptyDefault, Type::NeedEmployee, building), &building);
     EXPECT_EQ(ServiceBuildingSignsService::SignKey("L1_Canteen", Type::NeedEmployee), "L1_Canteen_NeedEmployee");
+}
+
+TEST_F(BuildingSigns, SignsSitOnTheAnchorsOfTheBuildingTemplateAndTheGlyphTakesTheColourOfTheKind) {
+    engine::GameObject* object = templates->Instantiate("Rooms/Canteen", *scene);
+    ASSERT_NE(object, nullptr);
+    object->GetTransform().SetPosition({10, 0, 0});
+    auto* canteen = object->GetComponent<BuildingView>();
+    ASSERT_EQ(canteen->SignPositions.size(), 3u);
+    ASSERT_NE(canteen->SignPositions.at(BuildingSignType::NeedEmployee).TryGet(), nullptr);
+    auto origin = engine::MakeShared<ServiceBuildingViewOrigin>();
+    origin->BuildingId = "Canteen";
+    origin->SetBuildingType(BuildingType::Canteen);
+    origin->State.SetValue(BuildingState::Open);
+    canteen->SetOrigin(origin);
+
+    service->RefreshBuildingSigns(canteen);
+    engine::GameObject* sign = service->SignFor("Canteen", BuildingSignType::NeedEmployee);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->GetTransform().Position(), glm::vec3(10, 0, -2)) << "over the door";
+    EXPECT_EQ(sign->Find("Hit/Glyph")->GetComponent<engine::MeshRenderer>()->GetColor(), engine::Color::FromHex(0xFF0000))
+        << "the first entry of the kind";
+
+    // The buy sign is switched off by its empty entry, not moved to the default anchor.
+    origin->State.SetValue(BuildingState::Closed);
+    AddRecord("Canteen", "L1_Canteen", 0);
+    service->RefreshAllUnconstructedBuildingSigns({canteen}, &economy);
+    EXPECT_FALSE(HasBuySign(canteen));
+
+    // A kind without an entry keeps the glyph's own colour.
+    BuildingView* toilet = AddView<ServiceBuildingViewOrigin>("Toilet", BuildingState::Open);
+    toilet->Origin()->SetBuildingType(BuildingType::Toilet);
+    service->RefreshBuildingSigns(toilet);
+    EXPECT_EQ(service->SignFor("Toilet", BuildingSignType::NeedEmployee)->Find("Hit/Glyph")->GetComponent<engine::MeshRenderer>()->GetColor(),
+              engine::Color::FromHex(0xFFFFFF));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,9 +114,13 @@ TEST_P(BuildingTemplates, ShowEveryLevelPlotConstructionAndUpgradeCleanly) {
     origin->IsUnderConstruction.SetValue(false);
     for (const auto& t : view->Tiers)
         for (const auto& prop : t->ConstructionProps) EXPECT_FALSE(prop->ActiveSelf());
-    // Every upgrade at its top level shows its last look.
+    // Every upgrade at its top level shows its last look, and each level its own object: a level
+    // that names the one before shows the player no step.
     for (const auto& upgrade : view->Upgrades()) {
         if (upgrade->States.empty()) continue;
+        std::set<const engine::GameObject*> looks;
+        for (const auto& state : upgrade->States) looks.insert(state.TryGet());
+        EXPECT_EQ(looks.size(), upgrade->States.size()) << upgrade->Id;
         origin->Upgrades.Set(upgrade->Id, static_cast<std::int32_t>(upgrade->States.size()));
         EXPECT_EQ(upgrade->CurrentStateIndex(), static_cast<int>(upgrade->States.size()) - 1) << upgrade->Id;
     }

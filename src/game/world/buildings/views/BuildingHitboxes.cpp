@@ -12,4 +12,13 @@ bool BuildingUnconstructedBuildingHitbox::IsEnabled() const {
     return soft >= static_cast<float>(view->Origin()->GetBuildingLevelUpCost());
 }
 
+void NoVolunteerSignHitbox::SetBuilding(BuildingView* view) {
+    BaseSignHitbox::SetBuilding(view);
+    auto* icon = VolunteerIcon.TryGet();
+    if (!icon || !view || !view->Origin()) return;
+    const BuildingType type = view->Origin()->BuildingType();
+    for (const auto& entry : _colorByBuildingType)
+        if (entry.buildingType == type) return icon->SetColor(entry.color);
+}
+
 }  // namespace Tessarn

@@ -19,6 +19,7 @@ void BuildingView::Describe(engine::ClassBuilder<BuildingView>& c) {
         .Field<&BuildingView::OpenStateObjects>("OpenStateObjects")
         .Field<&BuildingView::ClosedStateObjects>("ClosedStateObjects")
         .Field<&BuildingView::Tiers>("Tiers")
+        .Field<&BuildingView::SignPositions>("SignPositions")
         .Field<&BuildingView::_upgrades>("Upgrades")
         .Field<&BuildingView::Hitboxes>("Hitboxes")
         .Field<&BuildingView::_queueTimePercent>("_queueTimePercent")

@@ -9,6 +9,7 @@
 #include "game/world/buildings/BuildingTypes.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/views/BaseUpgradableView.h"
+#include "game/world/buildings/views/BuildingSignTypes.h"
 
 namespace Tessarn {
 
@@ -31,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ClosedStateObjects;
     /// One per level, from level 0: what building that level looks like.
     std::vector<engine::Ref<BuildingTierView>> Tiers;
+    /// Where this building's signs sit, by kind; a kind without an entry takes `Default`.
+    BuildingSignsDictionary SignPositions;
     std::vector<engine::Ref<BuildingViewHitbox>> Hitboxes;
     std::vector<engine::Ref<engine::GameObject>> VolunteersWaypoints;
 

@@ -26,9 +26,6 @@ const VisualTemplates* Visual() {
     return settings ? &settings->Templates.Visual : nullptr;
 }
 
-/// The anchors of a view's signs; none until the views carry them, so signs sit on the building.
-const BuildingSignsDictionary* SignPositionsOf(const BuildingView&) { return nullptr; }  // UNBUILT
-
 BuildingView* FindView(const std::vector<BuildingView*>& views, const std::string& buildingId) {
     for (BuildingView* view : views)
         if (view && view->BuildingId == buildingId) return view;
@@ -41,14 +38,11 @@ bool IsClosed(const BuildingViewOrigin& origin) {
 }  // namespace
 
 void BuildingSign::Describe(engine::ClassBuilder<BuildingSign>& c) {
-    c.Field<&BuildingSign::_volunteerHitbox>("_volunteerHitbox")
-        .Field<&BuildingSign::_unconstructedHitbox>("_unconstructedHitbox");
+    c.Field<&BuildingSign::_hitbox>("_hitbox");
 }
 
 void BuildingSign::SetBuilding(BuildingView* view) {
-    const engine::Ref<BuildingView> ref(view);
-    if (auto* hitbox = _volunteerHitbox.TryGet()) hitbox->View = ref;
-    if (auto* hitbox = _unconstructedHitbox.TryGet()) hitbox->View = ref;
+    if (auto* hitbox = _hitbox.TryGet()) hitbox->SetBuilding(view);
 }
 
 void ServiceBuildingSignsService::Init() {
@@ -94,7 +88,7 @@ void ServiceBuildingSignsService::ToggleSignForBuilding(const std::string& templ
         _signsLookup.erase(stored);
     }
     if (!active || templatePath.empty()) return;
-    engine::GameObject* anchor = SignAnchor(SignPositionsOf(*view), type, view->Owner());
+    engine::GameObject* anchor = SignAnchor(&view->SignPositions, type, view->Owner());
     if (!anchor) return;
     auto* sign = ObjectPoolExtensions::Spawn<BuildingSign>(templatePath, anchor->GetTransform().Position());
     if (!sign) return;

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "game/framework/pools/ScenePoolObject.h"
 #include "game/framework/services/Service.h"
+#include "game/world/buildings/views/BuildingSignTypes.h"
 
 namespace engine {
 class GameObject;
@@ -19,21 +20,13 @@ class GameObject;
 namespace Tessarn {
 
 class BuildingView;
-class BuildingUnconstructedBuildingHitbox;
+class BaseSignHitbox;
 class LocationEconomy;
-class NoVolunteerSignHitbox;
 struct EventBuildingAdded;
 struct EventBuildingLoaded;
 struct EventLocationLoaded;
 struct EventLocationUnloaded;
 struct EventRequestBuildingLevelUp;
-
-/// The kind of a sign over a building, and the key of its anchor on the building's view.
-ENGINE_ENUM(BuildingSignType, std::int32_t, Default = 0, NeedEmployee = 1, UnconstructedBuilding = 2, SelectionArrow = 4)
-
-/// Where a building's signs sit, by kind. An entry without an object means the building never
-/// shows that sign.
-using BuildingSignsDictionary = tsl::ordered_map<BuildingSignType, engine::Ref<engine::GameObject>>;
 
 /// A pooled sign over a building; it tells its tap target which building it belongs to.
 class BuildingSign : public SimpleScenePoolObject {
@@ -43,8 +36,7 @@ public:
     void SetBuilding(BuildingView* view);
 
 private:
-    engine::Ref<NoVolunteerSignHitbox> _volunteerHitbox;
-    engine::Ref<BuildingUnconstructedBuildingHitbox> _unconstructedHitbox;
+    engine::Ref<BaseSignHitbox> _hitbox;
 };
 
 /// Places the signs over buildings: the need-volunteer sign over an open service building that
