@@ -85,7 +85,8 @@ inline constexpr const char* kYardEconomy = R"({"LocationId": 1,
       {"BuildingTime": 10, "Stats": {"m_keys": [9], "m_values": [2000]}},
       {"PurchasePrice": 400, "RoomLevelRequired": 2, "BuildingTime": 60, "Stats": {"m_keys": [9], "m_values": [4000]}}]}]}],
  "Parking": [{"Id": "Y_Parking", "Type": 0, "BaseIncome": 6, "Upgrades": [
-    {"Id": "Gate", "StartLevel": 1, "Levels": [{"BuildingTime": 10, "Stats": {"m_keys": [4], "m_values": [6]}}]}]}]
+    {"Id": "Gate", "StartLevel": 1, "Levels": [{"BuildingTime": 10, "Stats": {"m_keys": [4], "m_values": [6]}},
+      {"PurchasePrice": 5, "BuildingTime": 10, "Stats": {"m_keys": [4], "m_values": [8]}}]}]}]
 })";
 
 /// The "Yard" on the simulated device with the building services, loaded for a new player.

@@ -46,6 +46,10 @@ bool BuildingSelectionService::PassesLock(const BuildingView& view, bool forceCa
     return !_permittedBuildingId.empty() && _permittedBuildingId == view.BuildingId;
 }
 
+bool BuildingSelectionService::HasBuildingMenu(BuildingViewType type) {
+    return type == BuildingViewType::Room || type == BuildingViewType::Service || type == BuildingViewType::Vault;
+}
+
 std::optional<PopupType> BuildingSelectionService::GetBuildingMenuType(BuildingViewType type) {
     switch (type) {
         case BuildingViewType::Room: return PopupType::RoomBuildingMenu;

@@ -48,6 +48,8 @@ public:
                                        std::optional<glm::vec3> tapPosition);
     /// The menu window of a view type; none (logged) for the kinds without a menu.
     static std::optional<PopupSystem::PopupType> GetBuildingMenuType(BuildingViewType type);
+    /// Whether buildings of this view type have a menu at all (parking has none); logs nothing.
+    static bool HasBuildingMenu(BuildingViewType type);
     BaseBuildingMenu* GetBuildingMenu(BuildingViewType type) const;
     void OpenOrSwitchToManagementBuildTab();
 

@@ -337,7 +337,8 @@ TEST_F(Construction, TheAdviceIsTheCheapestCoinUpgradeThenTheCheapestBuildingToB
         engine::Delegate<void(const EventRequestShowHintOnBuildingUpgrade&)>::Unowned(
             [&hints](const EventRequestShowHintOnBuildingUpgrade& e) { hints.push_back(e); }));
     Load();
-    // The desk's next level (50) beats the office's kennels (100); the bell mixes in gems and is never advised.
+    // The desk's next level (50) beats the office's kennels (100); the bell mixes in gems and the
+    // parking's gate (5) has no menu to show it in, so neither is ever advised.
     ViewEventBus::Publish(EventRequestShowCheapUpgrade{});
     ViewEventBus::Publish(EventRequestShowShelterExpandUpgrade{});
     buildings->FullyUpgradeAllBuildings();

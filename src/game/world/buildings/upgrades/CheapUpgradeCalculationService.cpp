@@ -9,6 +9,7 @@
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/world/buildings/BuildingEvents.h"
+#include "game/world/buildings/BuildingSelectionService.h"
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ManagementBuilding.h"
 #include "game/world/locations/LocationItems.h"
@@ -60,6 +61,8 @@ void CheapUpgradeCalculationService::OnShowCheapUpgradeRequested(const EventRequ
     _buildings->ForeachBuilding([&](const std::string&, Building& building) {
         if (building.State() == BuildingState::Closed) return;
         const auto origin = building.GetViewOrigin();
+        // An upgrade of a building without a menu (the parking) could not be shown to the player.
+        if (!BuildingSelectionService::HasBuildingMenu(origin->BuildingViewType())) return;
         building.ForeachUpgrade([&](const std::string& id, std::int32_t level) {
             if (origin->IsUpgradeMaxLevel(id) || HasHardCurrencyLevel(*origin, id)) return;
             const std::int32_t price = origin->GetBuildingUpgradeCostForLevel(id, level);
