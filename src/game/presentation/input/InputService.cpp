@@ -174,8 +174,8 @@ void LogMissingView(std::string_view kind, const engine::Component& hitbox) {
 bool InputService::TryBuildingHitboxes(engine::GameObject& hitObject, const glm::vec3& tapPosition) {
     if (auto* sign = hitObject.GetComponent<BuildingUnconstructedBuildingHitbox>(); sign && !sign->IsDestroyed()) {
         if (auto* view = sign->View.TryGet()) {
-            EventRequestShowHintOnBuildingUpgrade request{.BuildingId = view->BuildingId,
-                                                          .HintElementType = HintClickElementType::BuyBuilding};
+            // Only the economy id: a building id would also open the menu of a building not yet built.
+            EventRequestShowHintOnBuildingUpgrade request{.HintElementType = HintClickElementType::BuyBuilding};
             if (_buildings)
                 if (auto building = _buildings->GetBuildingById(view->BuildingId)) request.HintElementPostfix = building->EconomyId;
             PublishOnView(request);
