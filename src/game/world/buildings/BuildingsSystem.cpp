@@ -305,6 +305,8 @@ void BuildingsSystem::TryUpgradeAllGemObjects(std::int32_t amount, bool) {
 
 void BuildingsSystem::BuyAllBuildings() {
     for (const auto& [id, building] : _buildings) {
+        // One under construction is being bought already: its construction finishes it.
+        if (building->State() != BuildingState::Closed) continue;
         // A building granted at level 0 would stand open with nothing built, and be bought again.
         if (building->Level() <= 0) building->SetLevel(1);
         building->Open();

@@ -160,6 +160,9 @@ TEST_F(Construction, APurchaseBuildsTheFirstClosedBuildingOnceAndTellsOfItAtTheE
     EXPECT_EQ(canteen->State(), BuildingState::Constructing);
     EXPECT_EQ(canteen->Level(), 0);
     EXPECT_TRUE(events.empty());
+    // The developer's "buy all" leaves a building being bought to its construction.
+    buildings->BuyAllBuildings();
+    EXPECT_EQ(canteen->Level(), 0);
     Pass(30);
     EXPECT_EQ(canteen->Level(), 1);
     EXPECT_EQ(events, (std::vector<std::string>{"purchased"}));
