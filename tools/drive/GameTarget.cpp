@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +43,7 @@
 #include "game/presentation/camera/GameCamera.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
 #include "game/world/buildings/views/BuildingView.h"
+#include "game/world/buildings/views/ServiceBuildingSignsService.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -244,6 +246,32 @@ public:
                 thing.World = true;
                 shown.push_back(std::move(thing));
             }
+            AddSign(view, screen, id, shown);
+        }
+    }
+
+    /// The buy sign over a building not yet built. Signs come from a shared pool, so each is named
+    /// "Signs/<building id>_UnconstructedBuilding" rather than by its pooled object's path.
+    static void AddSign(const engine::Camera& view, glm::vec2 screen, const std::string& buildingId,
+                        std::vector<Thing>& shown) {
+        auto* signs = Tessarn::Get::Service<Tessarn::ServiceBuildingSignsService>();
+        engine::GameObject* sign = signs ? signs->SignFor(buildingId, Tessarn::BuildingSignType::UnconstructedBuilding) : nullptr;
+        if (!sign || !sign->ActiveInHierarchy()) return;
+        std::vector<Tessarn::BaseSignHitbox*> hitboxes;
+        sign->GetComponentsInChildren(hitboxes);
+        for (auto* hitbox : hitboxes) {
+            auto* sphere = hitbox->Owner().GetComponent<engine::SphereCollider>();
+            if (!sphere || !hitbox->Owner().ActiveInHierarchy()) continue;
+            const glm::vec3 at = view.WorldToScreen(sphere->GetTransform().TransformPoint(sphere->Center), screen);
+            if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) continue;
+            constexpr int kHalf = 12;
+            Thing thing;
+            thing.Path = "Signs/" + Tessarn::ServiceBuildingSignsService::SignKey(
+                                         buildingId, Tessarn::BuildingSignType::UnconstructedBuilding);
+            thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+            thing.Tappable = true;
+            thing.World = true;
+            shown.push_back(std::move(thing));
         }
     }
 
