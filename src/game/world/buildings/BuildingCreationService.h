@@ -3,10 +3,16 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventBuildingPurchased;
+
+/// The moment a building is bought: the camera flies to where its buy sign stood and the
+/// creation effect plays over each of its hitboxes, sized to the hitbox.
 class BuildingCreationService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnBuildingPurchased(const EventBuildingPurchased& e);
 };
 
 }  // namespace Tessarn
