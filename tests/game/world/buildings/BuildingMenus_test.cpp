@@ -20,6 +20,7 @@
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/presentation/camera/CameraEvents.h"
+#include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/views/ViewCommonVars.h"
@@ -37,6 +38,7 @@
 #include "game/world/buildings/menus/BuildingMenuArgs.h"
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/BuildingUpgradesPanel.h"
+#include "game/world/buildings/menus/CheatBuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/RoomBuildingMenu.h"
 #include "game/world/buildings/menus/ServiceBuildingMenu.h"
 #include "game/world/buildings/menus/VaultBuildingMenu.h"
@@ -316,6 +318,45 @@ TEST_F(Menus, ASelectedWidgetTakesItsBackAtOnceAndItsIconColourOverAFifthOfASeco
     EXPECT_GT(icon.Tint.A, 0.46f);
     Frames(15);
     EXPECT_FLOAT_EQ(icon.Tint.A, 1.0f);
+}
+
+TEST_F(Menus, TheShortcutsJoinABuildingMenuOnlyInADeveloperRunAndUpgradeThatBuilding) {
+    // The player's menus carry none.
+    Tap("Reception");
+    ASSERT_NE(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu), nullptr);
+    EXPECT_EQ(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu)->CheatWidget(), nullptr);
+    Close(PopupType::ServiceBuildingMenu);
+
+    for (const char* file : {"UI/Debug/BuildingCheats.json", "UI/Debug/DebugButton.json", "UI/Kit/SecondaryButton.json",
+                             "UI/Kit/Button.json"})
+        assets.Write(file, ReadShipped(file));
+    RegisterDebugClasses(app->Classes());
+    app->Scenes().Active()->CreateObject("DeveloperTools").AddComponent<BuildingMenuCheats>();
+    Tap("Reception");
+    auto* menu = Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu);
+    auto* cheats = menu->CheatWidget();
+    ASSERT_NE(cheats, nullptr);
+    EXPECT_TRUE(cheats->Owner().ActiveInHierarchy());
+    EXPECT_EQ(cheats->BuildingId(), "Reception");
+    cheats->UpgradeAll();
+    Frames(1);
+    auto reception = buildings->GetBuildingById("Reception");
+    EXPECT_EQ(reception->GetUpgradeLevel("Desk"), 2);
+    EXPECT_EQ(reception->GetUpgradeLevel("Bell"), 1);
+    EXPECT_EQ(PanelOf(PopupType::ServiceBuildingMenu).Widgets().at(2)->IsPurchased(), true);
+
+    // Hidden as a menu opens, and shown again with that menu's building.
+    Close(PopupType::ServiceBuildingMenu);
+    Tap("Energy");
+    auto* room = Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu);
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->CheatWidget(), nullptr);
+    EXPECT_TRUE(room->CheatWidget()->Owner().ActiveInHierarchy());
+    EXPECT_EQ(room->CheatWidget()->BuildingId(), "Energy");
+    Close(PopupType::RoomBuildingMenu);
+    Tap("Reception");
+    EXPECT_EQ(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu)->CheatWidget(), cheats);
+    EXPECT_TRUE(cheats->Owner().ActiveInHierarchy());
 }
 
 TEST_F(Menus, AMenuShownAgainWhileOpenBindsOnceAndStartsWithNothingSelected) {
