@@ -359,6 +359,19 @@ TEST_F(Menus, TheShortcutsJoinABuildingMenuOnlyInADeveloperRunAndUpgradeThatBuil
     EXPECT_TRUE(cheats->Owner().ActiveInHierarchy());
 }
 
+TEST_F(Menus, AFullyUpgradedBuildingShowsTheCompleteMarkInPlaceOfThePurchaseArea) {
+    Tap("Energy");
+    auto* menu = Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu);
+    ASSERT_NE(menu, nullptr);
+    buildings->FullyUpgradeBuildingById("Energy");
+    menu->RefreshBuildingUpgradesPanel();
+    Frames(1);
+    auto& panel = PanelOf(PopupType::RoomBuildingMenu);
+    // Seen by the player, not merely switched on under a hidden purchase area.
+    EXPECT_TRUE(panel.Owner().Find("Info/Full")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Owner().Find("Info/Buy")->ActiveInHierarchy());
+}
+
 TEST_F(Menus, AMenuShownAgainWhileOpenBindsOnceAndStartsWithNothingSelected) {
     auto origin = buildings->GetBuildingById("Reception")->GetViewOrigin();
     const auto statListeners = origin->Stats.KeyModified.Count();
