@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,9 @@
 #include "game/presentation/debug/DebugVideoBar.h"
 #include "game/presentation/debug/DebugWorldWidget.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/world/buildings/menus/BaseBuildingMenu.h"
 #include "game/world/buildings/menus/CheatBuildingUpgradeWidget.h"
+#include "game/world/buildings/views/BuildingView.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 
 namespace Tessarn {
@@ -64,6 +67,30 @@ void FontMigrateTool::Describe(engine::ClassBuilder<FontMigrateTool>& c) {
         .Field<&FontMigrateTool::_templates>("_templates");
 }
 
+void BuildingMenuCheats::Update(float) {
+    auto* manager = PopupSystem::PopupManager::Instance();
+    if (!manager || _templateMissing) return;
+    // The vault menu has no upgrades panel to redraw after a shortcut, so it gets none.
+    for (auto type : {PopupSystem::PopupType::RoomBuildingMenu, PopupSystem::PopupType::ServiceBuildingMenu}) {
+        auto* menu = dynamic_cast<BaseBuildingMenu*>(manager->FindMade(type));
+        if (!menu || !menu->IsShowed() || !menu->View()) continue;
+        auto* widget = menu->CheatWidget();
+        if (!widget) {
+            auto* root = menu->Owner().Find("Panel/Sheet");
+            auto* made = engine::Application::Current().Get<engine::TemplateLibrary>().Instantiate(
+                kTemplate, menu->GetScene(), root ? root : &menu->Owner());
+            widget = made ? made->GetComponent<CheatBuildingUpgradeWidget>() : nullptr;
+            if (!widget) {
+                engine::Log::Error("[Developer] {}: no CheatBuildingUpgradeWidget at its root", kTemplate);
+                _templateMissing = true;
+                return;
+            }
+            menu->AttachCheatWidget(*widget);
+        }
+        if (!widget->Owner().ActiveSelf()) widget->Owner().SetActive(true);
+    }
+}
+
 void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::DebugMenu>();
     classes.Add<DebugMenuButton>();
@@ -76,6 +103,7 @@ void RegisterDebugClasses(engine::ClassRegistry& classes) {
     classes.Add<FontMigrateTool>();
     classes.Add<DebugLogViewer>();
     classes.Add<CheatBuildingUpgradeWidget>();
+    classes.Add<BuildingMenuCheats>();
 }
 
 void InstallDebugTools(engine::Application& app) {

@@ -62,6 +62,22 @@ public:
     std::vector<std::string> _templates;
 };
 
+/// Puts the developer shortcuts of a building ("Max", "All") into each building menu once it is
+/// made, and shows them again whenever the menu opens, since the menu hides them.
+class BuildingMenuCheats : public engine::Component {
+    ENGINE_CLASS(BuildingMenuCheats, engine::Component)
+public:
+    BuildingMenuCheats() { WantsUpdates(engine::kUpdate); }
+    static void Describe(engine::ClassBuilder<BuildingMenuCheats>&) {}
+    static constexpr const char* kTemplate = "UI/Debug/BuildingCheats";
+
+protected:
+    void Update(float) override;
+
+private:
+    bool _templateMissing = false;
+};
+
 /// The developer menu's classes, for templates.
 void RegisterDebugClasses(engine::ClassRegistry& classes);
 

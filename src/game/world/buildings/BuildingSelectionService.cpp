@@ -15,6 +15,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ManagementBuilding.h"
 #include "game/world/buildings/construction/BuildingConstructionArgs.h"
+#include "game/world/buildings/management/ManagementWindow.h"
 #include "game/world/buildings/menus/BaseBuildingMenu.h"
 #include "game/world/buildings/menus/BuildingMenuArgs.h"
 #include "game/world/buildings/views/BuildingView.h"
@@ -113,9 +114,15 @@ PopupSystem::IPopup* BuildingSelectionService::ShowConstructionMenu(const engine
 void BuildingSelectionService::OpenOrSwitchToManagementBuildTab() {
     auto* manager = PopupManager::Instance();
     if (!manager) return;
-    // The management window takes its tab by name, whether it opens now or is open already.
     try {
-        manager->ShowPopup(PopupType::ManagementWindow, PopupSystem::PopupArgs(std::string("Build")));
+        // An open window is only switched: showing it again would not run its late step, which
+        // is where a freshly opened window turns its tab on.
+        if (manager->IsPopupShowed(PopupType::ManagementWindow)) {
+            if (auto* window = manager->GetPopupByType<ManagementWindow>(PopupType::ManagementWindow))
+                window->SwitchToToggle(ManagemenWindowTab::Build);
+            return;
+        }
+        manager->ShowPopup(PopupType::ManagementWindow, PopupSystem::PopupArgs(ManagemenWindowTab::Build));
     } catch (const std::out_of_range&) {
         engine::Log::Error("[BuildingSelection] No template for the window ManagementWindow");
     }

@@ -10,6 +10,8 @@
 #include "engine/resources/PaletteLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenClasses.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
 #include "game/analytics/outlets/FirebaseService.h"
@@ -17,20 +19,26 @@
 #include "game/economy/wallet/HardCurrencySkipService.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/presentation/camera/CameraEvents.h"
+#include "game/presentation/debug/DebugTools.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/widgets/GroupedToggle.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/progression/tutorial/TutorialClasses.h"
+#include "game/shop/managers/ShopManagerView.h"
 #include "game/world/buildings/BuildingLevelUpService.h"
 #include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/BuildingSelectionService.h"
 #include "game/world/buildings/construction/BuildingConstructionService.h"
+#include "game/world/buildings/management/ManagementWindow.h"
 #include "game/world/buildings/menus/BuildingMenuArgs.h"
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/BuildingUpgradesPanel.h"
+#include "game/world/buildings/menus/CheatBuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/RoomBuildingMenu.h"
 #include "game/world/buildings/menus/ServiceBuildingMenu.h"
 #include "game/world/buildings/menus/VaultBuildingMenu.h"
@@ -90,6 +98,13 @@ protected:
                                  "UI/Kit/CloseButton.json", "UI/Kit/ProgressBar.json", "UI/Kit/TabBar.json", "UI/Kit/Tab.json",
                                  "Palette.json"})
             assets.Write(file, ReadShipped(file));
+        // The management window with nothing but its two tabs.
+        assets.Write("Popups/ManagementWindow.json", R"({"name": "ManagementWindow", "components": {"RectTransform": {},
+            "ManagementWindow": {"_panel": "Panel", "_buildToggle": "Panel/Tabs/Build", "_statsToggle": "Panel/Tabs/Stats"}},
+          "children": [{"name": "Panel", "components": {"RectTransform": {}}, "children": [
+            {"name": "Tabs", "components": {"RectTransform": {}, "GroupedToggleGroup": {"SwitchToFirstOnDisable": false}},
+             "children": [{"name": "Build", "components": {"RectTransform": {}, "GroupedToggle": {"ToggleGroup": "Panel/Tabs"}}},
+                          {"name": "Stats", "components": {"RectTransform": {}, "GroupedToggle": {"ToggleGroup": "Panel/Tabs"}}}]}]}]})");
         // A finish for gems costs 1 + minutes^0.8 x 1.5 gems, as shipped.
         assets.Write("GroupA/GlobalEconomy.json", R"({"GameConstants": [{"id": "Time_Skip_Base", "value": "1"},
             {"id": "Time_Skip_Power", "value": "0.8"}, {"id": "Time_Skip_Multiplier", "value": "1.5"}]})");
@@ -253,6 +268,110 @@ TEST_F(Menus, AHintOpensTheNamedBuildingsMenuOnItsUpgradeOrOnTheLevelUpWithoutOn
     EXPECT_EQ(panel.SelectedUpgradeId(), "Reception");
 }
 
+TEST_F(Menus, ABuildingHintOpensTheManagementWindowOnBuildOrSwitchesAnOpenOneToIt) {
+    const auto hintBuy = [this] {
+        ViewEventBus::Publish(EventRequestShowHintOnBuildingUpgrade{.HintElementType = HintClickElementType::BuyBuilding,
+                                                                    .HintElementPostfix = "Canteen"});
+        Frames(2);
+    };
+    const auto tabs = [this] {
+        auto* window = Window<ManagementWindow>(PopupType::ManagementWindow);
+        EXPECT_NE(window, nullptr);
+        auto* root = window->Owner().Find("Panel/Tabs");
+        return std::pair{root->Find("Build")->GetComponent<GroupedToggle>()->IsActive(),
+                         root->Find("Stats")->GetComponent<GroupedToggle>()->IsActive()};
+    };
+    hintBuy();
+    EXPECT_EQ(tabs(), std::pair(true, false));
+    // The player moved to Stats; a second hint finds the window open and turns Build back on.
+    PopupManager::Instance()->GetPopupByType<ManagementWindow>(PopupType::ManagementWindow)->SwitchToToggle(ManagemenWindowTab::Stats);
+    EXPECT_EQ(tabs(), std::pair(false, true));
+    // Switched in place, not opened a second time (which would move the camera to it again).
+    Published<EventChangeCameraState> cameraMoves;
+    hintBuy();
+    EXPECT_EQ(tabs(), std::pair(true, false));
+    EXPECT_TRUE(cameraMoves.seen.empty());
+}
+
+TEST_F(Menus, ASelectedWidgetTakesItsBackAtOnceAndItsIconColourOverAFifthOfASecond) {
+    Tap("Reception");
+    auto& panel = PanelOf(PopupType::ServiceBuildingMenu);
+    auto* bell = panel.Widgets().at(2);
+    ASSERT_EQ(bell->UpgradeId, "Bell");
+    auto& icon = *bell->Owner().Find("Icon")->GetComponent<engine::Icon>();
+    auto& back = *bell->Owner().GetComponent<engine::Image>();
+    // Not bought: the icon is faded.
+    EXPECT_NEAR(icon.Tint.A, 0.45f, 0.01f);
+    panel.SelectUpgradeAt(2);
+    Frames(3);
+    EXPECT_TRUE(bell->IsSelected());
+    EXPECT_EQ(back.Tint, engine::Color::FromHex(0xFFE59A));
+    EXPECT_GT(icon.Tint.A, 0.46f);
+    EXPECT_LT(icon.Tint.A, 0.99f);
+    Frames(12);
+    EXPECT_FLOAT_EQ(icon.Tint.A, 1.0f);
+    // A quick change of mind stops the running fade and heads back from where it had got to.
+    panel.SelectUpgradeAt(0);
+    Frames(3);
+    panel.SelectUpgradeAt(2);
+    Frames(1);
+    EXPECT_GT(icon.Tint.A, 0.46f);
+    Frames(15);
+    EXPECT_FLOAT_EQ(icon.Tint.A, 1.0f);
+}
+
+TEST_F(Menus, TheShortcutsJoinABuildingMenuOnlyInADeveloperRunAndUpgradeThatBuilding) {
+    // The player's menus carry none.
+    Tap("Reception");
+    ASSERT_NE(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu), nullptr);
+    EXPECT_EQ(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu)->CheatWidget(), nullptr);
+    Close(PopupType::ServiceBuildingMenu);
+
+    for (const char* file : {"UI/Debug/BuildingCheats.json", "UI/Debug/DebugButton.json", "UI/Kit/SecondaryButton.json",
+                             "UI/Kit/Button.json"})
+        assets.Write(file, ReadShipped(file));
+    RegisterDebugClasses(app->Classes());
+    app->Scenes().Active()->CreateObject("DeveloperTools").AddComponent<BuildingMenuCheats>();
+    Tap("Reception");
+    auto* menu = Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu);
+    auto* cheats = menu->CheatWidget();
+    ASSERT_NE(cheats, nullptr);
+    EXPECT_TRUE(cheats->Owner().ActiveInHierarchy());
+    EXPECT_EQ(cheats->BuildingId(), "Reception");
+    cheats->UpgradeAll();
+    Frames(1);
+    auto reception = buildings->GetBuildingById("Reception");
+    EXPECT_EQ(reception->GetUpgradeLevel("Desk"), 2);
+    EXPECT_EQ(reception->GetUpgradeLevel("Bell"), 1);
+    EXPECT_EQ(PanelOf(PopupType::ServiceBuildingMenu).Widgets().at(2)->IsPurchased(), true);
+
+    // Hidden as a menu opens, and shown again with that menu's building.
+    Close(PopupType::ServiceBuildingMenu);
+    Tap("Energy");
+    auto* room = Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu);
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->CheatWidget(), nullptr);
+    EXPECT_TRUE(room->CheatWidget()->Owner().ActiveInHierarchy());
+    EXPECT_EQ(room->CheatWidget()->BuildingId(), "Energy");
+    Close(PopupType::RoomBuildingMenu);
+    Tap("Reception");
+    EXPECT_EQ(Window<ServiceBuildingMenu>(PopupType::ServiceBuildingMenu)->CheatWidget(), cheats);
+    EXPECT_TRUE(cheats->Owner().ActiveInHierarchy());
+}
+
+TEST_F(Menus, AFullyUpgradedBuildingShowsTheCompleteMarkInPlaceOfThePurchaseArea) {
+    Tap("Energy");
+    auto* menu = Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu);
+    ASSERT_NE(menu, nullptr);
+    buildings->FullyUpgradeBuildingById("Energy");
+    menu->RefreshBuildingUpgradesPanel();
+    Frames(1);
+    auto& panel = PanelOf(PopupType::RoomBuildingMenu);
+    // Seen by the player, not merely switched on under a hidden purchase area.
+    EXPECT_TRUE(panel.Owner().Find("Info/Full")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Owner().Find("Info/Buy")->ActiveInHierarchy());
+}
+
 TEST_F(Menus, AMenuShownAgainWhileOpenBindsOnceAndStartsWithNothingSelected) {
     auto origin = buildings->GetBuildingById("Reception")->GetViewOrigin();
     const auto statListeners = origin->Stats.KeyModified.Count();
@@ -376,6 +495,21 @@ TEST_F(Menus, TheVaultsSafeLockedByTheOfficeLevelHintsAtTheRequirement) {
     vault->UpdateUi();
     vault->Btn_PurchaseUpgrade();
     EXPECT_EQ(requests.seen.size(), 1u);
+}
+
+TEST_F(Menus, TheVaultsOfferCardStaysHiddenWhileTheShopDoesNotSellItsOffer) {
+    Tap("Vault");
+    auto* vault = Window<VaultBuildingMenu>(PopupType::VaultBuildingMenu);
+    ASSERT_NE(vault, nullptr);
+    auto* card = vault->Owner().Find("Panel/Sheet/Body/ManagerOffer");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->GetComponent<ShopManagerView>(), nullptr);
+    // Nothing is on sale in this build, so the card shows neither with nothing owned nor after a change.
+    EXPECT_FALSE(card->ActiveSelf());
+    ViewCommonVars::Current().ActiveManagerOffers.SetValue(
+        engine::MakeShared<std::vector<ManagerOfferType>>(std::vector{ManagerOfferType::AdsOff}));
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_FALSE(VaultBuildingMenu::ShowsManagerOffer(nullptr, nullptr));
 }
 
 TEST(MenuRules, VaultFillWarnsFromSevenTenthsAndNeverDrawsANaN) {

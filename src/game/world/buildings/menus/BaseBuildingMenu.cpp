@@ -88,6 +88,11 @@ void BaseBuildingMenu::SetBase(BuildingView& view) {
     if (auto* cheat = _cheatBuildingUpgradeWidget.TryGet()) cheat->SetBuildingId(view.BuildingId);
 }
 
+void BaseBuildingMenu::AttachCheatWidget(CheatBuildingUpgradeWidget& widget) {
+    _cheatBuildingUpgradeWidget = engine::Ref<CheatBuildingUpgradeWidget>(&widget);
+    if (auto* view = View()) widget.SetBuildingId(view->BuildingId);
+}
+
 void BaseBuildingMenu::Unsubscribe() {
     if (_statsOrigin) _statsOrigin->Stats.KeyModified.Remove<&BaseBuildingMenu::RefreshStat>(this);
     _statsOrigin = nullptr;

@@ -54,6 +54,9 @@ public:
     BuildingView* View() const { return _buildingView.TryGet(); }
     BuildingUpgradesPanel* UpgradesPanel() const { return _upgradesPanel.TryGet(); }
     engine::Label* IncomeText() const { return _incomeText.TryGet(); }
+    CheatBuildingUpgradeWidget* CheatWidget() const { return _cheatBuildingUpgradeWidget.TryGet(); }
+    /// Developer runs add their shortcuts to a made menu; it takes the building shown now.
+    void AttachCheatWidget(CheatBuildingUpgradeWidget& widget);
 
     /// The widget to select for a tap: 0 (the level-up) without a position or a candidate, else
     /// the position among the upgrades plus one of the nearest soft-priced upgrade below its top.

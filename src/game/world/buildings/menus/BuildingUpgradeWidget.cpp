@@ -1,10 +1,10 @@
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/framework/routines/RoutineHelper.h"
 #include "game/progression/tutorial/TutorialElement.h"
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/world/buildings/BuildingRequestEvents.h"
@@ -36,7 +36,7 @@ void BuildingUpgradeWidget::Describe(engine::ClassBuilder<BuildingUpgradeWidget>
         .Operation<&BuildingUpgradeWidget::Activate>("Activate");
 }
 
-BuildingUpgradeWidget::~BuildingUpgradeWidget() { RoutineHelper::Stop(_switchStateSeq); }
+BuildingUpgradeWidget::~BuildingUpgradeWidget() { StopSwitchState(); }
 
 // A press on the widget itself selects it.
 void BuildingUpgradeWidget::OnEnable() {
@@ -118,13 +118,30 @@ void BuildingUpgradeWidget::SetToggleState(bool selected) {
     RefreshState(false);
 }
 
+void BuildingUpgradeWidget::StopSwitchState() {
+    if (_switchStateSeq.IsActive()) _switchStateSeq.Kill();
+    _switchStateSeq = {};
+}
+
 void BuildingUpgradeWidget::RefreshState(bool instantly) {
-    (void)instantly;
-    RoutineHelper::Stop(_switchStateSeq);
+    StopSwitchState();
     const engine::Color icon = _isSelected ? _iconColorSelected : _isPurchased ? _iconColorActive : _iconColorDisabled;
     const engine::Color back = _isSelected ? _backIconSelected : _isPurchased ? _backIconActive : _backIconDisabled;
     if (auto* image = _backImage.TryGet()) image->Tint = back;
-    if (auto* image = _iconImage.TryGet()) image->Tint = icon;
+    auto* image = _iconImage.TryGet();
+    if (!image) return;
+    if (instantly) {
+        image->Tint = icon;
+        return;
+    }
+    const engine::Ref<engine::Icon> ref(image);
+    _switchStateSeq = engine::Tweens::To<engine::Color>(
+                          [ref] { return ref ? ref->Tint : engine::Color{}; },
+                          [ref](const engine::Color& c) {
+                              if (ref) ref->Tint = c;
+                          },
+                          icon, kSwitchStateSeconds)
+                          .SetTarget(*this);
 }
 
 void BuildingUpgradeWidget::RegisterForTutorial(const std::string& id) {

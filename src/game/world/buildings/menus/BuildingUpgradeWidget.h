@@ -5,7 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/presentation/icons/IconTypes.h"
 #include "game/presentation/views/AbstractBaseView.h"
 
@@ -48,6 +48,8 @@ public:
     bool ShowsLevelUpArrow() const;
     bool ShowsFirstPurchase() const;
     UpgradeWidgetTimer* Timer() const { return _upgradeTimer.TryGet(); }
+    /// Seconds the icon takes to reach the colour of a new state.
+    static constexpr float kSwitchStateSeconds = 0.22f;
 
 protected:
     void OnEnable() override;
@@ -56,6 +58,7 @@ protected:
 
 private:
     void RefreshState(bool instantly);
+    void StopSwitchState();
     void Listen();
     void RefreshTimer();
     void OnActivatePanel(const EventActivateBuildingUpgradePanel& e);
@@ -78,7 +81,7 @@ private:
     bool _isPurchased = false;
     bool _isSelected = false;
     bool _isDonateItem = false;
-    engine::RoutineHandle _switchStateSeq;
+    engine::Tween _switchStateSeq;
 };
 
 }  // namespace Tessarn

@@ -6,6 +6,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -601,7 +603,18 @@ void BuildingUpgradesPanel::ScrollToWidget(BuildingUpgradeWidget& widget) {
     auto* mask = _scrollMaskRect.TryGet();
     auto* rect = widget.RectTransform();
     if (!scroll || !mask || !rect) return;
-    scroll->SetNormalizedPosition(ScrollRectUtils::GetRectNormalizedPosition(*rect, *scroll, *mask, ScrollRectCentering::Top));
+    const glm::vec2 target = ScrollRectUtils::GetRectNormalizedPosition(*rect, *scroll, *mask, ScrollRectCentering::Top);
+    // A quick selection after another starts from wherever the running scroll has got to.
+    if (_scrollTweener.IsActive()) _scrollTweener.Kill();
+    const engine::Ref<engine::ScrollView> ref(scroll);
+    _scrollTweener = engine::Tweens::To<glm::vec2>(
+                         [ref] { return ref ? ref->NormalizedPosition() : glm::vec2(0); },
+                         [ref](const glm::vec2& position) {
+                             if (ref) ref->SetNormalizedPosition(position);
+                         },
+                         target, kScrollSeconds)
+                         .SetEase(engine::Ease::OutCubic)
+                         .SetTarget(*this);
 }
 
 void BuildingUpgradesPanel::UpdateAll() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/economy/CurrencyType.h"
 #include "game/framework/events/SubscriptionToken.h"
 #include "game/presentation/views/AbstractBaseView.h"
@@ -72,6 +73,8 @@ public:
     BuildingMenuState State() const { return _buildingMenuState; }
     BuildingUpgradeWidget* ActiveWidget() const { return _activeWidget.TryGet(); }
     std::vector<BuildingUpgradeWidget*> Widgets() const;
+    /// Seconds the list takes to bring a newly selected widget into view.
+    static constexpr float kScrollSeconds = 0.25f;
     UpgradeButton* PurchaseButton() const { return _upgradeButton.TryGet(); }
 
     /// The state rule of a selection.
@@ -142,7 +145,7 @@ private:
     engine::Shared<BuildingViewOrigin> _origin;
     engine::Ref<BuildingUpgradeWidget> _activeWidget;
     engine::RoutineHandle _selectRoutine;
-    engine::RoutineHandle _scrollTweener;
+    engine::Tween _scrollTweener;
     std::string _lastBuildingId;
     bool _isInited = false;
     BuildingMenuState _buildingMenuState = BuildingMenuState::BuildingSimple;

@@ -197,12 +197,16 @@ void VaultBuildingMenu::OnCurrenciesModified(const CurrencyType& type, const flo
     UpdatePurchaseButton();
 }
 
+bool VaultBuildingMenu::ShowsManagerOffer(const ShopManagerView* offer,
+                                          const engine::Shared<std::vector<ManagerOfferType>>& owned) {
+    // A card for an offer the shop does not sell would lead to a purchase that cannot happen.
+    const auto* offers = Get::Service<PaidOfferService>();
+    if (!offer || !offers || !offers->IsManagerOnSale(offer->Type)) return false;
+    return !owned || std::find(owned->begin(), owned->end(), offer->Type) == owned->end();
+}
+
 void VaultBuildingMenu::OnActiveManagersChanged(const engine::Shared<std::vector<ManagerOfferType>>& list) {
-    if (auto* holder = _managerOfferHolder.TryGet()) {
-        const auto* offer = _managerOfferView.TryGet();
-        const bool owned = offer && list && std::find(list->begin(), list->end(), offer->Type) != list->end();
-        holder->SetActive(!owned);
-    }
+    if (auto* holder = _managerOfferHolder.TryGet()) holder->SetActive(ShowsManagerOffer(_managerOfferView.TryGet(), list));
     UpdateUpgradeInfo();
     UpdateProgressBar();
 }

@@ -47,6 +47,8 @@ public:
     void Btn_PurchaseUpgrade();
     void UpdateUi();
     const std::string& SelectedUpgradeId() const { return _selectedUpgradeId; }
+    /// The offer card is shown while the shop sells its offer and the player does not own it.
+    static bool ShowsManagerOffer(const ShopManagerView* offer, const engine::Shared<std::vector<ManagerOfferType>>& owned);
     /// The energy a safe step adds: the next level's consumption minus the current one's.
     float EnergyRequirement() const;
 
