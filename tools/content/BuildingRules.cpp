@@ -76,6 +76,13 @@ void CheckRecords(const std::string& file, const LocationEconomy& economy) {
             const std::string at = key + "/Upgrades/" + upgrade.Id;
             if (upgrade.Levels.empty()) engine::Log::Error("{}: {}: the upgrade has no level", file, at);
             CheckLevels(file, at, upgrade.Levels);
+            // Progress, advice and the purchase button treat an upgrade as coin- or gem-priced as a whole.
+            for (std::size_t i = 1; i < upgrade.Levels.size(); ++i)
+                if (upgrade.Levels[i].CurrencyType != upgrade.Levels[0].CurrencyType) {
+                    engine::Log::Error("{}: {}/Levels/{}/CurrencyType differs from the first level's; an upgrade keeps to one currency",
+                                       file, at, i);
+                    break;
+                }
         }
     }
     for (const auto& entry : economy.BuildingEconomies)
