@@ -13,7 +13,9 @@ void WaypointSystem::OnLocationLoaded(const EventLocationLoaded& loaded) {
     LocationView* view = loaded.View.TryGet();
     WaypointsContainer* container = view ? view->Waypoints.TryGet() : nullptr;
     if (!container) {
-        engine::Log::Error("[Waypoints] Location {} has no walking graph; walks end where they begin", loaded.Id);
+        // A location without a graph answers every request with an empty path (and its error).
+        _container = {};
+        _pathFinder.reset();
         return;
     }
     Bind(*container);
