@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "game/characters/waypoints/WaypointSystem.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
@@ -28,6 +29,7 @@ inline const Tessarn::ServiceRegistration kLocationLoadServices[] = {
     {"ProgressValidationService", {.Priority = 10000}, &Tessarn::MakeProgressValidationService},
     {"GameTimeService", {.Priority = 1100}, &MakeService<Tessarn::GameTimeService>},
     {"LocationsCacheSystem", {.Priority = 1000}, &MakeService<Tessarn::LocationsCacheSystem>},
+    {"WaypointSystem", {.Priority = 500}, &MakeService<Tessarn::WaypointSystem>},
     {"BuildingsSystem", {.Priority = 100}, &MakeService<Tessarn::BuildingsSystem>},
     {"LocationLoadService", {}, &MakeService<Tessarn::LocationLoadService>},
 };

@@ -1,6 +1,7 @@
 #include "tools/content/ContentCheck.h"
 
 #include "tools/content/BuildingRules.h"
+#include "tools/content/WalkingGraphRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -379,6 +380,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);
     CheckRewardIds(files.Globals(), files.Locations());
+    CheckWalkingGraphs(assetsRoot);
     return counter.Faults;
 }
 

@@ -93,6 +93,9 @@ public:
         (void)economyId;
         return false;
     }
+    /// Draws the loaded location's walking graph over it (a dot a node, a bar a link) for the
+    /// next shots; false when no graph is loaded.
+    virtual bool ShowWalkingGraph() { return false; }
 };
 
 /// The real game on the simulated platform.

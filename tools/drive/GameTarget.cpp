@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <ctime>
 #include <filesystem>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "DriveTarget.h"
 #include "app/GameStart.h"
@@ -34,6 +37,9 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/framework/services/Get.h"
+#include "game/characters/waypoints/WaypointSystem.h"
+#include "game/characters/waypoints/WaypointsContainer.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/world/buildings/BuildingEvents.h"
@@ -410,6 +416,49 @@ public:
             return text;
         };
         return {join(items), join(tokens)};
+    }
+
+    bool ShowWalkingGraph() override {
+        auto* waypoints = Tessarn::Get::Service<Tessarn::WaypointSystem>();
+        Tessarn::WaypointsContainer* graph = waypoints ? waypoints->Container() : nullptr;
+        if (!graph) return false;
+        engine::Scene& scene = graph->Owner().GetScene();
+        engine::GameObject& overlay = scene.CreateObject("WalkingGraphOverlay");
+        auto mark = [&](const std::string& name, glm::vec3 at, glm::vec3 scale, glm::quat turn,
+                        engine::MeshShape shape, std::uint32_t rgb) {
+            engine::GameObject& object = scene.CreateObject(name, &overlay);
+            object.GetTransform().SetPosition(at);
+            object.GetTransform().SetRotation(turn);
+            object.GetTransform().SetLocalScale(scale);
+            auto& mesh = object.AddComponent<engine::MeshRenderer>();
+            mesh.SetShape(shape);
+            mesh.SetSurface(engine::SurfaceKind::Unlit);
+            mesh.SetColor(engine::Color::FromHex(rgb));
+            mesh.SetCastsShadows(false);
+        };
+        const glm::vec3 lift(0.0f, 0.15f, 0.0f);
+        std::set<std::pair<const void*, const void*>> drawn;
+        for (const auto& ref : graph->Waypoints()) {
+            const Tessarn::MapWaypoint* node = ref.TryGet();
+            if (!node) continue;
+            const bool special = node->WaypointType != Tessarn::MapWaypointType::Undefined;
+            mark("Node", node->Position() + lift, glm::vec3(special ? 0.45f : 0.3f), glm::quat(1, 0, 0, 0),
+                 engine::MeshShape::Sphere, node->WaypointType == Tessarn::MapWaypointType::Queue ? 0x2F6BFF
+                                            : special                                              ? 0xFF3B30
+                                                                                                   : 0x1A1A1A);
+            for (const auto& next : node->Neighbors) {
+                const Tessarn::MapWaypoint* other = next.TryGet();
+                if (!other || !drawn.insert({std::min<const void*>(node, other), std::max<const void*>(node, other)}).second)
+                    continue;
+                const glm::vec3 from = node->Position(), to = other->Position();
+                const float length = glm::distance(from, to);
+                if (length < 1e-3f) continue;
+                const float yaw = std::atan2(to.x - from.x, to.z - from.z);
+                mark("Link", (from + to) * 0.5f + lift, glm::vec3(0.08f, 0.04f, length),
+                     glm::angleAxis(yaw, glm::vec3(0, 1, 0)), engine::MeshShape::RoundedBox, 0xFFD400);
+            }
+        }
+        return true;
     }
 
     bool RequestPurchase(const std::string& economyId) override {

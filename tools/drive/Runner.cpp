@@ -224,6 +224,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "disk") return Disk(c.Args[0]);
     if (n == "tutorial") return Tutorial(c.Args[0]);
     if (n == "buy") return Buy(c.Args[0]);
+    if (n == "graph") return Graph(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -525,6 +526,13 @@ Outcome Runner::Disk(const std::string& state) {
 Outcome Runner::Tutorial(const std::string& state) {
     if (state != "passed") return Fail("tutorial takes passed, not " + state);
     if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
+    return {};
+}
+
+Outcome Runner::Graph(const std::string& what) {
+    if (what != "show") return Fail("graph takes show, not " + what);
+    if (!_target.ShowWalkingGraph()) return Fail("no walking graph is loaded to show");
+    Frame();
     return {};
 }
 

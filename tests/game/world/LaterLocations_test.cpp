@@ -85,6 +85,8 @@ TEST_P(LaterLocation, ItsWalkingGraphLinksEveryEntranceBothWays) {
     ASSERT_TRUE(view);
     WaypointsContainer* graph = view->Waypoints.TryGet();
     ASSERT_TRUE(graph);
+    EXPECT_GE(graph->Waypoints().size(), 100u);
+    EXPECT_LE(graph->Waypoints().size(), 300u);
     support::ExpectOneTwoWayGraph(*graph);
     // A guest walks to a building's entrance: it ends on a node there.
     for (const auto& building : view->BuildingViews) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
+#include "game/characters/waypoints/WaypointSystem.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/framework/services/Get.h"
@@ -164,7 +165,8 @@ TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
     WaypointsContainer* graph = view->Waypoints.TryGet();
     ASSERT_TRUE(graph);
     const auto& nodes = graph->Waypoints();
-    ASSERT_GT(nodes.size(), 60u);
+    EXPECT_GE(nodes.size(), 100u);
+    EXPECT_LE(nodes.size(), 300u);
 
     // Every link runs both ways, and from the gate every node is reached.
     support::ExpectOneTwoWayGraph(*graph);
@@ -188,7 +190,18 @@ TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {
         for (const auto& node : points->WalkablePoints) EXPECT_TRUE(node.IsAlive());
     }
     EXPECT_FALSE(view->GetCharacterSpecialPoints("PaidOffer_None"));
+
+    // A pet arriving on foot finds its way through the gate to the end of the canteen's queue.
+    auto* waypoints = Get::Service<WaypointSystem>();
+    ASSERT_TRUE(waypoints);
+    const glm::vec3 queueEnd = PositionOf("Waypoints/Queue.Canteen_1_Entrance.4");
+    const WaypointPath path = waypoints->GetPath(PositionOf("SpawnPoints/Pet_Spawn"), queueEnd, MapWaypointType::Undefined);
+    ASSERT_GE(path.size(), 10u);
+    EXPECT_EQ(path.front()->Position(), queueEnd);
+    EXPECT_EQ(path.front()->WaypointType, MapWaypointType::Queue);
+    EXPECT_EQ(path.back()->Position(), PositionOf("SpawnPoints/Pet_Spawn"));
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+    EXPECT_TRUE(log.Warnings.empty()) << log.Warnings.front();
 }
 
 }  // namespace

@@ -24,3 +24,21 @@ void MapWaypoint::Validate() {
 }
 
 }  // namespace Tessarn
+
+namespace Tessarn {
+
+void MapWaypointParam::Awake() {
+    MapWaypoint* node = Owner().GetComponent<MapWaypoint>();
+    if (!node) return;
+    const engine::Ref<MapWaypointParam> self(this);
+    if (std::find(node->Params.begin(), node->Params.end(), self) == node->Params.end()) node->Params.push_back(self);
+}
+
+const glm::vec3* MapWaypointParam_CarriedPropAngle::AngleTowards(const MapWaypoint& neighbor) const {
+    const std::size_t count = std::min(Neighbors.size(), Angles.size());
+    for (std::size_t i = 0; i < count; ++i)
+        if (Neighbors[i].TryGet() == &neighbor) return &Angles[i];
+    return nullptr;
+}
+
+}  // namespace Tessarn

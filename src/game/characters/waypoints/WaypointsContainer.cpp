@@ -3,8 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace Tessarn {
 
@@ -15,8 +18,15 @@ constexpr float kDuplicateDistance = 0.05f;
 void WaypointsContainer::CacheWaypoints() {
     _waypoints.clear();
     _petsWaypoints.clear();
-    for (const auto& node : _all) {
-        if (!node.IsAlive()) continue;
+    std::vector<MapWaypoint*> gathered;
+    if (_all.empty()) {
+        Owner().GetComponentsInChildren(gathered, true);
+    } else {
+        for (const auto& node : _all)
+            if (node.IsAlive()) gathered.push_back(node.TryGet());
+    }
+    for (MapWaypoint* found : gathered) {
+        const engine::Ref<MapWaypoint> node(found);
         const bool forPets = node->WaypointType == MapWaypointType::Pets;
         (forPets ? _petsWaypoints : _waypoints).push_back(node);
         node->Validate();
@@ -29,6 +39,26 @@ void WaypointsContainer::CacheWaypoints() {
             }
         }
     }
+    const std::size_t reached = CountReachedFromFirst();
+    if (reached < _waypoints.size())
+        engine::Log::Warning("[Waypoints] {}: the walking graph is in pieces: {} of {} nodes are reached from {}",
+                             Owner().Path(), reached, _waypoints.size(), _waypoints.front()->Owner().Name());
+}
+
+std::size_t WaypointsContainer::CountReachedFromFirst() const {
+    if (_waypoints.empty()) return 0;
+    std::unordered_set<const MapWaypoint*> reached{_waypoints.front().TryGet()};
+    std::vector<const MapWaypoint*> open{_waypoints.front().TryGet()};
+    while (!open.empty()) {
+        const MapWaypoint* node = open.back();
+        open.pop_back();
+        for (const auto& next : node->Neighbors)
+            if (next.IsAlive() && reached.insert(next.TryGet()).second) open.push_back(next.TryGet());
+    }
+    std::size_t count = 0;
+    for (const auto& node : _waypoints)
+        if (reached.count(node.TryGet())) ++count;
+    return count;
 }
 
 MapWaypoint* WaypointsContainer::FindClosestWaypoint(glm::vec3 target,

@@ -20,9 +20,13 @@ public:
 
     void Awake() override { CacheWaypoints(); }
 
-    /// Splits the gathered nodes into the two lists, validates each and reports nodes that lie
-    /// on top of one another.
+    /// Gathers every node below the owner (inactive ones too, in hierarchy order) into the two
+    /// lists, validates each, reports nodes that lie on top of one another and warns when the
+    /// graph falls apart into pieces a walk cannot cross.
     void CacheWaypoints();
+
+    /// How many nodes of `Waypoints` the first one reaches (all of them for a graph in one piece).
+    std::size_t CountReachedFromFirst() const;
 
     const std::vector<engine::Ref<MapWaypoint>>& Waypoints() const { return _waypoints; }
     const std::vector<engine::Ref<MapWaypoint>>& PetsWaypoints() const { return _petsWaypoints; }
@@ -33,6 +37,8 @@ public:
                                      MapWaypointType type) const;
 
 private:
+    // Filled by the scene's template before anything wakes; a graph made in code has none, and
+    // its nodes are gathered from the hierarchy instead.
     engine::Gathered<MapWaypoint> _all;
     std::vector<engine::Ref<MapWaypoint>> _waypoints;
     std::vector<engine::Ref<MapWaypoint>> _petsWaypoints;

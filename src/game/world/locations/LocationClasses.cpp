@@ -28,6 +28,8 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     // The walking graph and the special characters' points are authored in location scenes.
     classes.Add<WaypointsContainer>();
     classes.Add<MapWaypoint>();
+    classes.Add<MapWaypointParam>();
+    classes.Add<MapWaypointParam_CarriedPropAngle>();
     classes.Add<CharacterSpecialPointsContainer>();
     // Buildings, their tap targets and use-places are placed in location scenes too.
     classes.Add<BaseUpgradableView>();
