@@ -19,6 +19,7 @@
 #include "game/progression/passes/PiggyBankButtonWidget.h"
 #include "game/progression/quests/QuestHudWidgetContainer.h"
 #include "game/world/buildings/construction/ConstructInProgressHudWidget.h"
+#include "game/world/buildings/construction/InProgressHudWidget.h"
 #include "game/world/buildings/research/ResearchInProgressHudWidget.h"
 #include "game/world/buildings/widgets/BuildingRequirementsWidget.h"
 #include "game/world/buildings/widgets/BuildingStatWidget.h"
@@ -44,6 +45,7 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<EcoNotificationsGroupWidget>();
     classes.Add<MajorNotificationsGroupWidget>();
     classes.Add<HudProgressWidgetsGroup>();
+    classes.Add<InProgressHudWidget>();
     classes.Add<ResearchInProgressHudWidget>();
     classes.Add<ConstructInProgressHudWidget>();
     classes.Add<EnergyWidget>();
