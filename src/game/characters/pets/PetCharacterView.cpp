@@ -17,7 +17,7 @@ constexpr std::array<unsigned, 5> kSecondColourParts = {
     Chest | Muzzle | TailEnd,              // bib
     Chest | Muzzle | Toes | TailEnd,       // tuxedo
     Head | TailAll | Toes,                 // two-tone
-    Ears | Toes | TailAll | Muzzle,        // points
+    Ears | Toes | TailAll,                 // points
 };
 
 struct PartPath {

@@ -64,6 +64,8 @@ TEST_P(CatLineUp, EveryLookAndPoseKeepsToItsBudget) {
     Save(BesideTheBuild("cats_lineup_" + std::to_string(GetParam().Width) + ".png"));
     LookAt(centre + glm::vec3(0, 0, 0.5f), 4.0f);
     Save(BesideTheBuild("cats_closeup_" + std::to_string(GetParam().Width) + ".png"));
+    LookAt(centre + glm::vec3(-0.6f, 0, 1.5f), 3.5f);
+    Save(BesideTheBuild("cats_poses_" + std::to_string(GetParam().Width) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, CatLineUp, ::testing::Values(platform::Size{540, 960}, platform::Size{1080, 1920}),
