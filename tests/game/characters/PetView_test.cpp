@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,5 +183,40 @@ TEST_F(PetView, ALookColoursTheCoatByItsPatternAndAnUnknownOneShowsTheFirst) {
     EXPECT_EQ(log.Lines.size(), 1u);
     origin.Destroy();
     EXPECT_EQ(view.Origin(), nullptr);
+}
+
+TEST_F(PetView, TheCatFacesItsWalkKeepsItWhileStillAndTakesAPlacesTurn) {
+    ASSERT_NE(cat, nullptr);
+    Tessarn::PetCharacterViewOrigin origin;
+    auto& view = Bind(origin);
+    auto yaw = [&] { return cat->GetTransform().EulerAngles().y; };
+    // Walking along +x turns the cat to face +x.
+    for (int i = 1; i <= 120; ++i) {
+        origin.Position = glm::vec3(0.02f * static_cast<float>(i), 0, 0);
+        app->RunFrame(1.0 / 60, false);
+    }
+    EXPECT_TRUE(view.IsMoving());
+    EXPECT_NEAR(yaw(), 90.0f, 1.0f);
+    EXPECT_NEAR(cat->GetTransform().Position().x, 2.4f, 1e-4f);
+    // Standing still, then only rising, keeps that facing.
+    Run(0.5);
+    origin.Position = glm::vec3(2.4f, 0.3f, 0);
+    Run(0.5);
+    EXPECT_FALSE(view.IsMoving());
+    EXPECT_NEAR(yaw(), 90.0f, 1.0f);
+
+    auto& bed = app->Scenes().Active()->CreateObject("Bed").AddComponent<Tessarn::InteractableObjectView>();
+    bed.GetTransform().SetEulerAngles({0, 180, 0});
+    bed.UseRootRotation = true;
+    bed.InstantRotate = true;
+    origin.CurrentInteractedObject = engine::Ref<Tessarn::InteractableObjectView>(&bed);
+    EXPECT_NEAR(std::abs(yaw()), 180.0f, 1.0f);  // at once
+    auto& bowl = app->Scenes().Active()->CreateObject("Bowl").AddComponent<Tessarn::InteractableObjectView>();
+    bowl.UseRootRotation = true;  // smoothly, and held while it stays
+    origin.CurrentInteractedObject = engine::Ref<Tessarn::InteractableObjectView>(&bowl);
+    EXPECT_NEAR(std::abs(yaw()), 180.0f, 1.0f);
+    Run(2);
+    EXPECT_NEAR(std::remainder(yaw(), 360.0f), 0.0f, 1.0f);
+    view.SetOrigin(nullptr);
 }
 }  // namespace

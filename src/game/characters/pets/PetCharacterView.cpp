@@ -1,7 +1,11 @@
 #include "game/characters/pets/PetCharacterView.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
+
+#include <glm/geometric.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -35,6 +39,8 @@ constexpr PartPath kCoat[] = {
 
 // Faces by FaceId: the nose's colour (a pink one, a dark one).
 constexpr std::array<engine::Color, 2> kNoses = {engine::Color{1.0f, 0.70f, 0.76f, 1}, engine::Color{0.29f, 0.23f, 0.31f, 1}};
+
+using PlaceDelegate = engine::Delegate<void(const engine::Ref<InteractableObjectView>&)>;
 
 }  // namespace
 
@@ -80,6 +86,10 @@ void PetCharacterView::SetOrigin(PetCharacterViewOrigin* origin) {
     _origin = origin;
     if (!_origin) return;
     EnsureController();
+    _prevPosition = _origin->Position.Value();
+    GetTransform().SetPosition(_prevPosition);
+    _targetRotation = GetTransform().Rotation();
+    _origin->CurrentInteractedObject.AddListener(PlaceDelegate::Of<&PetCharacterView::OnPlaceChanged>(this), false);
     _animatorController->SetOrigin(_origin);
     _origin->OnInteractionFinished.Add<&PetCharacterView::OnHappy>(this);
     _origin->OnAngry.Add<&PetCharacterView::OnAngryShown>(this);
@@ -88,11 +98,44 @@ void PetCharacterView::SetOrigin(PetCharacterViewOrigin* origin) {
 
 void PetCharacterView::UnsubscribeFromOrigin() {
     if (!_origin) return;
+    _origin->CurrentInteractedObject.RemoveListener(PlaceDelegate::Of<&PetCharacterView::OnPlaceChanged>(this));
     if (_animatorController) _animatorController->Unsubscribe();
     _origin->OnInteractionFinished.Remove<&PetCharacterView::OnHappy>(this);
     _origin->OnAngry.Remove<&PetCharacterView::OnAngryShown>(this);
     _origin->OnDestroy.Remove<&PetCharacterView::UnsubscribeFromOrigin>(this);
     _origin = nullptr;
+}
+
+void PetCharacterView::Update(float deltaTime) {
+    if (!_origin) return;
+    UpdatePosition(_origin->Position.Value());
+    UpdateRotation(deltaTime);
+}
+
+void PetCharacterView::UpdatePosition(const glm::vec3& position) {
+    GetTransform().SetPosition(position);
+    glm::vec3 step = position - _prevPosition;
+    step.y = 0;
+    // Standing still, or only rising or sinking, keeps the last facing.
+    _isMoving = glm::dot(step, step) > 1e-10f;
+    if (_isMoving) _targetRotation = glm::angleAxis(std::atan2(step.x, step.z), glm::vec3(0, 1, 0));
+    _prevPosition = position;
+}
+
+void PetCharacterView::UpdateRotation(float deltaTime) {
+    const auto& place = _origin->CurrentInteractedObject.Value();
+    if (place && place->UseRootRotation) _targetRotation = place->GetTransform().Rotation();
+    const glm::quat current = GetTransform().Rotation();
+    // The short way round: a target on the far side of the sphere is taken as its opposite.
+    const glm::quat target = glm::dot(current, _targetRotation) < 0 ? -_targetRotation : _targetRotation;
+    const float t = std::min(1.0f, deltaTime * _rotationLerpSpeed);
+    GetTransform().SetRotation(glm::normalize(current * (1 - t) + target * t));
+}
+
+void PetCharacterView::OnPlaceChanged(const engine::Ref<InteractableObjectView>& place) {
+    if (!place) return;
+    _targetRotation = place->GetTransform().Rotation();
+    if (place->InstantRotate && place->UseRootRotation) GetTransform().SetRotation(_targetRotation);
 }
 
 void PetCharacterView::OnHappy(int, const std::string&) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -27,6 +30,7 @@ class PetCharacterView : public engine::Component {
     ENGINE_CLASS(PetCharacterView, engine::Component)
 public:
     static void Describe(engine::ClassBuilder<PetCharacterView>&) {}
+    PetCharacterView() { WantsUpdates(engine::kUpdate); }
 
     /// Dresses the template in a look; an unknown look shows the first one (logged once a call).
     void SetVisual(const PetsVisualSettings& settings, int paramId);
@@ -35,18 +39,30 @@ public:
     void SetOrigin(PetCharacterViewOrigin* origin);
     void UnsubscribeFromOrigin();
     PetCharacterViewOrigin* Origin() const { return _origin; }
+    /// Whether the last position change moved the view on the ground plane.
+    bool IsMoving() const { return _isMoving; }
 
-    // UNBUILT: placing and turning the view, its props, the followed transform, the adopter walk,
-    // the sounds and the effects come with the pets.
+    // UNBUILT: its props, the followed transform, the adopter walk, the sounds and the effects
+    // come with the pets.
+
+protected:
+    void Update(float deltaTime) override;
 
 private:
     void EnsureController();
+    void UpdatePosition(const glm::vec3& position);
+    void UpdateRotation(float deltaTime);
+    void OnPlaceChanged(const engine::Ref<InteractableObjectView>& place);
     void OnHappy(int, const std::string&);
     void OnAngryShown();
 
     std::unique_ptr<GuestCharacterAnimatorController> _animatorController;
     PetCharacterViewOrigin* _origin = nullptr;
     int _paramId = 0;
+    float _rotationLerpSpeed = 5;
+    glm::vec3 _prevPosition{0.0f};
+    glm::quat _targetRotation{1, 0, 0, 0};
+    bool _isMoving = false;
 };
 
 }  // namespace Tessarn
