@@ -57,8 +57,8 @@ void LateGameScene::Build(engine::Application& app, engine::Scene& scene) {
     engine::TemplateLibrary& templates = engine::InstallTemplates(app);
     templates.BuildScene("LateGame/World", scene);
     PlaceBuildings(app, scene);
-    AddWalkers(app, scene, "LateGame/Cat", kCats, 0.7f);
-    AddWalkers(app, scene, "LateGame/Person", kPeople, 1.1f);
+    AddWalkers(app, scene, "LateGame/Cat", "IsMoving", kCats, 0.7f);
+    AddWalkers(app, scene, "LateGame/Person", "Walking", kPeople, 1.1f);
     _roots = scene.Roots();
 }
 
@@ -78,8 +78,8 @@ void LateGameScene::PlaceBuildings(engine::Application& app, engine::Scene& scen
     }
 }
 
-void LateGameScene::AddWalkers(engine::Application& app, engine::Scene& scene, const char* path, int count,
-                               float speed) {
+void LateGameScene::AddWalkers(engine::Application& app, engine::Scene& scene, const char* path,
+                               const char* walkingBool, int count, float speed) {
     engine::TemplateLibrary& templates = engine::InstallTemplates(app);
     Sequence random;
     random.State += static_cast<std::uint32_t>(count);
@@ -87,7 +87,7 @@ void LateGameScene::AddWalkers(engine::Application& app, engine::Scene& scene, c
     for (int i = 0; i < count; ++i) {
         engine::GameObject* body = templates.Instantiate(path, scene);
         if (!body) return;
-        if (auto* animator = body->GetComponent<engine::Animator>()) animator->SetBool("Walking", true);
+        if (auto* animator = body->GetComponent<engine::Animator>()) animator->SetBool(walkingBool, true);
         Walker walker;
         walker.Body = body;
         walker.Centre = across * random.Next(-kAcross, kAcross) + along * random.Next(-kAlong, kAlong);

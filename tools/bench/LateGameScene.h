@@ -43,7 +43,8 @@ private:
         float Phase = 0.0f;
     };
     void PlaceBuildings(engine::Application& app, engine::Scene& scene);
-    void AddWalkers(engine::Application& app, engine::Scene& scene, const char* path, int count, float speed);
+    void AddWalkers(engine::Application& app, engine::Scene& scene, const char* path, const char* walkingBool, int count,
+                    float speed);
 
     std::vector<Walker> _walkers;
     std::vector<engine::GameObject*> _roots;

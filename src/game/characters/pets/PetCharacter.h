@@ -2,20 +2,12 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "game/characters/framework/CharacterViewOrigin.h"
 #include "game/characters/pets/PetCharacterView.h"
-#include "game/framework/values/EventVariable.h"
+#include "game/characters/pets/PetCharacterViewOrigin.h"
 
 namespace Tessarn {
 
 struct PetModel;
-
-/// What a pet's view and the windows read of it.
-class PetCharacterViewOrigin : public CharacterViewOrigin {
-public:
-    EventVariable<bool> IsReadyForUpgrade{false};
-    EventVariable<bool> IsReadyForAdoption{false};
-};
 
 /// A pet living in the loaded location.
 class PetCharacter {
