@@ -196,19 +196,28 @@ void StartALevelUpConstruction(benchmark::State& state) {
 }
 BENCHMARK(StartALevelUpConstruction)->Unit(benchmark::kMicrosecond);
 
+/// The canteen's level-up to level 2 started and saved, with the timing paused around it; `due`
+/// makes its end due the way the measured finish expects.
+template <class Due>
+void StartCanteenLevelUp(benchmark::State& state, Shelter& shelter, Building& canteen,
+                         BuildingConstructionService& construction, Due due) {
+    state.PauseTiming();
+    Unbuild(canteen);
+    canteen.SetLevel(1);
+    Rich();
+    construction.TryStartNewBuildingUpgradeProcess(canteen);
+    due();
+    shelter.storage->Store().ForceSaveProgress();
+    state.ResumeTiming();
+}
+
 void FinishAConstruction(benchmark::State& state) {
     Shelter& shelter = TheShelter();
     auto canteen = shelter.buildings->GetBuildingById("Canteen");
     auto* construction = Get::Service<BuildingConstructionService>();
     for (auto _ : state) {
-        state.PauseTiming();
-        Unbuild(*canteen);
-        canteen->SetLevel(1);
-        Rich();
-        construction->TryStartNewBuildingUpgradeProcess(*canteen);
-        canteen->GetViewOrigin()->ConstructionTimer.SetValue(0);
-        shelter.storage->Store().ForceSaveProgress();
-        state.ResumeTiming();
+        StartCanteenLevelUp(state, shelter, *canteen, *construction,
+                            [&] { canteen->GetViewOrigin()->ConstructionTimer.SetValue(0); });
         construction->DoUpgradeBuilding("Canteen");
     }
     if (canteen->Level() != 2 || canteen->Model->UpgradeEndUnixTime != 0 || !shelter.storage->Store().IntervalPending())
@@ -223,14 +232,8 @@ void FinishAConstructionOnTheClock(benchmark::State& state) {
     auto* construction = Get::Service<BuildingConstructionService>();
     auto* clock = Get::Service<GameTimeService>();
     for (auto _ : state) {
-        state.PauseTiming();
-        Unbuild(*canteen);
-        canteen->SetLevel(1);
-        Rich();
-        construction->TryStartNewBuildingUpgradeProcess(*canteen);
-        canteen->Model->UpgradeEndUnixTime = DateTimeUtils::GetCurrentTime() - 1;
-        shelter.storage->Store().ForceSaveProgress();
-        state.ResumeTiming();
+        StartCanteenLevelUp(state, shelter, *canteen, *construction,
+                            [&] { canteen->Model->UpgradeEndUnixTime = DateTimeUtils::GetCurrentTime() - 1; });
         clock->OnRealTimeSecond.Invoke(TimeSpan{});
     }
     if (canteen->Level() != 2 || canteen->Model->UpgradeEndUnixTime != 0 || !shelter.storage->Store().IntervalPending())

@@ -18,6 +18,7 @@
 #include "engine/scene3d/SceneRenderer.h"
 #include "platform/Platform.h"
 #include "support/ErrorLog.h"
+#include "support/TemplateScene.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ using namespace engine;
 class CatClips : public ::testing::Test {
 protected:
     CatClips() {
-        device.AssetsRoot = SHELTER_ASSETS_DIR;
-        app = std::make_unique<Application>(device);
-        SceneRenderer::RegisterClasses(*app);
-        Physics::Install(*app);
-        RegisterAnimationClasses(app->Classes());
-        auto& templates = InstallTemplates(*app);
-        LoadPalette(app->Get<Resources>());
-        app->Scenes().Register("Yard", 0, [&templates](Scene& scene) { templates.Instantiate("Showcase/Cat", scene); });
-        app->Scenes().Load("Yard");
+        app = support::TemplateScene(device, "Showcase/Cat");
         cat = app->Scenes().Active()->Find("Cat");
     }
 

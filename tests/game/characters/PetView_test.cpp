@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "support/ErrorLog.h"
+#include "support/TemplateScene.h"
 
 namespace {
 
@@ -27,17 +28,7 @@ using namespace engine;
 class PetView : public ::testing::Test {
 protected:
     PetView() {
-        device.AssetsRoot = SHELTER_ASSETS_DIR;
-        app = std::make_unique<Application>(device);
-        SceneRenderer::RegisterClasses(*app);
-        Physics::Install(*app);
-        RegisterAnimationClasses(app->Classes());
-        auto& templates = InstallTemplates(*app);
-        LoadPalette(app->Get<Resources>());
-        app->Scenes().Register("Yard", 0, [&templates](Scene& scene) {
-            templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
-        });
-        app->Scenes().Load("Yard");
+        app = support::TemplateScene(device, "Prefabs/Characters/Pets/PetCharacterView");
         cat = app->Scenes().Active()->Find("PetCharacterView");
         animator = cat ? cat->GetComponent<Animator>() : nullptr;
     }
