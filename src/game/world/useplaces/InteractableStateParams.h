@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
+
+namespace Tessarn {
+
+/// The steps of one use of a place that a place can animate.
+ENGINE_ENUM(InteractableActionType, std::int32_t, Idle = 0, Work = 1, EndInteraction = 2)
+
+/// One authored step of a place's action: how long it lasts and which animation it plays.
+struct InteractableStateParams {
+    InteractableActionType ActionType = InteractableActionType::Idle;
+    float Duration = -1.0f;
+    bool UseAnimations = false;
+    std::string AnimationKey;
+    bool OverrideRotation = false;
+    bool operator==(const InteractableStateParams&) const = default;
+};
+
+/// What a character's view-model receives as the current step of its use of a place: the object
+/// that holds the step, and the step itself (none when the place has no such step).
+struct InteractableStateParamsData {
+    engine::Ref<engine::GameObject> View;
+    std::optional<InteractableStateParams> Data;
+    bool operator==(const InteractableStateParamsData&) const = default;
+};
+
+/// One point of a place's own authored path; nothing walks it while playing.
+struct InteractableObjectPathPoint {
+    engine::Ref<engine::GameObject> Point;
+    float WaitingTime = 3.0f;
+    std::string CustomAnimParam;
+    bool operator==(const InteractableObjectPathPoint&) const = default;
+};
+
+}  // namespace Tessarn
