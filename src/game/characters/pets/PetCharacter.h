@@ -8,6 +8,7 @@
 namespace Tessarn {
 
 struct PetModel;
+struct PetTaskEconomy;
 
 /// A pet living in the loaded location.
 class PetCharacter {
@@ -15,6 +16,8 @@ public:
     std::int32_t Id = 0;
     /// Its saved record.
     engine::Shared<PetModel> Model;
+    /// The targets and upgrade price of the pet's current level; none once it has reached its last.
+    const PetTaskEconomy* TaskEconomy = nullptr;
     bool IsCheckedIn = false;
     /// The scene view bound when it was spawned.
     engine::Ref<PetCharacterView> CurrentView;

@@ -4,16 +4,26 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
+#include "game/economy/CurrencyType.h"
+#include "game/progress/PetTasksDictionary.h"
 
 namespace Tessarn {
 
 /// The tasks of one pet level, with the bounds of the income its adoption draws.
 struct PetTaskEconomy {
     std::int32_t Level = 0;
+    /// The target of each task of the level.
+    PetTasksDictionary Tasks;
+    std::int32_t UpgradePrice = 0;
+    CurrencyType UpgradeCurrency = CurrencyType::Soft;
     std::vector<std::int32_t> AdoptionIncomeBounds;
 
     static void Describe(engine::ClassBuilder<PetTaskEconomy>& c) {
-        c.Field<&PetTaskEconomy::Level>("Level").Field<&PetTaskEconomy::AdoptionIncomeBounds>("AdoptionIncomeBounds");
+        c.Field<&PetTaskEconomy::Level>("Level")
+            .Field<&PetTaskEconomy::Tasks>("Tasks")
+            .Field<&PetTaskEconomy::UpgradePrice>("UpgradePrice")
+            .Field<&PetTaskEconomy::UpgradeCurrency>("UpgradeCurrency")
+            .Field<&PetTaskEconomy::AdoptionIncomeBounds>("AdoptionIncomeBounds");
     }
 };
 

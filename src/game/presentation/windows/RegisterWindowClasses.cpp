@@ -1,3 +1,9 @@
+#include "game/characters/pets/ui/PetAvatarWidget.h"
+#include "game/characters/pets/ui/PetJournalItemWidget.h"
+#include "game/characters/pets/ui/PetLevelItem.h"
+#include "game/characters/pets/ui/PetLevelUpWindow.h"
+#include "game/characters/pets/ui/PetTaskWidget.h"
+#include "game/characters/pets/ui/PetWindow.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
@@ -147,6 +153,15 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingConstructionWindow>();
     classes.Add<BuildingConstructTimersLayer>();
     classes.Add<BuildingConstructTimer>();
+    // The pet window, its task rows and avatars, the pet level-up window and the journal entries.
+    classes.Add<PetWindow>();
+    classes.Add<PetTaskWidget>();
+    classes.Add<ActorAvatarWidget>();
+    classes.Add<PetAvatarWidget>();
+    classes.Add<PetLevelItem>();
+    classes.Add<LevelUpWindow>();
+    classes.Add<PetLevelUpWindow>();
+    classes.Add<PetJournalItemWidget>();
 }
 
 }  // namespace Tessarn
