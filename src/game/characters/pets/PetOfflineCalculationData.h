@@ -20,10 +20,13 @@ struct PetOfflineCalculationData {
 
     /// Uses per second that the places allow.
     float GetInteractionTimeCapacity() const { return static_cast<float>(InteractablesPurchased) / InteractionTime; }
-    /// Uses per second that cleaning by the volunteers and the pets' own tidiness allow.
+    /// Uses per second that cleaning by the volunteers and the pets' own tidiness allow. A building
+    /// without volunteer shifts is cleaned by nobody, so only the uses that leave no dirt count.
     float GetCleanAndUnpollutionCapacity() const {
-        return VolunteerEfficiency * (VolunteerCleaningSpeed / static_cast<float>(ShiftsCount)) / CleaningTime +
-               PetsEfficiency * ((1 - PollutionChance) * static_cast<float>(InteractablesPurchased)) / InteractionTime;
+        const float cleaning =
+            ShiftsCount > 0 ? VolunteerEfficiency * (VolunteerCleaningSpeed / static_cast<float>(ShiftsCount)) / CleaningTime
+                            : 0.0f;
+        return cleaning + PetsEfficiency * ((1 - PollutionChance) * static_cast<float>(InteractablesPurchased)) / InteractionTime;
     }
     float GetCapacity() const {
         const float places = GetInteractionTimeCapacity();

@@ -27,7 +27,14 @@ public:
     EventVariable<std::int32_t> Level{0};
     CardGlobalEconomyData GlobalEconomy;
     engine::Shared<VolunteerCardViewOrigin> ViewOrigin;
-    // UNBUILT: the card's speeds and its view state's refresh.
+
+    /// The volunteer's working speed: the current level's row, 5 while the card has no row.
+    float UnlockSpeed() const {
+        for (const auto& row : GlobalEconomy.Levels)
+            if (row.Level == Level.Value()) return row.UnlockSpeed;
+        return 5.0f;
+    }
+    // UNBUILT: the card's walking speed and its view state's refresh.
 };
 
 }  // namespace Tessarn
