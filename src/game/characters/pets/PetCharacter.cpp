@@ -21,7 +21,10 @@ PetCharacter::PetCharacter(std::int32_t id, glm::vec3 startPos) : BaseCharacter(
     _ai->Start();
 }
 
-PetCharacter::~PetCharacter() = default;
+PetCharacter::~PetCharacter() {
+    // A pet freed without its destroy (the game shutting down) must not leave its view bound.
+    if (PetCharacterView* view = CurrentView.TryGet(); view && view->Origin() == &ViewOrigin()) view->UnsubscribeFromOrigin();
+}
 
 bool PetCharacter::IsMoving() const {
     if (ICharacter* adopter = Adopter.Value().TryGet()) return adopter->IsMoving();

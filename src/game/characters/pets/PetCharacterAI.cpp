@@ -41,16 +41,22 @@ PetCharacterAI::PetCharacterAI(PetCharacter& pet)
     _checkOutProcessor = std::make_unique<CheckOutProcessor>(pet);
 }
 
-PetCharacterAI::~PetCharacterAI() {
-    if (_time) {
-        _time->OnGameTimeMinute.Remove<&PetCharacterAI::OnGameTimeMinute>(this);
-        _time->OnGameTimeDay.Remove<&PetCharacterAI::OnGameTimeDay>(this);
-    }
+PetCharacterAI::~PetCharacterAI() { StopListeningToClock(); }
+
+void PetCharacterAI::StopListeningToClock() {
+    GameTimeService* time = _time.TryGet();
+    if (!time) return;
+    time->OnGameTimeMinute.Remove<&PetCharacterAI::OnGameTimeMinute>(this);
+    time->OnGameTimeDay.Remove<&PetCharacterAI::OnGameTimeDay>(this);
+    _time.Reset();
 }
 
 std::int32_t PetCharacterAI::Id() const { return Character().Id(); }
 
-TimeSpan PetCharacterAI::GameTime() const { return _time ? _time->GameTime() : TimeSpan{}; }
+TimeSpan PetCharacterAI::GameTime() const {
+    const GameTimeService* time = _time.TryGet();
+    return time ? time->GameTime() : TimeSpan{};
+}
 
 void PetCharacterAI::Update(float, float) {
     ICharacter* adopter = Character().Adopter.Value().TryGet();
@@ -125,10 +131,7 @@ void PetCharacterAI::FillLocationServices(const LocationEconomy* economy) {
 }
 
 void PetCharacterAI::Destroy() {
-    if (_time) {
-        _time->OnGameTimeMinute.Remove<&PetCharacterAI::OnGameTimeMinute>(this);
-        _time->OnGameTimeDay.Remove<&PetCharacterAI::OnGameTimeDay>(this);
-    }
+    StopListeningToClock();
     _interaction->ClearInteractionTarget();
     if (PetState() == PetCharacterState::Sleeping) _interaction->FreeLastInteractTarget();
     CharacterAIModule::Destroy();

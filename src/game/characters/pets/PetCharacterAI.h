@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/characters/framework/CharacterAIModule.h"
 #include "game/characters/pets/CheckInOutProcessors.h"
 #include "game/characters/pets/PetCharacterState.h"
@@ -70,10 +71,12 @@ private:
     void OnLocationLoaded(const EventLocationLoaded& loaded);
     void FillLocationServices(const LocationEconomy* economy);
     void ResetDailyCounters();
+    void StopListeningToClock();
 
     const NewAIBehaviourModule* _behaviourModule = nullptr;
     LocationLoadService* _locationLoadService = nullptr;
-    GameTimeService* _time = nullptr;
+    // Held weakly: pets may outlive the clock when the game shuts down.
+    engine::Ref<GameTimeService> _time;
     int _mealsToday = 0;
     std::optional<TimeSpan> _lastMealTime;
     glm::vec3 _exitPosition{0.0f};

@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSystem.h"
@@ -76,9 +79,15 @@ void PetCharactersSpawnSystem::SubscribeCharacter(PetCharacter& pet) {
 void PetCharactersSpawnSystem::ShowCheckInEffect(PetCharacter& pet, const PetModel& model) {
     PetCharacterView* petView = pet.CurrentView.TryGet();
     if (!petView) return;
+    if (!engine::InstallResources(engine::Application::Current()).Exists<engine::Template>(TemplatePath::VFX_PetCheckInn)) {
+        // Told once a run: the pet arrives without its effect.
+        static bool told = false;
+        if (!told) engine::Log::Warning("[Pets] {} is not among the assets; pets check in without it", TemplatePath::VFX_PetCheckInn);
+        told = true;
+        return;
+    }
     AbstractBaseView* effect = nullptr;
     try {
-        // A missing effect template is told once by the view layer and the pet arrives without it.
         effect = ViewGenerator::GetOrCreateItemView<AbstractBaseView>(TemplatePath::VFX_PetCheckInn, true);
     } catch (const std::exception& e) {
         engine::Log::Error("[Pets] {}: {}", TemplatePath::VFX_PetCheckInn, e.what());
