@@ -96,6 +96,8 @@ public:
     /// Draws the loaded location's walking graph over it (a dot a node, a bar a link) for the
     /// next shots; false when no graph is loaded.
     virtual bool ShowWalkingGraph() { return false; }
+    /// Places a new pet at the loaded location, as the developer menu does; false without one.
+    virtual bool PlacePet() { return false; }
 };
 
 /// The real game on the simulated platform.

@@ -55,6 +55,9 @@
 #include "game/progress/GeneralStatistic.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
+#include "game/characters/pets/DeveloperPetPlacement.h"
+#include "game/characters/pets/PetCharactersSystem.h"
+#include "game/progress/ProgressModel.h"
 #include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimNetwork.h"
 #include "platform/simulated/SimInput.h"
@@ -336,10 +339,31 @@ public:
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
             state["buildings"] = Buildings();
             state["research"] = Researches();
+            state["pets"] = Pets();
         }
         state["clock"] = clock;
         return state.dump();
     }
+
+    /// The loaded location's pets in spawn order: runtime id, level, what it is doing (its state's
+    /// name), whether it walks, and the place it uses (none while it uses none).
+    static nlohmann::ordered_json Pets() {
+        nlohmann::ordered_json pets = nlohmann::ordered_json::array();
+        auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();
+        if (!registry) return pets;
+        for (const auto& pet : registry->PetCharacters()) {
+            nlohmann::ordered_json entry;
+            entry["id"] = pet->Id();
+            entry["level"] = pet->Model ? pet->Model->Level : 0;
+            entry["action"] = std::string(engine::EnumName(pet->State()));
+            entry["moving"] = pet->IsMoving();
+            entry["place"] = nullptr;
+            pets.push_back(std::move(entry));
+        }
+        return pets;
+    }
+
+    bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }
 
     /// The loaded location's buildings in list order: id, level and construction.
     static nlohmann::ordered_json Buildings() {

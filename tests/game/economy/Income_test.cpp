@@ -162,7 +162,7 @@ TEST_F(Income, AnAdoptionRaisesTheIncomeAtOnceAndAnUnloadDropsBuildingsAndPets) 
     Earner reception(600, 0);
     Load("50", {Pet(100)});
     Add(reception);
-    auto adopted = MakeShared<PetCharacter>();
+    auto adopted = MakeShared<PetCharacter>(0, glm::vec3(0.0f));
     adopted->Model = Pet(70);
     Publish(EventPetAdopted{.Pet = adopted});
     Publish(EventPetAdopted{});  // a record without a pet adds nothing

@@ -8,6 +8,16 @@ namespace Tessarn {
 struct PetModel;
 class PetCharacter;
 
+/// A pet was made, from a saved record or for a new arrival (service bus).
+struct EventPetCharacterSpawned : EventBase {
+    PetCharacter* Pet = nullptr;
+};
+
+/// A pet reached its last level and waits for an adopter (view bus).
+struct EventPetReadyForAdoption : EventBase {
+    PetCharacter* Pet = nullptr;
+};
+
 /// A spawned pet was checked in (service bus).
 struct EventGuestCharacterCheckin : EventBase {
     engine::Shared<PetModel> Pet;

@@ -1,3 +1,4 @@
+#include "game/characters/pets/DeveloperPetPlacement.h"
 #include "game/presentation/debug/DebugMenu.h"
 
 #include <fmt/format.h>
@@ -65,6 +66,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_SpeedUp>("Btn_SpeedUp")
         .Operation<&DebugMenu::Btn_ResetProgress>("Btn_ResetProgress")
         .Operation<&DebugMenu::Btn_SkipNight>("Btn_SkipNight")
+        .Operation<&DebugMenu::Btn_PlacePet>("Btn_PlacePet")
         .Operation<&DebugMenu::Btn_Orientation>("Btn_Orientation")
         .Operation<&DebugMenu::Btn_UpgradeBuildings>("Btn_UpgradeBuildings")
         .Operation<&DebugMenu::Btn_UnlockAllLocations>("Btn_UnlockAllLocations")
@@ -222,6 +224,8 @@ void DebugMenu::ResetProgress() {
     const std::string& start = settings->Economy.StartLocationId;
     loader->LoadLocation(start, surfing->GetOrCreateLocation(start));
 }
+
+void DebugMenu::Btn_PlacePet() { DeveloperPetPlacement::PlaceNewPet(); }
 
 void DebugMenu::Btn_SkipNight() {
     auto* clock = Get::Service<GameTimeService>();

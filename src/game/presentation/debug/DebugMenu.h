@@ -34,6 +34,8 @@ public:
     void Btn_SpeedUp();
     void Btn_ResetProgress();
     void Btn_SkipNight();
+    /// Puts a new pet into the loaded location.
+    void Btn_PlacePet();
     void Btn_Orientation();
     void Btn_UpgradeBuildings();
     void Btn_UnlockAllLocations();

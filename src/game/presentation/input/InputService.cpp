@@ -141,7 +141,7 @@ bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
         for (const auto& pet : _pets->GetSpawnedPetCharacters())
             if (auto* petView = pet ? pet->CurrentView.TryGet() : nullptr) {
                 petViews.push_back(petView);
-                pets.push_back({onScreen(petView, kPetPickHeight), pet->ViewOrigin.IsReadyForAdoption.Value()});
+                pets.push_back({onScreen(petView, kPetPickHeight), pet->ViewOrigin().IsReadyForAdoption.Value()});
             }
     std::vector<VolunteerCharacterView*> volunteerViews;
     std::vector<CharacterCandidate> volunteers;

@@ -1,0 +1,114 @@
+#include "game/characters/pets/PetCharacter.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/framework/events/ViewEventBus.h"
+#include "game/presentation/views/AbstractBaseView.h"
+#include "game/presentation/views/ViewGenerator.h"
+#include "game/progress/ProgressModel.h"
+
+namespace Tessarn {
+
+PetCharacter::PetCharacter(std::int32_t id, glm::vec3 startPos) : BaseCharacter(id, startPos) {
+    InitViewOrigin();
+    _ai = std::make_unique<PetCharacterAI>(*this);
+    _ai->SetExitPosition(startPos);
+    _ai->Interaction().CurrentInteractTarget.AddListener(
+        EventVariable<InteractableObject*>::Listener::Of<&PetCharacter::OnInteractTargetChanged>(this), true);
+    _ai->Start();
+}
+
+PetCharacter::~PetCharacter() {
+    // A pet freed without its destroy (the game shutting down) must not leave its view bound.
+    if (PetCharacterView* view = CurrentView.TryGet(); view && view->Origin() == &ViewOrigin()) view->UnsubscribeFromOrigin();
+}
+
+bool PetCharacter::IsMoving() const {
+    if (ICharacter* adopter = Adopter.Value().TryGet()) return adopter->IsMoving();
+    return BaseCharacter::IsMoving();
+}
+
+void PetCharacter::Update(float deltaTime, float totalTime) {
+    BaseCharacter::Update(deltaTime, totalTime);
+    _ai->Update(deltaTime, totalTime);
+}
+
+void PetCharacter::UpdateViewOrigin() {
+    BaseCharacter::UpdateViewOrigin();
+    ViewOrigin().IsSleeping = State() == PetCharacterState::Sleeping;
+    // The saved position follows the pet every frame, so a closed game finds it where it stood.
+    if (Model) Model->Position = ViewOrigin().Position.Value();
+}
+
+void PetCharacter::Destroy() {
+    if (IsDestroyed()) return;
+    const bool viewBoundHere = CurrentView && CurrentView->Origin() == &ViewOrigin();
+    BaseCharacter::Destroy();
+    _ai->Destroy();
+    if (viewBoundHere) ReleaseView();
+}
+
+void PetCharacter::ReleaseView() {
+    // The view was unbound by the view state's destroy notice; it goes back to its pool only
+    // while no other pet has taken it meanwhile.
+    PetCharacterView* view = CurrentView.TryGet();
+    CurrentView.Reset();
+    if (!view || view->Origin()) return;
+    if (auto* pooled = view->Owner().GetComponent<AbstractBaseView>()) ViewGenerator::ReleaseItemView(*pooled);
+}
+
+void PetCharacter::SetModelAndEconomy(engine::Shared<PetModel> model, std::vector<PetTaskEconomy> levels) {
+    Model = std::move(model);
+    _levels = std::move(levels);
+    GetNewTaskEconomy();
+}
+
+void PetCharacter::GetNewTaskEconomy() {
+    if (!Model) return;
+    if (Model->Level >= Model->MaxLevel) {
+        ViewOrigin().IsReadyForAdoption = true;
+        ViewEventBus::Publish(EventPetReadyForAdoption{{}, this});
+        return;
+    }
+    if (Model->Level < 0 || _levels.empty()) {
+        engine::Log::Warning("[Pets] pet {} has no tasks for level {} ({} levels known)", Id(), Model->Level,
+                             _levels.size());
+        TaskEconomy.reset();
+        return;
+    }
+    const auto index = static_cast<std::size_t>(Model->Level);
+    TaskEconomy = index < _levels.size() ? _levels[index] : _levels.back();
+}
+
+void PetCharacter::SetCurrentView(PetCharacterView* view) { CurrentView = engine::Ref<PetCharacterView>(view); }
+
+bool PetCharacter::TryInteraction(InteractableObjectActionType actionType, PetInteraction::ResultCallback callback) {
+    return _ai->Interaction().TryInteraction(actionType, std::move(callback), true);
+}
+
+void PetCharacter::GoToPos(glm::vec3 position, std::function<void(bool)> callback) {
+    _ai->Movement().GoTo(position, std::move(callback), true);
+}
+
+void PetCharacter::StopMovement() { Movement().Stop(true); }
+
+void PetCharacter::TriggerAngry() {
+    try {
+        ViewOrigin().TriggerAngry();
+    } catch (const std::exception& e) {
+        engine::Log::Error("[Pets] pet {} could not show its anger: {}", Id(), e.what());
+    }
+}
+
+void PetCharacter::OnInteractTargetChanged(InteractableObject* target) {
+    try {
+        ViewOrigin().CurrentInteractedObject = engine::Ref<InteractableObjectView>(PetInteraction::ViewOf(target));
+    } catch (const std::exception& e) {
+        engine::Log::Error("[View] {}", e.what());
+    }
+}
+
+}  // namespace Tessarn
