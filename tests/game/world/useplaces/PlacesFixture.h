@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/lighting/LightingClasses.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
@@ -129,6 +131,10 @@ inline std::string YardPlacesScene() {
         const std::string mark = std::string("%") + id + "%";
         scene.replace(scene.find(mark), mark.size(), YardUpgradeViews::UpgradeViews(id));
     }
+    // The bell's first state has a shape, which a dirty place of the bell paints over.
+    const std::string state = R"({"name": "State1", "active": false})";
+    const auto at = scene.find(state, scene.find(R"("Id": "Bell")"));
+    scene.replace(at, state.size(), R"({"name": "State1", "active": false, "children": [{"name": "Box", "components": {"MeshRenderer": {}}}]})");
     return scene;
 }
 
@@ -146,13 +152,22 @@ protected:
         std::string economy = kYardEconomy;
         economy.resize(economy.rfind('}'));
         assets.Write("GroupA/YardEconomy.json", economy + kYardPlaces);
-        app = StartLocationServices(sim, assets.Root(), kPlaceServices);
+        for (const char* effect : {"VFX_BrokenInteractable", "VFX_SuccessfulClean"})
+            assets.Write(std::string("Prefabs/VFX/") + effect + ".json",
+                         std::string(R"({"name": ")") + effect + R"(", "components": {"VfxView": {}}})");
+        app = StartLocationServices(sim, assets.Root(), kPlaceServices, [](engine::Application& game) {
+            engine::SceneRenderer::RegisterClasses(game);
+            Tessarn::RegisterLightingClasses(game.Classes());
+        });
         loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
         buildings = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
         places = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
     }
 
     void Load() { loader->LoadLocation("Yard", record); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app->RunFrame(1.0 / 60, false);
+    }
     engine::Shared<Tessarn::Building> Find(const std::string& id) const { return buildings->GetBuildingById(id); }
     Tessarn::InteractablePtr Place(const std::string& id) const { return places->GetInteractable(id); }
 
