@@ -309,7 +309,7 @@ TEST(LocationEconomyLookups, PresetMinusOnePicksARandomProgressionEvenWhenOneIsN
 
 TEST(LocationEconomyLookups, AUsePlaceFindsItsKindThroughItsEconomyId) {
     LocationEconomy economy;
-    economy.InteractablePlaces = {{"Bowl_1", "Bowl", "", ""}, {"Bed_1", "Bed", "", ""}};
+    economy.InteractablePlaces = {{"Bowl_1", "Bowl", "", "", 0}, {"Bed_1", "Bed", "", "", 0}};
     economy.InteractableObjects.push_back(InteractableObjectEconomy{});
     economy.InteractableObjects.back().Name = "Bowl";
     EXPECT_EQ(economy.GetInteractableEconomy("Bowl_1"), &economy.InteractableObjects[0]);

@@ -6,6 +6,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ParkingBuilding.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/useplaces/InteractableEvents.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 
 namespace Tessarn {
@@ -19,6 +20,8 @@ void ParkingPlacesCalculationService::Init() {
     Subscribe<EventLocationUnloaded>(engine::Delegate<void(const EventLocationUnloaded&)>::Bound(
         engine::Ref<Self>(this), [this](const EventLocationUnloaded&) { _parkingBuilding = {}; }));
     Subscribe<EventBuildingUpgraded>(engine::Bind<&Self::RecountOn<EventBuildingUpgraded>>(this));
+    Subscribe<EventInteractableObjectOccupationChanged>(
+        engine::Bind<&Self::RecountOn<EventInteractableObjectOccupationChanged>>(this));
 }
 
 void ParkingPlacesCalculationService::FindParking() {
@@ -28,7 +31,7 @@ void ParkingPlacesCalculationService::FindParking() {
 
 void ParkingPlacesCalculationService::Recount() {
     const int free = _parkingBuilding && _places
-                         ? _places->GetFreePlacesCount(_parkingBuilding.Get(), InteractableObjectActionType::Generic)
+                         ? _places->GetFreePlacesCount(_parkingBuilding.Get(), CharacterType::Pet, InteractableObjectActionType::Generic)
                          : 0;
     Get::ViewVars().FreeParkingPlaces.SetValue(free);
 }

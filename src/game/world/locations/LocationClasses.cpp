@@ -18,6 +18,7 @@
 #include "game/world/locations/LocationTypeDependentView.h"
 #include "game/world/locations/LocationView.h"
 #include "game/world/useplaces/InteractableObjectView.h"
+#include "game/world/useplaces/InteractableObjectViewParams.h"
 
 namespace Tessarn {
 
@@ -48,6 +49,19 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingViewHitbox>();
     classes.Add<ManagementBuildingHitbox>();
     classes.Add<InteractableObjectView>();
+    classes.Add<InteractableObjectQueueView>();
+    classes.Add<InteractableObjectViewGroup>();
+    classes.Add<InteractableObjectViewParam>();
+    classes.Add<InteractableObjectParam_ActionStates>();
+    classes.Add<InteractableObjectParam_AnimationTrigger>();
+    classes.Add<InteractableObjectParam_CharacterNaked>();
+    classes.Add<InteractableObjectParam_FollowTransform>();
+    classes.Add<InteractableObjectParam_HideCharacter>();
+    classes.Add<InteractableObjectParam_Path>();
+    classes.Add<InteractableObjectParam_RequiredPairInteractable>();
+    classes.Add<InteractableObjectParam_ServeSettings>();
+    classes.Add<InteractableObjectParam_Synchronize>();
+    classes.Add<InteractableObjectParam_TriggeredProp>();
     // Each location's reward chest stands in its scene.
     classes.Add<PeriodicRewardChestView>();
     // Counters of free places and objects kept to one type of location, placed in location scenes.

@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/OperationCall.h"
 #include "engine/scene/GameObject.h"
 
 namespace Tessarn {
@@ -20,6 +23,14 @@ struct InteractableStateParams {
     std::string AnimationKey;
     bool OverrideRotation = false;
     bool operator==(const InteractableStateParams&) const = default;
+
+    static void Describe(engine::ClassBuilder<InteractableStateParams>& c) {
+        c.Field<&InteractableStateParams::ActionType>("ActionType")
+            .Field<&InteractableStateParams::Duration>("Duration")
+            .Field<&InteractableStateParams::UseAnimations>("UseAnimations")
+            .Field<&InteractableStateParams::AnimationKey>("AnimationKey")
+            .Field<&InteractableStateParams::OverrideRotation>("OverrideRotation");
+    }
 };
 
 /// What a character's view-model receives as the current step of its use of a place: the object
@@ -35,7 +46,16 @@ struct InteractableObjectPathPoint {
     engine::Ref<engine::GameObject> Point;
     float WaitingTime = 3.0f;
     std::string CustomAnimParam;
-    bool operator==(const InteractableObjectPathPoint&) const = default;
+    std::vector<engine::OperationCall> OnStartUse;
+    std::vector<engine::OperationCall> OnEndUse;
+
+    static void Describe(engine::ClassBuilder<InteractableObjectPathPoint>& c) {
+        c.Field<&InteractableObjectPathPoint::Point>("Point")
+            .Field<&InteractableObjectPathPoint::WaitingTime>("WaitingTime")
+            .Field<&InteractableObjectPathPoint::CustomAnimParam>("CustomAnimParam")
+            .Field<&InteractableObjectPathPoint::OnStartUse>("OnStartUse")
+            .Field<&InteractableObjectPathPoint::OnEndUse>("OnEndUse");
+    }
 };
 
 }  // namespace Tessarn
