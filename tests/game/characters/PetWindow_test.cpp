@@ -61,11 +61,11 @@ protected:
 
 TEST_P(PetWindowPicture, ShowsTheTasksOfTheLevelAndLocksTheUpgradeUntilTheyAreDone) {
     const PetTaskEconomy economy = LevelTasks();
-    PetCharacter pet;
+    PetCharacter pet(7, glm::vec3(0));
     pet.Model = Whiskers(2, 5);
     pet.Model->Tasks[PetTaskType::Food] = 55;  // past the target
     pet.Model->Tasks[PetTaskType::Sleep] = 12;
-    pet.TaskEconomy = &economy;
+    pet.TaskEconomy = economy;
     Show(pet);
     Save("pet_window");
 
@@ -93,7 +93,7 @@ TEST_P(PetWindowPicture, ShowsTheTasksOfTheLevelAndLocksTheUpgradeUntilTheyAreDo
 
     // A refresh of the pet redraws the open window; hiding returns every row to the pool.
     pet.Model->Tasks[PetTaskType::Sleep] = 30;
-    pet.ViewOrigin.Refresh();
+    pet.ViewOrigin().Refresh();
     EXPECT_EQ(label(Window().TaskRows()[1]), "30/30");
     Window().Hide();
     for (int i = 0; i < 20; ++i) Draw();
@@ -102,10 +102,10 @@ TEST_P(PetWindowPicture, ShowsTheTasksOfTheLevelAndLocksTheUpgradeUntilTheyAreDo
 
 TEST_P(PetWindowPicture, AsksForTheUpgradeAndThePillOnTheViewBus) {
     const PetTaskEconomy economy = LevelTasks();
-    PetCharacter pet;
+    PetCharacter pet(7, glm::vec3(0));
     pet.Model = Whiskers(1, 5);
-    pet.TaskEconomy = &economy;
-    pet.ViewOrigin.IsReadyForUpgrade = true;
+    pet.TaskEconomy = economy;
+    pet.ViewOrigin().IsReadyForUpgrade = true;
     int upgrades = 0;
     std::vector<PetTaskType> pills;
     auto upgradeToken = ViewEventBus::Subscribe<EventRequestPetUpgrade>(
@@ -122,9 +122,9 @@ TEST_P(PetWindowPicture, AsksForTheUpgradeAndThePillOnTheViewBus) {
 }
 
 TEST_P(PetWindowPicture, TheLevelUpWindowSaysWhenThePetCanBeAdopted) {
-    PetCharacter pet;
+    PetCharacter pet(7, glm::vec3(0));
     pet.Model = Whiskers(5, 5);
-    pet.ViewOrigin.IsReadyForAdoption = true;
+    pet.ViewOrigin().IsReadyForAdoption = true;
     PopupManager::Instance()->ShowPopup(PopupType::PetLevelUpWindow, PopupArgs(&pet));
     for (int i = 0; i < 40; ++i) Draw();
     ASSERT_TRUE(errors.empty()) << errors.front();

@@ -18,6 +18,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationLoadService.h"
+#include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 
 namespace Tessarn {
@@ -80,8 +81,8 @@ std::vector<PetOfflineCalculationData> OfflinePetService::GetCalculationDataList
             data.StatIncreasePerInteraction = *increase;
             data.VolunteerEfficiency = _volunteersEfficiency;
             data.PetsEfficiency = _petsEfficiency;
-            const InteractableObject* first = nullptr;
-            for (const auto* place : *places) {
+            engine::Shared<InteractableObject> first;
+            for (const auto& place : *places) {
                 PetTaskType served{};
                 if (!EnumUtils::TryGetPetTaskAfterInteraction(place->ActionType, served) || served != task) continue;
                 if (!first) first = place;

@@ -1,11 +1,13 @@
 #include "game/characters/pets/PetCharacter.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "game/characters/pets/PetEvents.h"
 #include "game/framework/events/ViewEventBus.h"
+#include "game/framework/utils/RandomUtil.h"
 #include "game/presentation/views/AbstractBaseView.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/progress/ProgressModel.h"
@@ -109,6 +111,42 @@ void PetCharacter::OnInteractTargetChanged(InteractableObject* target) {
     } catch (const std::exception& e) {
         engine::Log::Error("[View] {}", e.what());
     }
+}
+
+}  // namespace Tessarn
+
+namespace Tessarn {
+
+namespace {
+
+// A whole number from the bounds' first value (inclusive) to the second (exclusive); bounds that
+// are missing or empty give their first value, or 0.
+std::int32_t DrawAdoptionIncome(const std::vector<std::int32_t>& bounds) {
+    if (bounds.empty()) return 0;
+    if (bounds.size() < 2 || bounds[1] <= bounds[0]) return bounds[0];
+    return bounds[0] + RandomUtil::UniformIndex(bounds[1] - bounds[0]);
+}
+
+}  // namespace
+
+void PetCharacter::UpgradePet() {
+    if (!Model) return;
+    Model->Level += 1;
+    GetNewTaskEconomy();
+    Model->Tasks.clear();
+    if (TaskEconomy) {
+        for (const auto& [task, target] : TaskEconomy->Tasks) Model->Tasks[task] = 0;
+        Model->AdoptedIncome = DrawAdoptionIncome(TaskEconomy->AdoptionIncomeBounds);
+    }
+    ViewOrigin().Refresh();
+}
+
+void PetCharacter::SetAdopted() {
+    if (Model && !_levels.empty()) {
+        const auto index = std::min(static_cast<std::size_t>(std::max(Model->Level, 0)), _levels.size() - 1);
+        Model->AdoptedIncome = DrawAdoptionIncome(_levels[index].AdoptionIncomeBounds);
+    }
+    ViewOrigin().IsReadyForAdoption = false;
 }
 
 }  // namespace Tessarn

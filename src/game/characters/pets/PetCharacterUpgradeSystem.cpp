@@ -15,6 +15,7 @@
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/audio/AudioHandler.h"
+#include "game/presentation/audio/AudioSceneSpawner.h"
 #include "game/presentation/localization/LocalizationPair.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/TemplatePath.h"
@@ -25,6 +26,8 @@
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/locations/LocationEvents.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 
 namespace Tessarn {
@@ -39,7 +42,7 @@ AbstractBaseView* EffectOnPet(PetCharacter& pet, const char* templatePath) {
     if (!petView) return nullptr;
     auto* effect = ViewGenerator::GetOrCreateItemView<AbstractBaseView>(templatePath, true);
     if (!effect) return nullptr;
-    effect->SetParent(&petView->Transform());
+    effect->SetParent(&petView->GetTransform());
     effect->SetLocalPosition(glm::vec3(0));
     return effect;
 }
@@ -80,10 +83,11 @@ void PetCharacterUpgradeSystem::OnInteractionEnded(const EventCharacterInteracti
     if (!EnumUtils::TryGetPetTaskAfterInteraction(e.InteractableObject->ActionType, task)) return;
     BuildingStatType stat{};
     EnumUtils::PetTaskToBuildingStat(task, stat);
-    Building* building = _places ? _places->GetBuildingByInteractable(*e.InteractableObject) : nullptr;
+    const auto building = _places ? _places->GetBuildingByInteractable(e.InteractableObject) : nullptr;
     const auto origin = building ? building->GetViewOrigin() : nullptr;
-    const float increase = origin ? origin->Stats.Get(stat).value_or(0.0f) : 0.0f;
-    if (!origin || !origin->Stats.ContainsKey(stat))
+    float increase = 0;
+    // A building that holds places of a task kind must carry the task's stat: its data are wrong.
+    if (!origin || !origin->Stats.TryGetValue(stat, increase))
         engine::Log::Error("[Pets] the building of place '{}' has no {} stat", e.InteractableObject->Id, engine::EnumName(stat));
 
     float& progress = pet->Model->Tasks[task];

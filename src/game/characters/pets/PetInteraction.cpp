@@ -14,6 +14,7 @@
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/utils/CollectionExtensions.h"
 #include "game/world/buildings/Building.h"
+#include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ServiceBuilding.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/useplaces/InteractableObject.h"
@@ -32,10 +33,10 @@ InteractableObjectsSystem* Places() { return Get::Service<InteractableObjectsSys
 
 // A callback that runs only while the pet lives: the registry, the lines and the walks may answer
 // after the pet is gone.
-template <class... Args>
-std::function<void(Args...)> WhileAlive(PetCharacter& pet, std::function<void(Args...)> action) {
+template <class... Args, class F>
+std::function<void(Args...)> WhileAlive(PetCharacter& pet, F action) {
     return [self = engine::Ref<PetCharacter>(&pet), action = std::move(action)](Args... args) {
-        if (self && action) action(args...);
+        if (self) action(args...);
     };
 }
 
@@ -56,7 +57,7 @@ void PetInteraction::TriggerBubble(const Building& building, GuestActionResult r
         bubbles->SpeechBubbleTriggerByInteractable(building, *_ai, result, elapsed);
 }
 
-void PetInteraction::TryQueueInteract(const engine::Shared<Building>& building, InteractableObjectActionType actionType,
+void PetInteraction::TryQueueInteract(Building& building, InteractableObjectActionType actionType,
                                       ResultCallback callback, bool freeObjectAfterInteract,
                                       std::optional<PetCharacterState> stateAfterInteract, bool usingRandomInteractable,
                                       std::optional<glm::vec3> customQueueTailPos) {
@@ -64,8 +65,10 @@ void PetInteraction::TryQueueInteract(const engine::Shared<Building>& building, 
         if (free.empty()) return nullptr;
         return usingRandomInteractable ? CollectionExtensions::GetRandom(free) : free.front();
     };
-    Attempt(building, actionType, picker, std::move(callback), freeObjectAfterInteract, stateAfterInteract,
-            customQueueTailPos);
+    // The registry hands places out per building as it holds them.
+    auto* buildings = Get::Service<BuildingsSystem>();
+    Attempt(buildings ? buildings->GetBuildingById(building.BuildingId) : nullptr, actionType, picker, std::move(callback),
+            freeObjectAfterInteract, stateAfterInteract, customQueueTailPos);
 }
 
 void PetInteraction::Attempt(const engine::Shared<Building>& building, InteractableObjectActionType actionType,
@@ -198,8 +201,8 @@ void PetInteraction::InteractWith(const engine::Shared<Building>& building, cons
     _ai->Movement().GoTo(place->Position(), [this, building, place, callback = std::move(callback), stateAfterInteract](bool arrived) {
         if (!arrived) return Report(callback, GuestActionResult::Interrupted);
         PetCharacter& pet = _ai->Character();
-        LastInteractTarget = place.get();
-        CurrentInteractTarget = place.get();
+        LastInteractTarget = place.Get();
+        CurrentInteractTarget = place.Get();
         place->ToggleInteraction(true);
         const auto* view = place->View.TryGet();
         if (view && view->TeleportToRootOnInteract) pet.Movement().TeleportWithoutInvoke(place->Position());
@@ -241,8 +244,8 @@ void PetInteraction::FinishEndedInteraction(const Place& place, const ResultCall
     Report(callback, GuestActionResult::Success);
     CurrentInteractTarget = nullptr;
     place->ToggleInteraction(false);
-    _lastInteractionTimeLookup[place.get()] = Now();
-    ViewEventBus::Publish(EventCharacterInteractionEnded{.Character = &pet, .InteractableObject = place.get()});
+    _lastInteractionTimeLookup[place.Get()] = Now();
+    ViewEventBus::Publish(EventCharacterInteractionEnded{.Character = &pet, .InteractableObject = place.Get()});
 }
 
 bool PetInteraction::TryInteraction(InteractableObjectActionType actionType, ResultCallback callback,
@@ -253,7 +256,7 @@ bool PetInteraction::TryInteraction(InteractableObjectActionType actionType, Res
     if (buildings.empty()) return false;
     const auto building = CollectionExtensions::GetRandom(buildings);
     if (auto* service = dynamic_cast<ServiceBuilding*>(building.Get()))
-        return TryService(service->ServiceType(), actionType, std::move(callback), usingRandomInteractable);
+        return TryService(service->ServiceType, actionType, std::move(callback), usingRandomInteractable);
     LastTargetAction = actionType;
     auto onResult = [this, actionType, callback = std::move(callback)](GuestActionResult result) {
         if (result != GuestActionResult::Interrupted) {
@@ -262,7 +265,7 @@ bool PetInteraction::TryInteraction(InteractableObjectActionType actionType, Res
         }
         Report(callback, result);
     };
-    TryQueueInteract(building, actionType, std::move(onResult), true, PetCharacterState::Idle, usingRandomInteractable);
+    TryQueueInteract(*building, actionType, std::move(onResult), true, PetCharacterState::Idle, usingRandomInteractable);
     return true;
 }
 
@@ -285,7 +288,7 @@ bool PetInteraction::TryService(BuildingType serviceType, InteractableObjectActi
         }
         Report(callback, result);
     };
-    TryQueueInteract(building, actionType, std::move(onResult), true, PetCharacterState::Idle, usingRandomInteractable);
+    TryQueueInteract(*building, actionType, std::move(onResult), true, PetCharacterState::Idle, usingRandomInteractable);
     return true;
 }
 

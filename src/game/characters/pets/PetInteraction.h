@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/characters/pets/PetCharacterState.h"
 #include "game/framework/time/DateTime.h"
 #include "game/framework/time/TimeSpan.h"
@@ -39,7 +40,7 @@ public:
     std::optional<BuildingType> LastVisitedService;
 
     /// The whole attempt to use a place of `actionType` in `building`.
-    void TryQueueInteract(const engine::Shared<Building>& building, InteractableObjectActionType actionType, ResultCallback callback,
+    void TryQueueInteract(Building& building, InteractableObjectActionType actionType, ResultCallback callback,
                           bool freeObjectAfterInteract, std::optional<PetCharacterState> stateAfterInteract,
                           bool usingRandomInteractable, std::optional<glm::vec3> customQueueTailPos = std::nullopt);
     /// Starts the use of any place of a kind; false when it started nothing.
@@ -66,7 +67,7 @@ public:
     static InteractableObjectView* ViewOf(const InteractableObject* place);
 
 private:
-    using Place = std::shared_ptr<InteractableObject>;
+    using Place = engine::Shared<InteractableObject>;
     using Queue = std::shared_ptr<InteractableObjectQueue>;
     using Picker = std::function<Place(const std::vector<Place>&)>;
 

@@ -26,7 +26,7 @@ void PetLevelUpWindow::OnShow(const PopupSystem::PopupArgs& args) {
     const auto& info = pet->Model->Info;
     if (auto* name = _nameText.TryGet()) name->SetText(info && info->Name ? *info->Name : std::string());
     if (auto* avatar = _avatar.TryGet()) avatar->Set({.Model = pet->Model, .AvatartType = PetAvatarType::LevelUp});
-    if (auto* adoption = _adoptionContent.TryGet()) adoption->SetActive(pet->ViewOrigin.IsReadyForAdoption.Value());
+    if (auto* adoption = _adoptionContent.TryGet()) adoption->SetActive(pet->ViewOrigin().IsReadyForAdoption.Value());
 }
 
 }  // namespace Tessarn

@@ -73,7 +73,7 @@ void PetWindow::MapButtonClickCallbacks() {
 const std::vector<PetTaskWidget*> PetWindow::TaskRows() const { return _tasks ? _tasks->SpawnedList() : std::vector<PetTaskWidget*>{}; }
 
 void PetWindow::Clear() {
-    if (_pet) _pet->ViewOrigin.OnRefresh.Remove<&PetWindow::OnRefresh>(this);
+    if (_pet) _pet->ViewOrigin().OnRefresh.Remove<&PetWindow::OnRefresh>(this);
     if (!_tasks) return;
     for (auto* row : _tasks->SpawnedList()) {
         row->OnPetTaskRedirectClick.Remove<&PetWindow::OnPetTaskRedirectClicked>(this);
@@ -85,14 +85,14 @@ void PetWindow::Clear() {
 void PetWindow::ShowPetData(PetCharacter& pet) {
     Clear();
     _pet = &pet;
-    pet.ViewOrigin.OnRefresh.Add<&PetWindow::OnRefresh>(this);
+    pet.ViewOrigin().OnRefresh.Add<&PetWindow::OnRefresh>(this);
     const auto& model = pet.Model;
     if (!model) return;
     if (auto* avatar = _avatar.TryGet()) avatar->Set({.Model = model, .AvatartType = PetAvatarType::PetScreen});
     if (auto* name = _nameText.TryGet()) name->SetText(model->Info && model->Info->Name ? *model->Info->Name : std::string());
     FillBiography(pet);
 
-    const PetTaskEconomy* economy = pet.TaskEconomy;
+    const PetTaskEconomy* economy = pet.TaskEconomy ? &*pet.TaskEconomy : nullptr;
     if (!_tasks) _tasks = std::make_unique<ViewPool<PetTaskWidget>>(_tasksHolder, kTaskRowTemplate);
     if (economy)
         for (const auto& [task, target] : economy->Tasks) {
@@ -106,7 +106,7 @@ void PetWindow::ShowPetData(PetCharacter& pet) {
         }
 
     if (auto* upgrade = _upgradeButton.TryGet()) {
-        upgrade->IsLocked = !pet.ViewOrigin.IsReadyForUpgrade.Value();
+        upgrade->IsLocked = !pet.ViewOrigin().IsReadyForUpgrade.Value();
         if (economy)
             upgrade->Set(economy->UpgradeCurrency, static_cast<float>(economy->UpgradePrice), 0, std::nullopt,
                          MidpointRounding::ToEven);
