@@ -391,9 +391,14 @@ Outcome Runner::Reveal(const std::string& name) {
     const Direction directions[] = {{0, -0.35f * h}, {0, 0.35f * h}, {-0.35f * w, 0}, {0.35f * w, 0}};
     int drags = 0;
     auto things = _target.Visible();
+    // A world object under a panel of the interface is not in view yet: a tap would reach the panel.
+    auto revealed = [&](const std::vector<Thing>& seen) {
+        const Thing* thing = FindOnScreen(seen, name);
+        return thing && (!thing->World || !_target.HitTest(CentreX(*thing), CentreY(*thing)));
+    };
     for (auto& d : directions) {
         for (int i = 0; i < kRevealDragsPerDirection && drags < kRevealDrags; ++i) {
-            if (FindOnScreen(things, name)) break;
+            if (revealed(things)) break;
             auto before = Layout(things);
             // Holding still before lifting the finger keeps a list or the camera from flinging past.
             Stroke(cx - d.Dx / 2, cy - d.Dy / 2, cx + d.Dx / 2, cy + d.Dy / 2, 0.1);
@@ -402,7 +407,7 @@ Outcome Runner::Reveal(const std::string& name) {
             things = _target.Visible();
             if (Layout(things) == before) break;
         }
-        if (FindOnScreen(things, name)) {
+        if (revealed(things)) {
             Outcome outcome;
             outcome.Note = fmt::format("after {} drag(s)", drags);
             return outcome;

@@ -27,6 +27,7 @@ def portrait(look):
     nose = NOSES[look["FaceId"] % len(NOSES)]
     chest = (f'<ellipse cx="24" cy="47" rx="11" ry="5" fill="{second}"/>' if parts & CHEST else "")
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
+ <g transform="translate(24 24) scale(0.9) translate(-24 -24)">
   <circle cx="24" cy="24" r="23" fill="#FFF6E5"/>
   <path d="M12 44 C12 38 17 36 24 36 C31 36 36 38 36 44 L36 48 L12 48 Z" fill="{main}" stroke="{INK}" stroke-width="2"/>
   {chest}
@@ -40,6 +41,7 @@ def portrait(look):
   <circle cx="32.6" cy="28" r="1.2" fill="#FFFFFF"/>
   <path d="M21.8 34.6 H26.2 L24 37 Z" fill="{nose}" stroke="{INK}" stroke-width="1.1" stroke-linejoin="round"/>
   <path d="M24 37 V38.6 M24 38.6 C22.7 40.1 20.8 40.1 19.9 39 M24 38.6 C25.3 40.1 27.2 40.1 28.1 39" fill="none" stroke="{INK}" stroke-width="1.5" stroke-linecap="round"/>
+ </g>
 </svg>
 """
 

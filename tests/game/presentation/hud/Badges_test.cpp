@@ -35,8 +35,8 @@ protected:
 
 TEST_F(Badges, ACounterReadsUpToNineThenPlusNineAndHidesAtZeroOrBelow) {
     auto& hud = ShowHud();
-    auto& badge = *Part(hud, "Panel/BottomBar/Pets").GetComponent<Tessarn::BadgeNotification>();
-    auto& marker = Part(hud, "Panel/BottomBar/Pets/Badge");
+    auto& badge = *Part(hud, "Panel/BottomBar/Build").GetComponent<Tessarn::BadgeNotification>();
+    auto& marker = Part(hud, "Panel/BottomBar/Build/Badge");
     EXPECT_TRUE(badge.HasNotifier());
     EXPECT_FALSE(marker.ActiveSelf()) << "nothing to count yet: hidden at once";
     struct Case {
@@ -48,11 +48,11 @@ TEST_F(Badges, ACounterReadsUpToNineThenPlusNineAndHidesAtZeroOrBelow) {
                           Case{25, true, "+9"}, Case{-3, false, "-3"}}) {
         badge.SetValue(c.Value);
         EXPECT_EQ(marker.ActiveSelf(), c.Shown) << c.Value;
-        EXPECT_EQ(Text(hud, "Panel/BottomBar/Pets/Badge/Value"), c.Text) << c.Value;
+        EXPECT_EQ(Text(hud, "Panel/BottomBar/Build/Badge/Value"), c.Text) << c.Value;
     }
     badge.SetExclamation(true);
     EXPECT_TRUE(marker.ActiveSelf());
-    EXPECT_EQ(Text(hud, "Panel/BottomBar/Pets/Badge/Value"), "!");
+    EXPECT_EQ(Text(hud, "Panel/BottomBar/Build/Badge/Value"), "!");
     badge.SetExclamation(false);
     EXPECT_FALSE(marker.ActiveSelf());
 }

@@ -38,7 +38,8 @@ TEST_F(Hud, TheHudSitsBehindOtherWindowsNamesTheLocationAndSendsTheShopRequest) 
     EXPECT_FALSE(Tessarn::Get::Service<Tessarn::InputService>()->IsInputLocked()) << "the HUD lets taps reach the world";
     EXPECT_EQ(hud.ChildIndex(), 0);
     EXPECT_FALSE(Part(hud, "Panel/TutorialBlocker").ActiveSelf());
-    EXPECT_EQ(Text(hud, "Panel/BottomBar/Pets/Label"), "Pets");
+    EXPECT_EQ(Text(hud, "Panel/BottomBar/Build/Label"), "Build");
+    EXPECT_FALSE(Part(hud, "Panel/BottomBar/Pets").ActiveSelf()) << "the collection it opens is not there yet";
 
     auto& location = Tessarn::Get::ViewVars().CurrentLocationId;
     location.SetValue(std::string("Location1"));
