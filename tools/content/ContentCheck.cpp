@@ -1,6 +1,7 @@
 #include "tools/content/ContentCheck.h"
 
 #include "tools/content/BuildingRules.h"
+#include "tools/content/PetProgressionRules.h"
 #include "tools/content/WalkingGraphRules.h"
 
 #include <nlohmann/json.hpp>
@@ -161,6 +162,7 @@ public:
                         scene = ReadSceneBuildings("Locations/" + info->ViewTemplateName);
             CheckLocationBuildings(file, *economy, scene, (fs::path(assetsRoot) / "Icons").string());
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
+            CheckPetProgression(file, *economy);
         }
     }
 

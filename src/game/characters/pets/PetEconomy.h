@@ -4,16 +4,30 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
+#include "game/economy/CurrencyType.h"
+#include "game/framework/collections/SerializableDictionary.h"
+#include "game/progress/ProgressEnums.h"
 
 namespace Tessarn {
 
-/// The tasks of one pet level, with the bounds of the income its adoption draws.
+/// The target of each task of one pet level, in the order the designers list them.
+class PetTasksDictionary : public SerializableDictionary<PetTaskType, std::int32_t> {};
+
+/// The tasks of one pet level, the price of rising to the next, and the bounds of the income
+/// its adoption draws.
 struct PetTaskEconomy {
     std::int32_t Level = 0;
+    PetTasksDictionary Tasks;
+    std::int32_t UpgradePrice = 0;
+    CurrencyType UpgradeCurrency = CurrencyType::Soft;
     std::vector<std::int32_t> AdoptionIncomeBounds;
 
     static void Describe(engine::ClassBuilder<PetTaskEconomy>& c) {
-        c.Field<&PetTaskEconomy::Level>("Level").Field<&PetTaskEconomy::AdoptionIncomeBounds>("AdoptionIncomeBounds");
+        c.Field<&PetTaskEconomy::Level>("Level")
+            .Field<&PetTaskEconomy::Tasks>("Tasks")
+            .Field<&PetTaskEconomy::UpgradePrice>("UpgradePrice")
+            .Field<&PetTaskEconomy::UpgradeCurrency>("UpgradeCurrency")
+            .Field<&PetTaskEconomy::AdoptionIncomeBounds>("AdoptionIncomeBounds");
     }
 };
 
