@@ -1,5 +1,6 @@
 #include "game/world/locations/LocationClasses.h"
 
+#include "game/characters/vehicles/TransportView.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
@@ -48,6 +49,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingViewHitbox>();
     classes.Add<ManagementBuildingHitbox>();
     classes.Add<InteractableObjectView>();
+    classes.Add<TransportView>();
     // Each location's reward chest stands in its scene.
     classes.Add<PeriodicRewardChestView>();
     // Counters of free places and objects kept to one type of location, placed in location scenes.
