@@ -96,6 +96,13 @@ public:
     /// Draws the loaded location's walking graph over it (a dot a node, a bar a link) for the
     /// next shots; false when no graph is loaded.
     virtual bool ShowWalkingGraph() { return false; }
+    /// Brings the animal-service truck from the location's truck spawn point to its stop
+    /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
+    /// loaded, or, to leave, when no truck is there.
+    virtual bool DriveTruck(const std::string& how) {
+        (void)how;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.
