@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/animation/AnimationClasses.h"
+#include "engine/animation/Animator.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -235,6 +238,40 @@ TEST_F(Vehicles, ViewTemplatesAreFoundByNameAndAnUnknownNameGivesNone) {
     EXPECT_EQ(views->SpawnTransport("Rock", {}), nullptr);
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines[0].find("No transport view found by id Rock."), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedVehicles, TheAnimalServiceTruckIsFiledAndDrivesWithOneSeatAndItsEffects) {
+    support::ErrorLog log;
+    platform::Platform device;
+    device.AssetsRoot = SHELTER_ASSETS_DIR;
+    engine::Application app(device);
+    engine::SceneRenderer::RegisterClasses(app);
+    engine::RegisterAnimationClasses(app.Classes());
+    engine::RegisterTweenClasses(app.Classes());
+    RegisterLocationClasses(app.Classes());
+    engine::InstallTemplates(app);
+    engine::LoadPalette(app.Get<engine::Resources>());
+    app.Scenes().Register("Yard", 0, [](engine::Scene&) {});
+    app.Scenes().Load("Yard");
+    app.Install(std::make_unique<ServiceLocator>()).Init(kServices);
+    auto* views = Get::Service<TransportViewSpawnService>();
+    ASSERT_EQ(views->Templates().count("AnimalServiceTruck"), 1u);
+    TransportView* truck = views->SpawnTransport("AnimalServiceTruck", {});
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->SeatCount(), 1u);
+    EXPECT_EQ(truck->TryOccupySeatPlace(&log), &truck->Owner().Find("Seat")->GetTransform());
+    auto* animator = truck->Owner().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto origin = std::make_shared<TransportViewOrigin>();
+    truck->SetOrigin(origin);
+    origin->IsMoving = true;
+    EXPECT_TRUE(animator->GetBool("IsMoving"));
+    EXPECT_TRUE(truck->Owner().Find("Exhaust")->GetComponent<engine::ParticleEmitter>()->Enabled());
+    EXPECT_TRUE(log.Lines.empty());
 }
 
 }  // namespace
