@@ -1,6 +1,7 @@
 #include "tools/content/ContentCheck.h"
 
 #include "tools/content/BuildingRules.h"
+#include "tools/content/PetProgressionRules.h"
 #include "tools/content/WalkingGraphRules.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
 #include "game/world/locations/LocationInfo.h"
+#include "game/world/useplaces/InteractableTypes.h"
 #include "tools/content/RewardIds.h"
 
 namespace content {
@@ -161,6 +163,7 @@ public:
                         scene = ReadSceneBuildings("Locations/" + info->ViewTemplateName);
             CheckLocationBuildings(file, *economy, scene, (fs::path(assetsRoot) / "Icons").string());
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
+            CheckPetProgression(file, *economy);
         }
     }
 
@@ -327,6 +330,10 @@ void CheckNamedTextKeys(const DesignerFiles& files) {
     CheckMemberTexts<CurrencyType>(files, "Currency.");
     CheckMemberTexts<TokenType>(files, "Token.");
     CheckMemberTexts<RarityType>(files, "CardChest_");
+    // A volunteer's first stat line names the kind of place it serves.
+    for (const auto& [name, value] : engine::EnumOf<InteractableObjectActionType>().Members)
+        if (!files.HasText("Interface", "Volunteer." + name))
+            engine::Log::Error("the text key \"Volunteer.{}\" is missing from the sheet Interface", name);
 }
 
 /// Text keys of the self-localizing labels in templates.

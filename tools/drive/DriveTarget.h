@@ -98,6 +98,13 @@ public:
     virtual bool ShowWalkingGraph() { return false; }
     /// Places a new pet at the loaded location, as the developer menu does; false without one.
     virtual bool PlacePet() { return false; }
+    /// Brings the animal-service truck from the location's truck spawn point to its stop
+    /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
+    /// loaded, or, to leave, when no truck is there.
+    virtual bool DriveTruck(const std::string& how) {
+        (void)how;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.

@@ -37,6 +37,8 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/framework/services/Get.h"
+#include "game/characters/vehicles/TransportSystem.h"
+#include "game/characters/vehicles/TransportViewSpawnService.h"
 #include "game/characters/waypoints/WaypointSystem.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -50,6 +52,8 @@
 #include "game/world/buildings/views/BuildingHitboxes.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/buildings/views/ServiceBuildingSignsService.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationView.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -202,6 +206,7 @@ public:
 
     void Stop() override {
         if (!_sim) return;
+        _truck.reset();
         _engine.reset();
         if (_sim->Device.Data) _sim->Device.Data->Flush();
         _sim.reset();
@@ -314,6 +319,8 @@ public:
         state["coins"] = 0;
         state["gems"] = 0;
         state["volunteers"] = 0;
+        auto* transports = Tessarn::Get::Service<Tessarn::TransportSystem>();
+        state["vehicles"] = transports ? transports->Transports().size() : 0;
         state["vaultCap"] = 0;
         state["income"] = 0;
         state["inventory"] = "";
@@ -485,6 +492,28 @@ public:
         return true;
     }
 
+    bool DriveTruck(const std::string& how) override {
+        auto* loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
+        Tessarn::LocationView* location = loader ? loader->CurrentLocationView() : nullptr;
+        auto* transports = Tessarn::Get::Service<Tessarn::TransportSystem>();
+        auto* views = Tessarn::Get::Service<Tessarn::TransportViewSpawnService>();
+        if (!location || !transports || !views) return false;
+        auto at = [](const engine::Ref<engine::GameObject>& point) {
+            const engine::GameObject* object = point.TryGet();
+            return object ? object->GetTransform().Position() : glm::vec3(0.0f);
+        };
+        if (how == "leave") {
+            if (!_truck || _truck->IsDestroyed()) return false;
+            _truck->LeaveLocation(at(location->AnimalServiceTruckExitPoint), {});
+            return true;
+        }
+        const glm::vec3 spawn = at(location->AnimalServiceTruckSpawnPoint);
+        const Tessarn::TransportEconomyData kind{"AnimalServiceTruck", 1, 5.0f};
+        _truck = transports->SpawnTransport(spawn, kind, views->SpawnTransport(kind.Name, spawn));
+        _truck->GoTo(at(location->AnimalServiceTruckTargetPoint), {});
+        return true;
+    }
+
     bool RequestPurchase(const std::string& economyId) override {
         if (!Tessarn::Get::ViewVars().CurrentLocationId.Value()) return false;
         Tessarn::ViewEventBus::Publish(Tessarn::EventRequestPurchaseBuilding{.EconomyId = economyId});
@@ -531,6 +560,8 @@ private:
     std::unique_ptr<platform::simulated::Simulated> _sim;
     bool _diskFull = false;
     std::unique_ptr<engine::Engine> _engine;
+    /// The truck the last `truck arrive` brought.
+    std::shared_ptr<Tessarn::Transport> _truck;
 };
 
 }  // namespace

@@ -226,6 +226,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
     if (n == "pet") return Pet(c.Args[0]);
+    if (n == "truck") return Truck(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -545,6 +546,13 @@ Outcome Runner::Graph(const std::string& what) {
 Outcome Runner::Pet(const std::string& what) {
     if (what != "place") return Fail("pet takes place, not " + what);
     if (!_target.PlacePet()) return Fail("no location is loaded to place a pet in");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Truck(const std::string& how) {
+    if (how != "arrive" && how != "leave") return Fail("truck takes arrive or leave, not " + how);
+    if (!_target.DriveTruck(how)) return Fail("no location is loaded, or no truck is there to leave");
     Frame();
     return {};
 }

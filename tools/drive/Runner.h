@@ -79,6 +79,7 @@ private:
     Outcome Buy(const std::string& economyId);
     Outcome Graph(const std::string& what);
     Outcome Pet(const std::string& what);
+    Outcome Truck(const std::string& how);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

@@ -291,7 +291,12 @@ TEST(LocationEconomyLookups, PresetMinusOnePicksARandomProgressionEvenWhenOneIsN
     LocationEconomy economy;
     for (int preset : {-1, 0, 1}) {
         PetProgressionEconomy progression{preset, {}};
-        for (int level = 1; level <= 3; ++level) progression.LevelTasks.push_back(PetTaskEconomy{.Level = level, .AdoptionIncomeBounds = {preset, level}});
+        for (int level = 1; level <= 3; ++level) {
+            PetTaskEconomy task;
+            task.Level = level;
+            task.AdoptionIncomeBounds = {preset, level};
+            progression.LevelTasks.push_back(task);
+        }
         economy.PetProgression.push_back(progression);
     }
     platform::SeededRandom random(7);

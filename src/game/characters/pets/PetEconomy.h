@@ -9,7 +9,8 @@
 
 namespace Tessarn {
 
-/// The tasks of one pet level, with the bounds of the income its adoption draws.
+/// The tasks of one pet level, the price of rising to the next, and the bounds of the income
+/// its adoption draws.
 struct PetTaskEconomy {
     std::int32_t Level = 0;
     /// The target of each task of the level.

@@ -3,10 +3,8 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
-class VehiclesSystem : public Service {
-public:
-    // UNBUILT
-};
+/// Holds its place in the start order of the services; the vehicles themselves are kept and
+/// stepped by TransportSystem, so it has no state and does nothing.
+class VehiclesSystem : public Service {};
 
 }  // namespace Tessarn

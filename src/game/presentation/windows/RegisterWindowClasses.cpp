@@ -7,6 +7,7 @@
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/characters/framework/CharacterBiographyPanel.h"
 #include "game/economy/offline/OfflineIncomeWindow.h"
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
@@ -74,6 +75,9 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     RegisterManagementClasses(classes);
     classes.Add<PopupSystem::PopupManager>();
     classes.Add<PopupSystem::ConfirmWindow>();
+    // The biography lines of the character windows.
+    classes.Add<CharacterBiographyPanel>();
+    classes.Add<CharacterBioEntryWidget>();
     // The building menus, their upgrades panel and its rows.
     classes.Add<RoomBuildingMenu>();
     classes.Add<ServiceBuildingMenu>();

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "game/framework/values/EventVariable.h"
@@ -17,6 +19,10 @@ struct VolunteerCardViewOrigin {
     Tessarn::CardType CardType = CardType::None;
     std::int32_t Level = 0;
     CardGlobalEconomyData GlobalEconomy;
+    /// The text of the card's working-speed bonus; may be empty.
+    std::function<std::string()> BonusDescription;
+    /// The walking speed of the card's level row.
+    float MoveSpeed = 5;
     // UNBUILT: the shards, level progress and upgrade state of the card windows.
 };
 

@@ -1,5 +1,6 @@
 #include "game/world/locations/LocationClasses.h"
 
+#include "game/characters/vehicles/TransportView.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
@@ -62,6 +63,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<InteractableObjectParam_ServeSettings>();
     classes.Add<InteractableObjectParam_Synchronize>();
     classes.Add<InteractableObjectParam_TriggeredProp>();
+    classes.Add<TransportView>();
     // Each location's reward chest stands in its scene.
     classes.Add<PeriodicRewardChestView>();
     // Counters of free places and objects kept to one type of location, placed in location scenes.

@@ -43,6 +43,7 @@ BuildingType BuildingForTask(PetTaskType task) {
 void PetWindow::Describe(engine::ClassBuilder<PetWindow>& c) {
     c.Field<&PetWindow::_avatar>("_avatar")
         .Field<&PetWindow::_nameText>("_nameText")
+        .Field<&PetWindow::_biography>("_biography")
         .Field<&PetWindow::_tasksHolder>("_tasksHolder")
         .Field<&PetWindow::_upgradeButton>("_upgradeButton")
         .Field<&PetWindow::_previousButton>("_previousButton")
@@ -150,7 +151,8 @@ void PetWindow::Btn_Upgrade() {
 }
 
 void PetWindow::FillBiography(const PetCharacter& pet) {
-    (void)pet;  // UNBUILT: the biography panel comes with the character widgets
+    if (auto* panel = _biography.TryGet(); panel && pet.Model && pet.Model->Info)
+        panel->FillBiography(pet.Model->Info->GetBiographyEntries(), false);
 }
 
 }  // namespace Tessarn

@@ -3,6 +3,7 @@
 
 #include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
+#include "game/characters/framework/CharacterBiographyPanel.h"
 #include "game/characters/pets/ui/PetTaskWidget.h"
 #include "game/presentation/views/ViewPool.h"
 #include "game/presentation/windows/AbstractPopupBase.h"
@@ -15,6 +16,7 @@ class Label;
 
 namespace Tessarn {
 
+class CharacterBiographyPanel;
 class ExtendedUIPurchaseButton;
 class PetAvatarWidget;
 class PetCharacter;
@@ -55,6 +57,7 @@ private:
 
     engine::Ref<PetAvatarWidget> _avatar;
     engine::Ref<engine::Label> _nameText;
+    engine::Ref<CharacterBiographyPanel> _biography;
     engine::Ref<engine::GameObject> _tasksHolder;
     engine::Ref<ExtendedUIPurchaseButton> _upgradeButton;
     engine::Ref<engine::Button> _previousButton;
