@@ -27,6 +27,8 @@ engine::Shared<PetModel> Whiskers(std::int32_t level, std::int32_t maxLevel) {
     model->Info->Name = "Whiskers";
     model->Info->Age = 7;
     model->Info->IsMale = true;
+    model->Info->Info1 = "PetInfo_1_1";
+    model->Info->Info2 = "PetInfo_2_1";
     model->Visual = engine::MakeShared<PetVisualModel>();
     model->Visual->ParamId = 6;
     model->Level = level;
