@@ -96,6 +96,8 @@ public:
     /// Draws the loaded location's walking graph over it (a dot a node, a bar a link) for the
     /// next shots; false when no graph is loaded.
     virtual bool ShowWalkingGraph() { return false; }
+    /// Marks every use-place of the loaded location in the world by its state; false without any.
+    virtual bool ShowPlaces() { return false; }
 };
 
 /// The real game on the simulated platform.

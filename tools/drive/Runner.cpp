@@ -225,6 +225,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "tutorial") return Tutorial(c.Args[0]);
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
+    if (n == "places") return Places(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -532,6 +533,13 @@ Outcome Runner::Tutorial(const std::string& state) {
 Outcome Runner::Graph(const std::string& what) {
     if (what != "show") return Fail("graph takes show, not " + what);
     if (!_target.ShowWalkingGraph()) return Fail("no walking graph is loaded to show");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Places(const std::string& what) {
+    if (what != "show") return Fail("places takes show, not " + what);
+    if (!_target.ShowPlaces()) return Fail("no use-places are loaded to show");
     Frame();
     return {};
 }

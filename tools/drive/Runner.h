@@ -78,6 +78,7 @@ private:
     Outcome Tutorial(const std::string& state);
     Outcome Buy(const std::string& economyId);
     Outcome Graph(const std::string& what);
+    Outcome Places(const std::string& what);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);
