@@ -1,4 +1,5 @@
 #include "tools/content/ContentCheck.h"
+#include "tools/content/PlaceRules.h"
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/PetProgressionRules.h"
@@ -157,11 +158,15 @@ public:
         for (const auto& [path, economy] : _locations) {
             const std::string file = "assets/" + path + ".json";
             std::optional<SceneBuildings> scene;
+            std::string scenePath;
             if (_locationList)
                 for (const auto& info : _locationList->Locations)
-                    if (info && info->HasViewTemplate() && path.ends_with("/" + info->Economy))
-                        scene = ReadSceneBuildings("Locations/" + info->ViewTemplateName);
+                    if (info && info->HasViewTemplate() && path.ends_with("/" + info->Economy)) {
+                        scenePath = "Locations/" + info->ViewTemplateName;
+                        scene = ReadSceneBuildings(scenePath);
+                    }
             CheckLocationBuildings(file, *economy, scene, (fs::path(assetsRoot) / "Icons").string());
+            CheckLocationPlaces(file, *economy, assetsRoot, scene ? scenePath : std::string());
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
             CheckPetProgression(file, *economy);
         }

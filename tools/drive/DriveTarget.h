@@ -105,6 +105,8 @@ public:
         (void)how;
         return false;
     }
+    /// Marks every use-place of the loaded location in the world by its state; false without any.
+    virtual bool ShowPlaces() { return false; }
 };
 
 /// The real game on the simulated platform.

@@ -67,6 +67,8 @@
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "showcase/Showcase.h"
+#include "game/world/useplaces/InteractableObjectView.h"
+#include "game/world/useplaces/InteractableObjectsSystem.h"
 
 namespace drive {
 namespace {
@@ -347,6 +349,7 @@ public:
             state["buildings"] = Buildings();
             state["research"] = Researches();
             state["pets"] = Pets();
+            state["places"] = UsePlaces();
         }
         state["clock"] = clock;
         return state.dump();
@@ -385,6 +388,26 @@ public:
                                  {"secondsLeft", origin->ConstructionTimer.Value()}});
         });
         return buildings;
+    }
+
+    /// The loaded location's use-places in creation order: id, who holds it, and whether it is dirty.
+    static nlohmann::ordered_json UsePlaces() {
+        auto places = nlohmann::ordered_json::array();
+        auto* system = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
+        if (!system) return places;
+        for (const auto& place : system->AllInteractables())
+            places.push_back({{"id", place->Id},
+                              {"occupant", OccupantId(*place)},
+                              {"occupied", place->IsOccupied},
+                              {"active", place->IsActive()},
+                              {"dirty", place->IsDirty}});
+        return places;
+    }
+
+    /// The id of the character that holds the place, null while it is free.
+    static nlohmann::ordered_json OccupantId(const Tessarn::InteractableObject& place) {
+        (void)place;
+        return nullptr;  // UNBUILT: the characters' runtime ids
     }
 
     /// The running researches in slot order: id and seconds left.
@@ -447,6 +470,28 @@ public:
             return text;
         };
         return {join(items), join(tokens)};
+    }
+
+    bool ShowPlaces() override {
+        auto* system = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
+        const auto places = system ? system->AllInteractables() : std::vector<Tessarn::InteractablePtr>{};
+        if (places.empty() || !places.front()->View) return false;
+        engine::Scene& scene = places.front()->View->Owner().GetScene();
+        if (engine::GameObject* old = scene.Find("UsePlacesOverlay")) old->Destroy();
+        engine::GameObject& overlay = scene.CreateObject("UsePlacesOverlay");
+        for (const auto& place : places) {
+            // A pin over each place: green free, orange taken, brown dirty, grey not yet unlocked.
+            const std::uint32_t rgb = !place->IsActive() ? 0x9A9A9A : place->IsDirty ? 0x8A5A2B : place->IsOccupied ? 0xFF8C1A : 0x2FBF4F;
+            engine::GameObject& pin = scene.CreateObject(place->Id, &overlay);
+            pin.GetTransform().SetPosition(place->Position() + glm::vec3(0.0f, 0.9f, 0.0f));
+            pin.GetTransform().SetLocalScale(glm::vec3(0.16f, 1.2f, 0.16f));
+            auto& mesh = pin.AddComponent<engine::MeshRenderer>();
+            mesh.SetShape(engine::MeshShape::Capsule);
+            mesh.SetSurface(engine::SurfaceKind::Unlit);
+            mesh.SetColor(engine::Color::FromHex(rgb));
+            mesh.SetCastsShadows(false);
+        }
+        return true;
     }
 
     bool ShowWalkingGraph() override {

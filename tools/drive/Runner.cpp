@@ -227,6 +227,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "graph") return Graph(c.Args[0]);
     if (n == "pet") return Pet(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
+    if (n == "places") return Places(c.Args[0]);
     return Fail("unknown command " + n);
 }
 
@@ -553,6 +554,13 @@ Outcome Runner::Pet(const std::string& what) {
 Outcome Runner::Truck(const std::string& how) {
     if (how != "arrive" && how != "leave") return Fail("truck takes arrive or leave, not " + how);
     if (!_target.DriveTruck(how)) return Fail("no location is loaded, or no truck is there to leave");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Places(const std::string& what) {
+    if (what != "show") return Fail("places takes show, not " + what);
+    if (!_target.ShowPlaces()) return Fail("no use-places are loaded to show");
     Frame();
     return {};
 }

@@ -80,6 +80,7 @@ private:
     Outcome Graph(const std::string& what);
     Outcome Pet(const std::string& what);
     Outcome Truck(const std::string& how);
+    Outcome Places(const std::string& what);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

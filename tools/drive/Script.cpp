@@ -29,7 +29,7 @@ constexpr std::array kCommands{
     CommandShape{"monkey", 1, 1, "c"},      CommandShape{"disk", 1, 1, "t"},
     CommandShape{"tutorial", 1, 1, "t"},     CommandShape{"buy", 1, 1, "t"},
     CommandShape{"graph", 1, 1, "t"},       CommandShape{"pet", 1, 1, "t"},
-    CommandShape{"truck", 1, 1, "t"},
+    CommandShape{"truck", 1, 1, "t"},       CommandShape{"places", 1, 1, "t"},
 };
 
 constexpr std::array<std::string_view, 6> kOps{"==", "!=", "<", "<=", ">", ">="};

@@ -9,6 +9,8 @@ writes both files back:
 - Queue.<entrance>.<k>: the queue spots in front of each service building, a chain from its
   entrance node along the building's front;
 - Manager: the manager's post beside the management building's entrance;
+- Door.<plot> and Place.<id>: a node just inside each building that has use-places, linked to its
+  entrance, and one on every use-place of the location view's list, linked to that door;
 - the node types of the special points (spawns, exits, the truck, the manager, entrances, queues).
 Generated nodes are dropped and made again on every run, so it can be run after any edit.
 
@@ -21,12 +23,14 @@ import sys
 from pathlib import Path
 
 # Longest link left whole: on the shelter's paths, and on the long pavement and road outside.
-STEP_INSIDE = 1.6
+STEP_INSIDE = 1.7
 STEP_OUTSIDE = 5.0
 QUEUE_SPOTS = 4
 QUEUE_SPACING = 0.7
 # Buildings whose guests wait in a queue, by a part of their plot's name.
-QUEUED = ("Reception", "Canteen", "Bedroom", "Toilet", "Playground", "Adoption", "Room_2")
+QUEUED = ("Reception", "Canteen", "Bedroom", "Toilet", "Playground", "Adoption", "Room_2", "Parking")
+# How far inside a building its door node lies, from the entrance marker towards the plot's centre.
+DOOR_DEPTH = 2.2
 MANAGEMENT = "Management"
 
 UNDEFINED, GUEST_SPAWN, TRANSPORT_EXIT, RICH_SPAWN, RICH_TARGET, MANAGER, ENTRANCE, QUEUE = 0, 1, 3, 4, 5, 6, 7, 8
@@ -36,7 +40,7 @@ SPECIAL = {"Pet_Spawn": GUEST_SPAWN, "Pet_Exit": TRANSPORT_EXIT, "Employee_Spawn
 
 
 def generated(name):
-    return name.startswith(("Step.", "Queue.")) or name == "Manager"
+    return name.startswith(("Step.", "Queue.", "Door.", "Place.")) or name == "Manager"
 
 
 def base_end(name, own):
@@ -98,6 +102,40 @@ def markers(scenery):
     return points, entrances
 
 
+def turned(angle_degrees, x, z):
+    """(x, z) turned about y by the angle, as the scene turns a child by its parent's rotation."""
+    a = math.radians(angle_degrees)
+    return x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
+
+
+def use_places(folder, location, scenery):
+    """(plot, place id, world position) of every use-place the location view lists, found through
+    the plot's building template."""
+    assets = folder.parent
+    plots = {c["name"]: c for c in next(c for c in scenery["children"] if c["name"] == "Buildings")["children"]}
+    found = []
+    for path in location.get("components", {}).get("LocationView", {}).get("InteractableObjects", []):
+        parts = path.split("/")
+        if len(parts) < 3 or parts[0] != "Buildings" or parts[1] not in plots:
+            continue
+        plot = plots[parts[1]]
+        node = json.loads((assets / f"{plot['template']}.json").read_text())
+        x, y, z = 0.0, 0.0, 0.0
+        angle = 0.0
+        for name in parts[2:]:
+            node = next(c for c in node.get("children", []) if c["name"] == name)
+            p = node.get("position", {})
+            dx, dz = turned(angle, p.get("x", 0), p.get("z", 0))
+            x, y, z = x + dx, y + p.get("y", 0), z + dz
+            angle += node.get("rotation", {}).get("y", 0)
+        view = node.get("components", {}).get("InteractableObjectView", {})
+        plot_angle = plot.get("rotation", {}).get("y", 0)
+        wx, wz = turned(plot_angle, x, z)
+        position = (round(plot["position"]["x"] + wx, 3), round(y, 3), round(plot["position"]["z"] + wz, 3))
+        found.append((parts[1], view.get("Id", parts[-1]), position))
+    return found
+
+
 def nearest(nodes, point):
     return min(nodes, key=lambda n: math.dist(nodes[n], point[:3]))
 
@@ -150,6 +188,25 @@ def build(folder, index):
             out_nodes["Manager"] = (round(x - 0.8, 3), 0.0, z)
             out_links["Manager"], out_types["Manager"] = [], MANAGER
             link(entrance, "Manager")
+
+    doors = {}
+    for plot, place, position in use_places(scenery_path.parent, location, scenery):
+        if plot not in doors and plot in entrances:
+            x, y, z = entrances[plot]
+            centre = next(c for c in scenery["children"] if c["name"] == "Buildings")
+            centre = next(c for c in centre["children"] if c["name"] == plot)["position"]
+            length = math.dist((x, z), (centre["x"], centre["z"])) or 1.0
+            door = f"Door.{plot}"
+            out_nodes[door] = (round(x + (centre["x"] - x) / length * DOOR_DEPTH, 3), 0.0,
+                               round(z + (centre["z"] - z) / length * DOOR_DEPTH, 3))
+            out_links[door], out_types[door] = [], UNDEFINED
+            link(nearest(nodes, (x, y, z)), door)
+            doors[plot] = door
+        if plot in doors:
+            name = f"Place.{place}"
+            out_nodes[name] = position
+            out_links[name], out_types[name] = [], UNDEFINED
+            link(doors[plot], name)
 
     for marker, kind in SPECIAL.items():
         if marker in points:

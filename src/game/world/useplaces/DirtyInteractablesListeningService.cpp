@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "engine/core/Application.h"
 #include "engine/core/Color.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/MeshRenderer.h"
@@ -82,7 +85,9 @@ std::vector<MeshRendererCachedData>* DirtyInteractablesListeningService::Rendere
 VfxView* DirtyInteractablesListeningService::ShowEffect(const char* path, const InteractableObject& place) {
     InteractableObjectView* view = place.View.TryGet();
     if (!view) return nullptr;
-    auto* effect = ViewGenerator::GetOrCreateItemView<VfxView>(path, true);
+    // Asked first, so that a missing effect is told in this one line rather than as a load error.
+    const bool exists = engine::Application::Current().Get<engine::Resources>().Exists<engine::Template>(path);
+    auto* effect = exists ? ViewGenerator::GetOrCreateItemView<VfxView>(path, true) : nullptr;
     if (!effect) {
         // Said once per effect: a build without the effect still plays, only unmarked.
         static std::set<std::string> told;

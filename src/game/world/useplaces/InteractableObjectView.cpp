@@ -16,6 +16,7 @@ void InteractableObjectView::Describe(engine::ClassBuilder<InteractableObjectVie
         .Field<&InteractableObjectView::InstantRotate>("InstantRotate")
         .Field<&InteractableObjectView::Params>("Params")
         .Field<&InteractableObjectView::OccupiedStateObjects>("OccupiedStateObjects")
+        .Field<&InteractableObjectView::DirtyStateObjects>("DirtyStateObjects")
         .Field<&InteractableObjectView::ExitPosition>("ExitPosition")
         .Field<&InteractableObjectView::OnInteractionStart>("OnInteractionStart")
         .Field<&InteractableObjectView::OnInteractionEnd>("OnInteractionEnd")
@@ -33,12 +34,14 @@ void InteractableObjectView::SetOrigin(engine::Shared<InteractableObjectViewOrig
     if (!_viewOrigin) return;
     _viewOrigin->IsOccupied.AddListener(engine::Bind<&InteractableObjectView::OnOccupiedChanged>(this), true);
     _viewOrigin->IsInteracted.AddListener(engine::Bind<&InteractableObjectView::OnInteractedChanged>(this), false);
+    _viewOrigin->IsDirty.AddListener(engine::Bind<&InteractableObjectView::OnDirtyChanged>(this), true);
 }
 
 void InteractableObjectView::UnsubscribeFromOrigin() {
     if (!_viewOrigin) return;
     _viewOrigin->IsOccupied.RemoveListener(engine::Bind<&InteractableObjectView::OnOccupiedChanged>(this));
     _viewOrigin->IsInteracted.RemoveListener(engine::Bind<&InteractableObjectView::OnInteractedChanged>(this));
+    _viewOrigin->IsDirty.RemoveListener(engine::Bind<&InteractableObjectView::OnDirtyChanged>(this));
 }
 
 void InteractableObjectView::OnDestroy() {
@@ -51,6 +54,11 @@ void InteractableObjectView::OnInteractedChanged(bool interacted) {
     for (const auto& object : OccupiedStateObjects)
         if (engine::GameObject* shown = object.TryGet()) shown->SetActive(interacted);
     for (const engine::OperationCall& call : interacted ? OnInteractionStart : OnInteractionEnd) call.Invoke();
+}
+
+void InteractableObjectView::OnDirtyChanged(bool dirty) {
+    for (const auto& object : DirtyStateObjects)
+        if (engine::GameObject* grime = object.TryGet()) grime->SetActive(dirty);
 }
 
 void InteractableObjectView::RequestAnimation(std::optional<CustomInteractableAnimationData> data) {

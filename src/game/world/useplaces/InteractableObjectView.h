@@ -57,6 +57,8 @@ public:
     std::vector<engine::Ref<InteractableObjectViewParam>> Params;
     /// Shown while the place is being used, hidden otherwise.
     std::vector<engine::Ref<engine::GameObject>> OccupiedStateObjects;
+    /// The look's grime: shown while the place is dirty, hidden otherwise.
+    std::vector<engine::Ref<engine::GameObject>> DirtyStateObjects;
     /// Where the user is put when its use ends; none keeps it where it stands.
     engine::Ref<engine::GameObject> ExitPosition;
     std::vector<engine::OperationCall> OnInteractionStart;
@@ -103,6 +105,7 @@ protected:
 private:
     void OnOccupiedChanged(bool occupied);
     void OnInteractedChanged(bool interacted);
+    void OnDirtyChanged(bool dirty);
     engine::Routine RaiseAfter(engine::Ref<InteractableObjectView> self, float delay);
 
     engine::Shared<InteractableObjectViewOrigin> _viewOrigin;

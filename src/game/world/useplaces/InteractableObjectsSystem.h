@@ -44,7 +44,10 @@ public:
     void Dispose() override;
     bool IsDisposed() const { return _disposed; }
     void Run() const {
-        if (!_disposed && _action) _action();
+        if (_disposed || !_action) return;
+        // A copy runs: a retry that succeeds disposes itself, which drops the stored action.
+        const auto action = _action;
+        action();
     }
 
 private:

@@ -102,6 +102,7 @@ TEST_F(Dirt, AMissingEffectIsToldOnceAndThePlaceStillTurnsDirty) {
     EXPECT_EQ(std::count_if(log.Warnings.begin(), log.Warnings.end(),
                             [](const std::string& line) { return line.find("VFX_BrokenInteractable") != std::string::npos; }),
               1);
+    EXPECT_EQ(log.Lines.size(), 3u);  // only the fixture's own designer mistakes
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ namespace {
 // is in use, a capped repeat that asks the bed for a custom interaction, and action steps.
 constexpr const char* kPlaces = R"({"name": "Room", "children": [
   {"name": "Bed", "components": {
-    "InteractableObjectView": {"Id": "Bed", "Params": ["Bed", "Bed/Steps"], "OccupiedStateObjects": ["Bed/Blanket"],
+    "InteractableObjectView": {"Id": "Bed", "Params": ["Bed", "Bed/Steps"], "OccupiedStateObjects": ["Bed/Blanket"], "DirtyStateObjects": ["Bed/Grime"],
       "OnInteractionStart": ["Bed:InteractableObjectParam_AnimationTrigger.PlayRepeatedAction"],
       "OnInteractionEnd": ["Bed:InteractableObjectParam_AnimationTrigger.StopRepeatedAction"]},
     "InteractableObjectParam_AnimationTrigger": {"_self": "Bed", "_animationData": [
       {"ActionDelayBounds": {"x": 1, "y": 1}, "ActionDurationBounds": {"x": 1, "y": 1}, "AnimationKey": "Yawn", "IsAnimationTrigger": true},
       {"ActionDelayBounds": {"x": 1, "y": 1}, "ActionDurationBounds": {"x": 1, "y": 1}, "AnimationKey": "IsStretching"},
       {"ActionDelayBounds": {"x": 1, "y": 1}, "ActionDurationBounds": {"x": 1, "y": 1}, "AnimationKey": "Purr", "IsAnimationTrigger": true}]}},
-   "children": [{"name": "Blanket", "active": false},
+   "children": [{"name": "Blanket", "active": false}, {"name": "Grime", "active": true},
      {"name": "Steps", "components": {"InteractableObjectParam_ActionStates": {"_interactableActionStates": [
        {"ActionType": 1, "Duration": 3, "AnimationKey": "IsWorking"},
        {"ActionType": 2, "Duration": 1.5, "UseAnimations": true, "AnimationKey": "Shake"}]}}}]},
@@ -98,6 +98,12 @@ TEST_F(PlaceViews, BindingTellsTheOccupiedFlagAtOnceAndAUseRunsTheAuthoredCalls)
     Watch(bed);
     bed.SetOrigin(origin);
     EXPECT_EQ(occupied, std::vector<bool>{true});
+    // The grime follows the dirt flag from the binding on.
+    EXPECT_FALSE(root->Find("Bed/Grime")->ActiveSelf());
+    origin->IsDirty.SetValue(true);
+    EXPECT_TRUE(root->Find("Bed/Grime")->ActiveSelf());
+    origin->IsDirty.SetValue(false);
+    EXPECT_FALSE(root->Find("Bed/Grime")->ActiveSelf());
     Play(5);
     EXPECT_TRUE(asked.empty());  // no use started yet
 

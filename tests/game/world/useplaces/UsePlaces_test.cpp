@@ -195,7 +195,13 @@ TEST_F(UsePlaces, AWaiterIsServedWhenAPlaceIsFreedRecoveredOrTheStaffChanges) {
     InteractablePtr got;
     WaitForBowl(c, served, &got);
     EXPECT_EQ(served, 0);
+    // The freeing is told before the waiter takes the place again.
+    std::vector<bool> told;
+    EventBuses::Current().Service.Subscribe<EventInteractableObjectOccupationChanged>(
+        engine::Delegate<void(const EventInteractableObjectOccupationChanged&)>::Unowned(
+            [&](const EventInteractableObjectOccupationChanged& e) { told.push_back(e.IsOccupied); }));
     bowl1->Free(&a);
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_EQ(served, 1);
     EXPECT_EQ(got, bowl1);
     EXPECT_TRUE(bowl1->IsHeldBy(&c));
