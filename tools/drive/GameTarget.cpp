@@ -60,7 +60,9 @@
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
 #include "game/characters/pets/DeveloperPetPlacement.h"
+#include "game/characters/pets/PetCharacterAI.h"
 #include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/pets/PetInteraction.h"
 #include "game/progress/ProgressModel.h"
 #include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimNetwork.h"
@@ -367,7 +369,8 @@ public:
             entry["level"] = pet->Model ? pet->Model->Level : 0;
             entry["action"] = std::string(engine::EnumName(pet->State()));
             entry["moving"] = pet->IsMoving();
-            entry["place"] = nullptr;
+            const auto* place = pet->AI().Interaction().CurrentInteractTarget.Value();
+            entry["place"] = place ? nlohmann::ordered_json(place->Id) : nlohmann::ordered_json(nullptr);
             pets.push_back(std::move(entry));
         }
         return pets;
