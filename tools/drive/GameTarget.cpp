@@ -266,6 +266,28 @@ public:
             }
             AddSign(view, screen, id, shown);
         }
+        AddPets(view, screen, shown);
+    }
+
+    /// Each pet of the location as "Pets/<id>", at the middle of its body on screen, where a tap
+    /// picks it.
+    static void AddPets(const engine::Camera& view, glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();
+        if (!registry) return;
+        constexpr int kHalf = 10;
+        constexpr float kBodyHeight = 0.3f;
+        for (const auto& pet : registry->PetCharacters()) {
+            auto* petView = pet ? pet->CurrentView.TryGet() : nullptr;
+            if (!petView || !petView->Owner().ActiveInHierarchy()) continue;
+            const glm::vec3 at = view.WorldToScreen(pet->Position() + glm::vec3(0, kBodyHeight, 0), screen);
+            if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) continue;
+            Thing thing;
+            thing.Path = "Pets/" + std::to_string(pet->Id());
+            thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+            thing.Tappable = true;
+            thing.World = true;
+            shown.push_back(std::move(thing));
+        }
     }
 
     /// The buy sign over a building not yet built. Signs come from a shared pool, so each is named
@@ -352,13 +374,15 @@ public:
             state["research"] = Researches();
             state["pets"] = Pets();
             state["places"] = UsePlaces();
+            state["dirtyPlaces"] = DirtyPlaces();
         }
         state["clock"] = clock;
         return state.dump();
     }
 
     /// The loaded location's pets in spawn order: runtime id, level, what it is doing (its state's
-    /// name), whether it walks, and the place it uses (none while it uses none).
+    /// name), whether it walks, the place it uses (none while it uses none), the whole progress of
+    /// each task of its level, and whether it can be upgraded.
     static nlohmann::ordered_json Pets() {
         nlohmann::ordered_json pets = nlohmann::ordered_json::array();
         auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();
@@ -371,6 +395,12 @@ public:
             entry["moving"] = pet->IsMoving();
             const auto* place = pet->AI().Interaction().CurrentInteractTarget.Value();
             entry["place"] = place ? nlohmann::ordered_json(place->Id) : nlohmann::ordered_json(nullptr);
+            auto tasks = nlohmann::ordered_json::object();
+            if (pet->Model)
+                for (const auto& [task, progress] : pet->Model->Tasks)
+                    tasks[std::string(engine::EnumName(task))] = static_cast<std::int64_t>(std::floor(progress));
+            entry["tasks"] = std::move(tasks);
+            entry["ready"] = pet->ViewOrigin().IsReadyForUpgrade.Value();
             pets.push_back(std::move(entry));
         }
         return pets;
@@ -394,6 +424,14 @@ public:
     }
 
     /// The loaded location's use-places in creation order: id, who holds it, and whether it is dirty.
+    static int DirtyPlaces() {
+        auto* system = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
+        int dirty = 0;
+        if (system)
+            for (const auto& place : system->AllInteractables()) dirty += place->IsDirty;
+        return dirty;
+    }
+
     static nlohmann::ordered_json UsePlaces() {
         auto places = nlohmann::ordered_json::array();
         auto* system = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();

@@ -215,6 +215,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "ui") return Ui();
     if (n == "state") return State();
     if (n == "expect") return Expect(c.Args[0], c.Args[1], c.Args[2]);
+    if (n == "await") return Await(c.Args[0], c.Args[1], c.Args[2], c.Args.size() > 3 ? std::stod(c.Args[3]) : 60.0);
     if (n == "expect-error") return ExpectError(c.Line, c.Args[0]);
     if (n == "away") return Away(number(0));
     if (n == "restart") return Restart(c.Args.empty() ? 0.0 : number(0));
@@ -494,6 +495,16 @@ Outcome Runner::Expect(const std::string& key, const std::string& op, const std:
     if (expected.is_discarded()) return Fail(fmt::format("{} is not JSON to compare {} with", value, key));
     if (op != "==" && op != "!=") return Fail(fmt::format("{} is {}; only == and != compare it", key, actual.type_name()));
     return (actual == expected) == (op == "==") ? Outcome{} : failed();
+}
+
+Outcome Runner::Await(const std::string& key, const std::string& op, const std::string& value, double seconds) {
+    const auto frames = std::llround(seconds / _options.Step);
+    for (long long i = 0;; ++i) {
+        Outcome outcome = Expect(key, op, value);
+        if (outcome.Ok) return outcome;
+        if (i >= frames) return Fail(fmt::format("{} within {} s", outcome.Reason, seconds));
+        Frame();
+    }
 }
 
 Outcome Runner::ExpectError(int line, const std::string& text) {

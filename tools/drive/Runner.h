@@ -72,6 +72,8 @@ private:
     Outcome State();
     Outcome Expect(const std::string& key, const std::string& op, const std::string& value);
     Outcome ExpectError(int line, const std::string& text);
+    /// Runs frames until the state meets the expectation, for at most `seconds`.
+    Outcome Await(const std::string& key, const std::string& op, const std::string& value, double seconds);
     Outcome Away(double seconds);
     Outcome Restart(double seconds);
     Outcome Disk(const std::string& state);

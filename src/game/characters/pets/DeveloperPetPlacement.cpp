@@ -6,13 +6,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/assembly/SettingsLinker.h"
+#include "game/characters/framework/CharacterInfoSystem.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/RandomUtil.h"
-#include "game/presentation/localization/Lang.h"
 #include "game/progress/ProgressModel.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
@@ -22,22 +22,10 @@ namespace Tessarn {
 namespace {
 
 /// The names of one sex in the character texts: "CatName_M_1", "CatName_M_2", ... up to the first gap.
-std::vector<std::string> CatNames(bool isMale) {
-    std::vector<std::string> names;
-    for (int i = 1;; ++i) {
-        const std::string key = std::string("CatName_") + (isMale ? "M_" : "F_") + std::to_string(i);
-        std::string name = Lang::Get(key, ESheet::Characters, true);
-        if (name.empty()) break;
-        names.push_back(std::move(name));
-    }
-    return names;
-}
-
+// A drawn name, age and biography, as an arriving pet gets them.
 engine::Shared<PetInfoModel> NewInfo() {
-    auto info = engine::MakeShared<PetInfoModel>();
-    info->IsMale = RandomUtil::UniformIndex(2) == 0;
-    if (auto name = RandomUtil::GetRandom(CatNames(info->IsMale))) info->Name = *name;
-    return info;
+    if (auto* info = Get::Service<CharacterInfoSystem>()) return info->GetRandomCatInfo();
+    return engine::MakeShared<PetInfoModel>();
 }
 
 engine::Shared<PetVisualModel> NewVisual() {
@@ -74,8 +62,16 @@ engine::Shared<PetCharacter> DeveloperPetPlacement::PlaceNewPet() {
     model->Visual = NewVisual();
     model->Preset = 0;
     model->Level = 0;
-    if (const LocationEconomy* economy = locations->CurrentLocationEconomy().TryGet(); economy && !economy->PetProgression.empty())
-        model->MaxLevel = static_cast<std::int32_t>(economy->PetProgression.front().LevelTasks.size());
+    if (const LocationEconomy* economy = locations->CurrentLocationEconomy().TryGet()) {
+        if (!economy->PetProgression.empty())
+            model->MaxLevel = static_cast<std::int32_t>(economy->PetProgression.front().LevelTasks.size());
+        // The age of the next arrival's generation row, as an arriving pet is given.
+        if (const auto* generation = economy->GetPetGenerationEconomy(static_cast<std::int32_t>(pets->PetCharacters().size()) + 1);
+            generation && generation->MaxAge > generation->MinAge)
+            model->Info->Age = generation->MinAge + RandomUtil::UniformIndex(generation->MaxAge - generation->MinAge);
+        else if (generation)
+            model->Info->Age = generation->MinAge;
+    }
     model->Position = SpawnPoint(*locations);
 
     spawner->SpawnNewPet(model);
