@@ -31,7 +31,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/CameraComponent.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/lighting/LightingClasses.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeHighlightingService.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
@@ -151,6 +153,8 @@ void PlaceLineUp(TemplateLibrary& templates, SceneRenderer& scenes, Scene& scene
             object->GetTransform().SetLocalPosition(across * (column * 2.4f) + down * (row * 2.4f));
             GameObject* dirt = object->Find("Dirty");
             if (dirty == 1 && dirt) dirt->SetActive(true);
+            // The dirty look wears the cue that a volunteer is needed, as a dirty place in the game does.
+            if (dirty == 1) templates.Instantiate("Prefabs/VFX/VFX_BrokenInteractable", scene, object);
             std::printf("{\"place\":\"%s\",\"dirty\":%s,\"triangles\":%zu,\"hasDirty\":%s}\n", names[i].c_str(),
                         dirty ? "true" : "false", Triangles(scenes, *object), dirt ? "true" : "false");
         }
@@ -208,8 +212,10 @@ int main(int argc, char** argv) {
     Physics::Install(*app);
     RegisterAnimationClasses(app->Classes());
     Tessarn::RegisterLocationClasses(app->Classes());
+    Tessarn::RegisterLightingClasses(app->Classes());
     TemplateLibrary& templates = InstallTemplates(*app);
     LoadPalette(app->Get<Resources>());
+    LoadParticlePresets(app->Get<Resources>());
 
     std::vector<Shared<Tessarn::BuildingViewOrigin>> origins;
     std::vector<GameObject*> roots;
@@ -248,7 +254,9 @@ int main(int argc, char** argv) {
 
     for (const char* lighting : {"day", "night"}) {
         scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
-        for (int i = 0; i < kWarmFrames; ++i) app->RunFrame(kFrameSeconds, true);
+        // The line-up's looping effects need a second to fill the air.
+        const int warm = layout == "places" ? 60 : kWarmFrames;
+        for (int i = 0; i < warm; ++i) app->RunFrame(kFrameSeconds, true);
         glFinish();
         bench::FloorRun floor(VisibleProps(scenes, roots));
         std::vector<double> frame, floorMs;

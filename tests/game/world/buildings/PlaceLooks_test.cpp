@@ -14,7 +14,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/lighting/VfxView.h"
+#include "game/presentation/views/TemplatePath.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/ErrorLog.h"
 
@@ -40,6 +44,7 @@ protected:
         sim = platform::simulated::MakeSimulatedPlatform(options);
         app = std::make_unique<engine::Application>(sim.Device);
         engine::SceneRenderer::RegisterClasses(*app);
+        Tessarn::RegisterLightingClasses(app->Classes());
         templates = &engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Yard", 0, [](engine::Scene&) {});
@@ -84,5 +89,31 @@ TEST_P(PlaceLooks, BuildCleanlyWithAHiddenMovableDirtyLook) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, PlaceLooks, ::testing::ValuesIn(EveryPlaceLook()),
                          [](const auto& info) { return info.param; });
+
+struct PlaceEffect {
+    const char* Path;
+    bool Loops;  // shown for as long as the place stays dirty, rather than once
+};
+
+class PlaceEffects : public PlaceLooks {};
+
+TEST_F(PlaceEffects, AreEffectViewsThatLoopOnlyWhileAPlaceIsDirty) {
+    const PlaceEffect effects[] = {{Tessarn::TemplatePath::VFX_BrokenInteractable, true},
+                                   {Tessarn::TemplatePath::VFX_SuccessfulClean, false},
+                                   {Tessarn::TemplatePath::VFX_PetCheckInn, false}};
+    for (const PlaceEffect& effect : effects) {
+        SCOPED_TRACE(effect.Path);
+        support::ErrorLog log;
+        engine::GameObject* object = templates->Instantiate(effect.Path, *scene);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+        auto* view = object->GetComponent<Tessarn::VfxView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->ParticleSystems.empty());
+        bool loops = false;
+        for (const auto& emitter : view->ParticleSystems) loops = loops || emitter->Mode == engine::EmitMode::Continuous;
+        EXPECT_EQ(loops, effect.Loops);
+    }
+}
 
 }  // namespace
