@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
+#include "game/presentation/lighting/MeshRendererCachedData.h"
 
 namespace Tessarn {
 
@@ -13,8 +14,9 @@ struct VisualSettings {
     glm::vec2 NightIntensityRange{0.0f, 1.0f};
     /// Material asset of an upgrade shown before it is bought; the building views read it.
     std::string BuildingUpgradeGhostMaterial;
-    /// Material asset of a dirty or broken use-place.
-    std::string BrokenUpgradeMaterial;
+    /// What every renderer of a dirty use-place's upgrade wears until it is cleaned: a muted,
+    /// dusty colour that still shows the shapes' light and shade.
+    RendererMaterial BrokenUpgradeMaterial{engine::SurfaceKind::Lit, engine::Color{0.72f, 0.67f, 0.6f, 1.0f}};
     // Every lit material of this engine reads the global night value, so there is no list of
     // exterior materials to write one by one.
 
