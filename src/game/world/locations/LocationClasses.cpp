@@ -4,6 +4,7 @@
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
+#include "game/presentation/audio/AudioSceneSpawner.h"
 #include "game/world/buildings/animators/AudioParkingContoller.h"
 #include "game/world/buildings/animators/BridgeAnimatorController.h"
 #include "game/world/buildings/animators/CatapultLeverAnimatorController.h"
@@ -55,6 +56,7 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BridgeAnimatorController>();
     classes.Add<CatapultLeverAnimatorController>();
     classes.Add<AudioParkingContoller>();
+    classes.Add<AudioSceneSpawner>();  // the sound the parking's controller switches, in its template
     classes.Add<ExportLoadingBayBarrelAnimation>();
     classes.Add<CookingKnifeFollower>();
     classes.Add<BaseSignHitbox>();
