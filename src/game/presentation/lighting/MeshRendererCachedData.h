@@ -20,12 +20,6 @@ struct RendererMaterial {
     engine::Color Emission{0, 0, 0, 1};
     float Glow = 0.0f;
 
-    static void Describe(engine::ClassBuilder<RendererMaterial>& c) {
-        c.Field<&RendererMaterial::Surface>("Surface")
-            .Field<&RendererMaterial::Color>("Color")
-            .Field<&RendererMaterial::Emission>("Emission")
-            .Field<&RendererMaterial::Glow>("Glow");
-    }
     static RendererMaterial Of(const engine::MeshRenderer& renderer);
     void ApplyTo(engine::MeshRenderer& renderer) const;
     bool operator==(const RendererMaterial&) const = default;

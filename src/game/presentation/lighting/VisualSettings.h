@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Reflect.h"
-#include "game/presentation/lighting/MeshRendererCachedData.h"
 
 namespace Tessarn {
 
@@ -14,9 +13,9 @@ struct VisualSettings {
     glm::vec2 NightIntensityRange{0.0f, 1.0f};
     /// Material asset of an upgrade shown before it is bought; the building views read it.
     std::string BuildingUpgradeGhostMaterial;
-    /// What every renderer of a dirty use-place's upgrade wears until it is cleaned: a muted,
-    /// dusty colour that still shows the shapes' light and shade.
-    RendererMaterial BrokenUpgradeMaterial{engine::SurfaceKind::Lit, engine::Color{0.72f, 0.67f, 0.6f, 1.0f}};
+    /// The colour a dirty or broken use-place's upgrade wears until it is cleaned: a palette name
+    /// or "#RRGGBB".
+    std::string BrokenUpgradeMaterial;
     // Every lit material of this engine reads the global night value, so there is no list of
     // exterior materials to write one by one.
 
