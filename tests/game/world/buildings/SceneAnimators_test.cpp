@@ -226,6 +226,10 @@ TEST_F(SceneAnimators, TheBarrelRollsEvenlyFromItsPlaceToTheTargetAndVanishes) {
     Seconds(0.5f);
     roll.SetEnabled(false);  // switched off mid-roll: nothing is left standing half-way
     EXPECT_FALSE(barrel.ActiveSelf());
+    roll.SetEnabled(true);
+    roll.StartAnimationDelayed(0.0f);
+    Seconds(0.1f);
+    EXPECT_LT(barrel.GetTransform().LocalPosition().x, 0.5f);  // and the next roll starts from its place
 }
 
 TEST_F(SceneAnimators, TheKnifesCompanionFollowsItOnTheGroundAtAFixedHeight) {

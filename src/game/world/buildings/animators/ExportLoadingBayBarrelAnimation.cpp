@@ -23,8 +23,10 @@ void ExportLoadingBayBarrelAnimation::OnEnable() {
 
 void ExportLoadingBayBarrelAnimation::OnDisable() {
     // The move belongs to this component as much as the wait does: neither outlives it, and no
-    // barrel is left standing half-way.
+    // barrel is left half-way, where the next enable would take it for its place.
+    const bool interrupted = _roll.IsRunning();
     Stop();
+    if (auto* barrel = _barrel.TryGet(); barrel && interrupted) barrel->GetTransform().SetLocalPosition(_startPos);
     ShowBarrel(false);
 }
 
