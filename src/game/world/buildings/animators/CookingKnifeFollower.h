@@ -11,7 +11,8 @@ class GameObject;
 namespace Tessarn {
 
 /// Keeps a companion object (a chopping board, a shadow) under the cook's knife: it follows the
-/// knife across the ground plane at a fixed height.
+/// knife across the ground plane at a fixed height. The knife and its companion share a parent,
+/// in whose space the offset is given.
 class CookingKnifeFollower : public engine::Component {
     ENGINE_CLASS(CookingKnifeFollower, engine::Component)
 public:
