@@ -3,15 +3,18 @@
 //                     bought, on the location's plot grid, timed beside the bare floor of the same
 //                     visible triangles (one JSON line a lighting);
 //   --layout levels   one building (--building NAME) side by side: its closed plot, its first
-//                     construction, each level, and an upgrade under construction with its ghost.
+//                     construction, each level, and an upgrade under construction with its ghost;
+//   --layout places   every use-place look of Props/Places in a line-up, each clean beside its dirty
+//                     look, with one JSON line of triangles per look.
 // --zoom H sets the top layout's half height in world units (27 shows the whole location, 14 is
-// the game's default zoom); --shot FOLDER writes each lighting's last frame; --frames N sets the timed frames; --msaa 1 draws
+// the game's default zoom); --size WxH sets the frame (540x960 by default); --shot FOLDER writes each lighting's last frame; --frames N sets the timed frames; --msaa 1 draws
 // with 4x multisampling, so the whole world is drawn every frame (the game's own choice on a
 // software driver is no multisampling, starting each frame from the kept still world).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +31,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/CameraComponent.h"
+#include "engine/scene3d/ParticleEmitter.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/lighting/LightingClasses.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeHighlightingService.h"
 #include "game/world/buildings/views/BuildingUpgradeView.h"
@@ -120,6 +125,44 @@ void Aim(Scene& scene, glm::vec3 centre, float orthoSize) {
     }
 }
 
+/// The triangles that one placed look draws at full detail, counting only its active parts.
+std::size_t Triangles(SceneRenderer& scenes, GameObject& root) {
+    std::vector<MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers);
+    std::size_t triangles = 0;
+    for (const MeshRenderer* renderer : renderers)
+        if (renderer->Visible()) triangles += renderer->GetMesh(scenes.Library())->TriangleCount();
+    return triangles;
+}
+
+/// Lays out every use-place look in rows of two, each clean beside its dirty look, and prints
+/// what each draws.
+void PlaceLineUp(TemplateLibrary& templates, SceneRenderer& scenes, Scene& scene) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SHELTER_ASSETS_DIR) + "/Props/Places"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    const glm::vec3 across(0.7071f, 0.0f, -0.7071f), down(-0.7071f, 0.0f, -0.7071f);
+    const float rows = std::ceil(static_cast<float>(names.size()) / 2.0f);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float row = static_cast<float>(i / 2) - (rows - 1.0f) / 2.0f;
+        for (int dirty = 0; dirty < 2; ++dirty) {
+            GameObject* object = templates.Instantiate("Props/Places/" + names[i], scene);
+            if (!object) continue;
+            const float column = static_cast<float>((i % 2) * 2 + dirty) - 1.5f;
+            object->GetTransform().SetLocalPosition(across * (column * 2.4f) + down * (row * 2.4f));
+            GameObject* dirt = object->Find("Dirty");
+            if (dirty == 1 && dirt) dirt->SetActive(true);
+            // The dirty look wears the cue that a volunteer is needed, as a dirty place in the game does.
+            if (dirty == 1) templates.Instantiate("Prefabs/VFX/VFX_BrokenInteractable", scene, object);
+            std::printf("{\"place\":\"%s\",\"dirty\":%s,\"triangles\":%zu,\"hasDirty\":%s}\n", names[i].c_str(),
+                        dirty ? "true" : "false", Triangles(scenes, *object), dirt ? "true" : "false");
+        }
+    }
+    // Four looks of up to 2.4 units fill the width of a phone held upright.
+    Aim(scene, {0, 0, 0}, 8.5f);
+}
+
 void Shoot(const Renderer& renderer, const std::string& folder, const std::string& name) {
     if (folder.empty()) return;
     const platform::Size size = renderer.FrameSize();
@@ -136,6 +179,7 @@ int main(int argc, char** argv) {
     bool msaa = false;
     float zoom = 27.0f;
     int location = 1;
+    int width = 540, height = 960;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
@@ -144,12 +188,14 @@ int main(int argc, char** argv) {
         if (option == "--building") building = argv[i + 1];
         if (option == "--msaa") msaa = std::string(argv[i + 1]) == "1";
         if (option == "--zoom") zoom = static_cast<float>(std::atof(argv[i + 1]));
+        if (option == "--size") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
         if (option == "--location") location = std::clamp(std::atoi(argv[i + 1]), 1, 3);
     }
     // The first location's templates lie at the top of the folder, the others in their own.
     const std::string folder = location == 1 ? std::string() : "Location" + std::to_string(location) + "/";
     platform::simulated::Options options;
     options.AssetsRoot = SHELTER_ASSETS_DIR;
+    options.WindowSize = {width, height};
     auto sim = platform::simulated::MakeSimulatedPlatform(options);
     auto app = std::make_unique<Application>(sim.Device);
     RendererOptions renderOptions;
@@ -166,8 +212,10 @@ int main(int argc, char** argv) {
     Physics::Install(*app);
     RegisterAnimationClasses(app->Classes());
     Tessarn::RegisterLocationClasses(app->Classes());
+    Tessarn::RegisterLightingClasses(app->Classes());
     TemplateLibrary& templates = InstallTemplates(*app);
     LoadPalette(app->Get<Resources>());
+    LoadParticlePresets(app->Get<Resources>());
 
     std::vector<Shared<Tessarn::BuildingViewOrigin>> origins;
     std::vector<GameObject*> roots;
@@ -177,7 +225,9 @@ int main(int argc, char** argv) {
     // Placed once the yard is awake, as a location hands its views their view-models after loading.
     {
         Scene& scene = *loaded;
-        if (layout == "levels") {
+        if (layout == "places") {
+            PlaceLineUp(templates, scenes, scene);
+        } else if (layout == "levels") {
             // Two columns down the screen: plot, first construction, levels 1 to 5, an upgrade being built.
             const Look looks[] = {{0, Tessarn::BuildingState::Closed, false}, {0, Tessarn::BuildingState::Constructing, true},
                                   {1}, {2}, {3}, {4}, {5}, {3, Tessarn::BuildingState::Constructing, true}};
@@ -204,7 +254,9 @@ int main(int argc, char** argv) {
 
     for (const char* lighting : {"day", "night"}) {
         scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
-        for (int i = 0; i < kWarmFrames; ++i) app->RunFrame(kFrameSeconds, true);
+        // The line-up's looping effects need a second to fill the air.
+        const int warm = layout == "places" ? 60 : kWarmFrames;
+        for (int i = 0; i < warm; ++i) app->RunFrame(kFrameSeconds, true);
         glFinish();
         bench::FloorRun floor(VisibleProps(scenes, roots));
         std::vector<double> frame, floorMs;
@@ -225,7 +277,10 @@ int main(int argc, char** argv) {
                     location, msaa ? "true" : "false", layout.c_str(), lighting, frame.size(), f, fl, f / std::max(fl, 1e-6), stats.Triangles,
                     floor.Triangles(), stats.DrawCalls, stats.ShadowDrawCalls);
         std::fflush(stdout);
-        Shoot(renderer, shots, (layout == "top" ? std::string("buildings_top") : "building_" + building) + "_" + lighting);
+        const std::string shot = layout == "top"      ? std::string("buildings_top")
+                                 : layout == "places" ? "places_" + std::to_string(width) + "x" + std::to_string(height)
+                                                      : "building_" + building;
+        Shoot(renderer, shots, shot + "_" + lighting);
     }
     origins.clear();
     app.reset();

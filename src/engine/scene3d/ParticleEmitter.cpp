@@ -86,8 +86,11 @@ struct PresetLook {
     }
 };
 
-std::array<ParticleBurst, 3>& Presets() {
-    static std::array<ParticleBurst, 3> presets{};
+// One look for each value of ParticlePreset.
+constexpr std::size_t kPresetCount = 6;
+
+std::array<ParticleBurst, kPresetCount>& Presets() {
+    static std::array<ParticleBurst, kPresetCount> presets{};
     return presets;
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 struct ParticleBurst;
 class Resources;
 
-ENGINE_ENUM(ParticlePreset, int, Coins, Sparkles, Dust)
+ENGINE_ENUM(ParticlePreset, int, Coins, Sparkles, Dust, Confetti, Flies, Stink)
 ENGINE_ENUM(EmitMode, int, Burst, Continuous)
 
 /// Throws particles of a preset look from its object's place into the scene renderer's particle

@@ -13,7 +13,8 @@ struct VisualSettings {
     glm::vec2 NightIntensityRange{0.0f, 1.0f};
     /// Material asset of an upgrade shown before it is bought; the building views read it.
     std::string BuildingUpgradeGhostMaterial;
-    /// Material asset of a dirty or broken use-place.
+    /// The colour a dirty or broken use-place's upgrade wears until it is cleaned: a palette name
+    /// or "#RRGGBB".
     std::string BrokenUpgradeMaterial;
     // Every lit material of this engine reads the global night value, so there is no list of
     // exterior materials to write one by one.

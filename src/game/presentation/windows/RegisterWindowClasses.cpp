@@ -41,6 +41,7 @@
 #include "game/presentation/windows/generic/SplashScreen.h"
 #include "game/presentation/windows/generic/TooltipWindow.h"
 #include "game/presentation/widgets/TooltipWidget.h"
+#include "game/presentation/widgets/WorldAnchoredWidget.h"
 #include "game/presentation/widgets/ExtendedButton.h"
 #include "game/presentation/widgets/PointerDownFeedback.h"
 #include "game/presentation/widgets/PointerPressRelay.h"
@@ -117,6 +118,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<LoadingCircleAnimation>();
     classes.Add<SplashScreen>();
     classes.Add<TooltipWidget>();
+    classes.Add<WorldAnchoredWidget>();
     classes.Add<ExtendedButton>();
     classes.Add<PointerDownFeedback>();
     classes.Add<PointerPressRelay>();

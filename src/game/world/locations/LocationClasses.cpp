@@ -5,6 +5,15 @@
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
+#include "game/presentation/audio/AudioSceneSpawner.h"
+#include "game/world/buildings/animators/AudioParkingContoller.h"
+#include "game/world/buildings/animators/BridgeAnimatorController.h"
+#include "game/world/buildings/animators/CatapultLeverAnimatorController.h"
+#include "game/world/buildings/animators/CookingKnifeFollower.h"
+#include "game/world/buildings/animators/ExportLoadingBayBarrelAnimation.h"
+#include "game/world/buildings/animators/FishingPlaceAnimatorController.h"
+#include "game/world/buildings/animators/FishingPlaceCustomLogic.h"
+#include "game/world/buildings/animators/Location3SeaGatesAnimatorController.h"
 #include "game/world/buildings/management/ManagementWindow.h"
 #include "game/world/buildings/upgrades/BuildingUpgradeAnimationActivator.h"
 #include "game/world/buildings/views/BuildingHitboxes.h"
@@ -43,6 +52,15 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingUpgradeSoundView>();
     classes.Add<BuildingUpgradeAnimationActivator>();
     classes.Add<BuildingUpgradeAnimator>();
+    classes.Add<FishingPlaceAnimatorController>();
+    classes.Add<FishingPlaceCustomLogic>();
+    classes.Add<Location3SeaGatesAnimatorController>();
+    classes.Add<BridgeAnimatorController>();
+    classes.Add<CatapultLeverAnimatorController>();
+    classes.Add<AudioParkingContoller>();
+    classes.Add<AudioSceneSpawner>();  // the sound the parking's controller switches, in its template
+    classes.Add<ExportLoadingBayBarrelAnimation>();
+    classes.Add<CookingKnifeFollower>();
     classes.Add<BaseSignHitbox>();
     classes.Add<BuildingUnconstructedBuildingHitbox>();
     classes.Add<NoVolunteerSignHitbox>();

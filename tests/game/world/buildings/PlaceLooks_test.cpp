@@ -14,7 +14,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ParticleEmitter.h"
+#include "engine/ui/Label.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "engine/ui/RegisterUiClasses.h"
+#include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/widgets/WorldAnchoredWidget.h"
+#include "game/presentation/lighting/VfxView.h"
+#include "game/presentation/views/TemplatePath.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "support/ErrorLog.h"
 
@@ -40,6 +47,9 @@ protected:
         sim = platform::simulated::MakeSimulatedPlatform(options);
         app = std::make_unique<engine::Application>(sim.Device);
         engine::SceneRenderer::RegisterClasses(*app);
+        engine::RegisterUiClasses(app->Classes());
+        Tessarn::RegisterLightingClasses(app->Classes());
+        app->Classes().Add<Tessarn::WorldAnchoredWidget>();
         templates = &engine::InstallTemplates(*app);
         engine::LoadPalette(app->Get<engine::Resources>());
         app->Scenes().Register("Yard", 0, [](engine::Scene&) {});
@@ -84,5 +94,33 @@ TEST_P(PlaceLooks, BuildCleanlyWithAHiddenMovableDirtyLook) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, PlaceLooks, ::testing::ValuesIn(EveryPlaceLook()),
                          [](const auto& info) { return info.param; });
+
+struct PlaceEffect {
+    const char* Path;
+    bool Loops;  // shown for as long as the place stays dirty, rather than once
+    bool Labelled;  // carries a text, the new pet's name
+};
+
+class PlaceEffects : public PlaceLooks {};
+
+TEST_F(PlaceEffects, AreEffectViewsThatLoopOnlyWhileAPlaceIsDirtyAndNameANewPet) {
+    const PlaceEffect effects[] = {{Tessarn::TemplatePath::VFX_BrokenInteractable, true, false},
+                                   {Tessarn::TemplatePath::VFX_SuccessfulClean, false, false},
+                                   {Tessarn::TemplatePath::VFX_PetCheckInn, false, true}};
+    for (const PlaceEffect& effect : effects) {
+        SCOPED_TRACE(effect.Path);
+        support::ErrorLog log;
+        engine::GameObject* object = templates->Instantiate(effect.Path, *scene);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+        auto* view = object->GetComponent<Tessarn::VfxView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->ParticleSystems.empty());
+        bool loops = false;
+        for (const auto& emitter : view->ParticleSystems) loops = loops || emitter->Mode == engine::EmitMode::Continuous;
+        EXPECT_EQ(loops, effect.Loops);
+        EXPECT_EQ(object->GetComponentInChildren<engine::Label>(true) != nullptr, effect.Labelled);
+    }
+}
 
 }  // namespace

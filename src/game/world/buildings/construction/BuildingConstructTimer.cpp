@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/scene3d/CameraComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/camera/GameCamera.h"
 #include "game/framework/time/TimeSpan.h"
 #include "game/presentation/localization/LocalizedTimeSpans.h"
+#include "game/presentation/widgets/WorldScreenPoint.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 
 namespace Tessarn {
@@ -29,21 +28,13 @@ void BuildingConstructTimer::LateUpdate(float) { Place(); }
 
 void BuildingConstructTimer::Place() {
     engine::RectTransform* rect = RectTransform();
-    const GameCamera* gameCamera = GameCamera::Instance();
-    const engine::CameraComponent* camera = gameCamera ? gameCamera->Camera.TryGet() : nullptr;
     const engine::RectTransform* area = rect ? rect->ParentRect() : nullptr;
-    if (!rect || !camera || !area) return;
-    // The anchor in screen pixels (top-left origin), then in the layer's canvas units (lower-left
-    // origin); the layer covers the screen the world is drawn on.
-    const engine::RectTransform* screen = area;
-    while (const engine::RectTransform* parent = screen->ParentRect()) screen = parent;
-    const glm::vec3 pixel = camera->View().WorldToScreen(_anchor, screen->ScreenRect().Size());
-    const engine::RectF& box = area->ScreenRect();
-    const float scale = area->PixelScale() > 0 ? area->PixelScale() : 1.0f;
+    const auto point = area ? WorldScreenPoint::In(*area, _anchor) : std::nullopt;
+    if (!point) return;
     rect->AnchorMin = rect->AnchorMax = glm::vec2(0.0f);
-    rect->AnchoredPosition = {(pixel.x - box.X) / scale, (box.Y + box.Height - pixel.y) / scale};
+    rect->AnchoredPosition = point->Position;
     // Behind the camera the point has no place on screen.
-    if (auto* group = Owner().GetComponent<engine::CanvasGroup>()) group->Alpha = pixel.z > 0.0f && pixel.z < 1.0f ? 1.0f : 0.0f;
+    if (auto* group = Owner().GetComponent<engine::CanvasGroup>()) group->Alpha = point->InView ? 1.0f : 0.0f;
 }
 
 void BuildingConstructTimer::Initialize(const std::any& data) {

@@ -1,27 +1,14 @@
 #include "game/world/buildings/upgrades/BuildingUpgradeAnimationActivator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <random>
 
 #include "engine/scene/GameObject.h"
+#include "game/world/buildings/animators/SceneAnimatorWaits.h"
 
 namespace Tessarn {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isspace(ch) != 0; });
-}
-
-/// Waits the seconds of scaled time, and at least one frame: a zero or negative wait never lets a
-/// loop run again within the same frame.
-engine::Routine WaitAtLeastAFrame(float seconds) {
-    if (seconds > 0.0f)
-        co_await engine::Seconds(seconds);
-    else
-        co_await engine::NextFrame();
-}
 
 float RandomDelay(float maximum) {
     if (!(maximum > 0.0f)) return 0.0f;
@@ -143,7 +130,7 @@ void BuildingUpgradeAnimationActivator::UnregisterAnimator(BuildingUpgradeAnimat
 }
 
 void BuildingUpgradeAnimationActivator::OnVfxSpawnTriggered(const std::string& key) {
-    if (IsBlank(key)) return;
+    if (IsBlankKey(key)) return;
     const auto effect = _vfxLookup.Get(key);
     auto* object = effect ? effect->TryGet() : nullptr;
     if (!object) return;
@@ -177,13 +164,13 @@ void BuildingUpgradeAnimator::OnDisable() {
 }
 
 void BuildingUpgradeAnimator::Set_Trigger(const std::string& trigger) {
-    if (IsBlank(trigger)) return;
+    if (IsBlankKey(trigger)) return;
     if (auto* animator = _animator.TryGet()) animator->SetTrigger(trigger);
     OnTrigger.Invoke(trigger);
 }
 
 void BuildingUpgradeAnimator::Play_Action(bool isAction) {
-    if (IsBlank(_actionAnimationKey)) return;
+    if (IsBlankKey(_actionAnimationKey)) return;
     if (auto* animator = _animator.TryGet()) animator->SetBool(_actionAnimationKey, isAction);
 }
 
