@@ -60,6 +60,7 @@
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
 #include "game/characters/pets/DeveloperPetPlacement.h"
+#include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacterAI.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetInteraction.h"
@@ -447,8 +448,10 @@ public:
 
     /// The id of the character that holds the place, null while it is free.
     static nlohmann::ordered_json OccupantId(const Tessarn::InteractableObject& place) {
-        (void)place;
-        return nullptr;  // UNBUILT: the characters' runtime ids
+        if (auto* characters = Tessarn::Get::Service<Tessarn::CharactersSystem>())
+            for (const auto& character : characters->Characters())
+                if (character && place.IsHeldBy(character.Get())) return character->Id();
+        return nullptr;
     }
 
     /// The running researches in slot order: id and seconds left.
