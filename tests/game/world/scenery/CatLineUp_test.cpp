@@ -24,7 +24,7 @@ protected:
         GameObject* cat = library->Instantiate("Prefabs/Characters/Pets/PetCharacterView", *scene);
         cat->GetTransform().SetPosition(at);
         cat->GetTransform().SetEulerAngles({0, 200, 0});
-        cat->AddComponent<Tessarn::PetCharacterView>().SetVisual(looks, look);
+        cat->GetComponent<Tessarn::PetCharacterView>()->SetVisual(looks, look);
         if (pose[0] == '!')
             cat->GetComponent<Animator>()->SetTrigger(pose + 1);
         else if (pose[0])
