@@ -316,6 +316,7 @@ TEST_F(PetView, APlaceShowsItsPropAndEveryBindingStartsWithNone) {
     origin.CurrentInteractedObject = engine::Ref<Tessarn::InteractableObjectView>(&toy);
     origin.CurrentInteractedObject = engine::Ref<Tessarn::InteractableObjectView>();
     EXPECT_FALSE(shown("Ball"));
+    origin.Destroy();
 }
 
 // A view from the generator goes back clean when its pet is destroyed: out of the table of

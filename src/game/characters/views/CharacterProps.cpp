@@ -33,8 +33,10 @@ void CarriedPropView::OnDisable() {
 }
 
 void CarriedPropView::OnOrigin(CharacterViewOrigin* origin) {
-    if (!origin) return;
+    // A view going back to its pool lets its character go: the prop stops following that walk,
+    // so it never listens to a character that may be gone.
     Unfollow();
+    if (!origin) return;
     _origin = origin;
     _origin->CurrentStartMapWaypoint.AddListener(WaypointDelegate::Of<&CarriedPropView::OnWaypoint>(this), true);
     _origin->CurrentEndMapWaypoint.AddListener(WaypointDelegate::Of<&CarriedPropView::OnWaypoint>(this), true);
