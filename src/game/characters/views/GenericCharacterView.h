@@ -101,7 +101,9 @@ protected:
 
     void Update(float deltaTime) override {
         _frameTime = deltaTime;
-        if (_origin) UpdatePosition(_origin->Position.Value());
+        // A view waiting in its pool stays as it was left.
+        if (!_origin) return;
+        UpdatePosition(_origin->Position.Value());
         UpdateRotation(deltaTime);
     }
 
@@ -116,10 +118,8 @@ protected:
     }
 
     virtual void UpdateRotation(float deltaTime) {
-        if (_origin) {
-            const auto& place = _origin->CurrentInteractedObject.Value();
-            if (place && place->UseRootRotation) _targetRotation = place->GetTransform().Rotation();
-        }
+        const auto& place = _origin->CurrentInteractedObject.Value();
+        if (place && place->UseRootRotation) _targetRotation = place->GetTransform().Rotation();
         const float t = std::min(1.0f, deltaTime * _rotationLerpSpeed);
         GetTransform().SetRotation(TurnTowards(GetTransform().Rotation(), _targetRotation, t));
     }
