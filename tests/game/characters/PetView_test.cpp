@@ -25,6 +25,7 @@
 #include "game/characters/views/CharacterViewClasses.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/views/TemplatePath.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/presentation/audio/AudioClasses.h"
 #include "support/ErrorLog.h"
@@ -323,7 +324,7 @@ TEST_F(PetView, APlaceShowsItsPropAndEveryBindingStartsWithNone) {
 // character views, its handlers off the pet, so a later event of that pet never releases it again
 // once it shows another.
 TEST_F(PetView, ADestroyedPetsViewReturnsCleanToThePoolAndServesTheNextPet) {
-    const char* path = "Prefabs/Characters/Pets/PetCharacterView";
+    const char* path = Tessarn::TemplatePath::PetCharacterView;
     auto* view = Tessarn::ViewGenerator::GetOrCreateItemView<Tessarn::PetCharacterView>(path, true);
     ASSERT_NE(view, nullptr);
     auto& views = Tessarn::Get::ViewVars().CharacterViews;
