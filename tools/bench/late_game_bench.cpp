@@ -26,6 +26,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/SceneRenderer.h"
+#include "game/characters/views/CharacterViewClasses.h"
+#include "game/presentation/audio/AudioClasses.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/SimulatedPlatform.h"
 
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
     SceneRenderer& scenes = SceneRenderer::Install(*app, renderer);
     Physics::Install(*app);
     RegisterAnimationClasses(app->Classes());
+    Tessarn::RegisterAudioClasses(app->Classes());
+    Tessarn::RegisterCharacterViewClasses(app->Classes());
     InstallTemplates(*app);
     LoadPalette(app->Get<Resources>());
     bench::LateGameScene world;

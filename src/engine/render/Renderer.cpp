@@ -180,6 +180,9 @@ struct Renderer::State {
     gl::Program LitHighlight;
     gl::Program Unlit;
     gl::Program Ghost;
+    // The lit and unlit programs for many copies of one mesh in one call.
+    gl::Program LitInstanced;
+    gl::Program UnlitInstanced;
     gl::Program ShadowDepth;
     gl::Program Particles;
     gl::Program EdgeSmoothing;
@@ -237,6 +240,26 @@ struct Renderer::State {
     StaticHandle NextHandle = 1;
 
     GLuint ParticleVao = 0, ParticleVbo = 0, ParticleIbo = 0;
+    /// The per-copy values of instanced draws, refilled for each run.
+    GLuint InstanceVbo = 0;
+    std::vector<float> InstanceValues;
+    /// Moving draws by mesh and surface (all but its colour), for drawing copies together.
+    struct InstanceRun {
+        const gl::Program* Program = nullptr;
+        const Mesh* Geometry = nullptr;
+        std::uint32_t SurfaceKind = 0;
+        std::vector<const Draw*> Draws;
+    };
+    std::vector<InstanceRun> Runs;
+    std::vector<std::size_t> RunOfDraw;
+    /// A material's values but its colour, interned: materials that differ only in colour share a
+    /// kind and can be drawn as copies of one another.
+    struct SurfaceKindEntry {
+        std::uint32_t Version = 0;
+        std::uint32_t Kind = 0;
+    };
+    std::unordered_map<std::uint64_t, SurfaceKindEntry> SurfaceKinds;
+    std::map<std::string, std::uint32_t> SurfaceKindIds;
     std::size_t ParticleCapacity = 0;
     std::vector<Vertex> ParticleVertices;
 
@@ -255,6 +278,7 @@ struct Renderer::State {
         glDeleteFramebuffers(2, framebuffers);
         const GLuint textures[] = {StaticShadowTexture, ShadowTexture};
         glDeleteTextures(2, textures);
+        if (InstanceVbo) glDeleteBuffers(1, &InstanceVbo);
         if (ParticleVao) {
             glDeleteVertexArrays(1, &ParticleVao);
             glDeleteBuffers(1, &ParticleVbo);
@@ -939,6 +963,114 @@ struct Renderer::State {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
+    std::uint32_t SurfaceKindOf(const Material& material) {
+        SurfaceKindEntry& entry = SurfaceKinds[material.Id()];
+        if (entry.Version == material.Version() && entry.Kind != 0) return entry.Kind;
+        std::string key(1, static_cast<char>('0' + static_cast<int>(material.Shader())));
+        for (const Material::Property& property : material.Properties()) {
+            if (property.Name == "_Color") continue;
+            key += property.Name;
+            key.append(reinterpret_cast<const char*>(&property.Value), sizeof(property.Value));
+        }
+        auto [found, added] = SurfaceKindIds.emplace(key, static_cast<std::uint32_t>(SurfaceKindIds.size() + 1));
+        (void)added;
+        entry = {material.Version(), found->second};
+        return entry.Kind;
+    }
+
+    /// Moving things: copies of one mesh whose surfaces differ at most in colour are drawn in one
+    /// instanced call (sixty cats are some two dozen calls, not one a part); a mesh drawn once, and
+    /// a highlighted thing, take the single path. Runs keep the near-first order of their first
+    /// member.
+    void DrawMoving(GLuint shadowTexture) {
+        Runs.clear();
+        std::vector<Draw> singles;
+        std::unordered_map<std::uint64_t, std::size_t> runIndex;
+        for (const Draw& draw : Moving) {
+            const ShaderKind kind = draw.Surface->Shader();
+            if (draw.Highlight || kind == ShaderKind::Ghost) {
+                singles.push_back(draw);
+                continue;
+            }
+            const gl::Program* program = kind == ShaderKind::Unlit ? &UnlitInstanced : &LitInstanced;
+            const std::uint32_t surface = SurfaceKindOf(*draw.Surface);
+            const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(draw.Geometry) << 20) ^
+                                      (static_cast<std::uint64_t>(surface) << 1) ^ (kind == ShaderKind::Unlit ? 1u : 0u);
+            auto [found, added] = runIndex.emplace(key, Runs.size());
+            if (added) Runs.push_back({program, draw.Geometry, surface, {}});
+            InstanceRun& run = Runs[found->second];
+            // Two meshes may share a key by chance: they are told apart here.
+            if (run.Geometry != draw.Geometry || run.SurfaceKind != surface || run.Program != program) {
+                singles.push_back(draw);
+                continue;
+            }
+            run.Draws.push_back(&draw);
+        }
+        for (const InstanceRun& run : Runs)
+            if (run.Draws.size() == 1) singles.push_back(*run.Draws.front());
+        std::sort(singles.begin(), singles.end(), [](const Draw& a, const Draw& b) {
+            return std::make_tuple(a.Surface->Shader(), a.Highlight, a.Surface->Id(), a.Depth) <
+                   std::make_tuple(b.Surface->Shader(), b.Highlight, b.Surface->Id(), b.Depth);
+        });
+        DrawList(singles, shadowTexture);
+
+        const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        const glm::mat4 shadowMatrix = bias * LightViewProjection;
+        constexpr int kFloats = 16 + 16 + 9 + 4;
+        const gl::Program* current = nullptr;
+        for (const InstanceRun& run : Runs) {
+            if (run.Draws.size() < 2) continue;
+            gl::Program& program = const_cast<gl::Program&>(*run.Program);
+            if (!program.IsValid()) continue;
+            if (&program != current) {
+                UseProgram(program, shadowTexture);
+                current = &program;
+            }
+            ApplyMaterial(program, *run.Draws.front()->Surface);
+            // Each copy's colour comes with the copy.
+            const GLint colorLocation = program.Location("_Color");
+            if (colorLocation >= 0) glUniform4f(colorLocation, 1, 1, 1, 1);
+            InstanceValues.resize(run.Draws.size() * kFloats);
+            float* out = InstanceValues.data();
+            for (const Draw* draw : run.Draws) {
+                const glm::mat4 clip = ViewProjection * draw->Model;
+                const glm::mat4 shadow = shadowMatrix * draw->Model;
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw->Model)));
+                const glm::vec4 color = draw->Surface->GetVector("_Color", glm::vec4(1.0f));
+                std::memcpy(out, glm::value_ptr(clip), 16 * sizeof(float));
+                std::memcpy(out + 16, glm::value_ptr(shadow), 16 * sizeof(float));
+                std::memcpy(out + 32, glm::value_ptr(normal), 9 * sizeof(float));
+                std::memcpy(out + 41, glm::value_ptr(color), 4 * sizeof(float));
+                out += kFloats;
+            }
+            run.Geometry->Bind();
+            if (InstanceVbo == 0) glGenBuffers(1, &InstanceVbo);
+            glBindBuffer(GL_ARRAY_BUFFER, InstanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(InstanceValues.size() * sizeof(float)),
+                         InstanceValues.data(), GL_STREAM_DRAW);
+            const GLsizei stride = kFloats * sizeof(float);
+            const auto column = [&](GLuint location, int size, int offset) {
+                glEnableVertexAttribArray(location);
+                glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offset) * sizeof(float)));
+                glVertexAttribDivisor(location, 1);
+            };
+            for (int c = 0; c < 4; ++c) column(3 + c, 4, c * 4);
+            for (int c = 0; c < 4; ++c) column(7 + c, 4, 16 + c * 4);
+            for (int c = 0; c < 3; ++c) column(11 + c, 3, 32 + c * 3);
+            column(14, 4, 41);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.Geometry->Indices().size()), GL_UNSIGNED_INT,
+                                    nullptr, static_cast<GLsizei>(run.Draws.size()));
+            // The mesh's own state is left as the single path expects it.
+            for (GLuint location = 3; location <= 14; ++location) {
+                glVertexAttribDivisor(location, 0);
+                glDisableVertexAttribArray(location);
+            }
+            ++Stats.DrawCalls;
+            Stats.Triangles += run.Geometry->TriangleCount() * run.Draws.size();
+        }
+    }
+
     /// Particles are drawn as camera-facing quads from one stream buffer in one call.
     void DrawParticles() {
         std::size_t count = 0;
@@ -1046,6 +1178,10 @@ Renderer::Renderer(const platform::Window& window, const RendererOptions& option
     s.LitHighlight = gl::Program("lit highlight", Source(nullptr, shaders::kWorldVertex),
                                  Source((lit + "\n#define HIGHLIGHT").c_str(), shaders::kWorldFragment));
     s.Unlit = gl::Program("unlit", Source(nullptr, shaders::kWorldVertex), Source("UNLIT", shaders::kWorldFragment));
+    s.LitInstanced = gl::Program("lit instanced", Source(nullptr, shaders::kWorldVertexInstanced),
+                                 Source(lit.c_str(), shaders::kWorldFragment));
+    s.UnlitInstanced = gl::Program("unlit instanced", Source(nullptr, shaders::kWorldVertexInstanced),
+                                   Source("UNLIT", shaders::kWorldFragment));
     s.Ghost = gl::Program("ghost", Source(nullptr, shaders::kWorldVertex), Source("GHOST", shaders::kWorldFragment));
     s.ShadowDepth = gl::Program("shadow", Source(nullptr, shaders::kShadowVertex), Source(nullptr, shaders::kShadowFragment));
     s.Particles = gl::Program("particles", Source(nullptr, shaders::kParticleVertex), Source(nullptr, shaders::kParticleFragment));
@@ -1201,7 +1337,7 @@ void Renderer::End() {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    s.DrawList(s.Moving, shadowTexture);
+    s.DrawMoving(shadowTexture);
     s.DrawSeeThrough(shadowTexture);
     s.DrawParticles();
     s.Stats.DynamicItems = s.Moving.size() + s.Transparent.size();

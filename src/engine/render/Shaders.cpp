@@ -25,6 +25,28 @@ void main() {
 }
 )";
 
+// The same stage for many copies of one mesh in one call: each copy brings its own clip, shadow
+// and normal matrices (folded on the CPU as above) and the colour of its material.
+const char* const kWorldVertexInstanced = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 aModelViewProjection;
+layout(location = 7) in mat4 aModelShadow;
+layout(location = 11) in mat3 aNormalMatrix;
+layout(location = 14) in vec4 aInstanceColor;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vShadow;
+void main() {
+    vec4 position = vec4(aPosition, 1.0);
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor * aInstanceColor;
+    vShadow = (aModelShadow * position).xyz;
+    gl_Position = aModelViewProjection * position;
+}
+)";
+
 const char* const kWorldFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;

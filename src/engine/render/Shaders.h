@@ -3,6 +3,7 @@
 namespace engine::shaders {
 
 extern const char* const kWorldVertex;
+extern const char* const kWorldVertexInstanced;
 /// Prefixed by "#define LIT", "#define UNLIT" or "#define GHOST".
 extern const char* const kWorldFragment;
 extern const char* const kShadowVertex;

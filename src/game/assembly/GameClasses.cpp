@@ -4,6 +4,7 @@
 #include "game/analytics/debug/FBAnalyticsWindow.h"
 #include "game/analytics/outlets/FacebookLogoutWindow.h"
 #include "game/assembly/GameLaunch.h"
+#include "game/characters/views/CharacterViewClasses.h"
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
 #include "game/presentation/audio/AudioClasses.h"
@@ -32,6 +33,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterInputClasses(registry);
     RegisterLightingClasses(registry);
     RegisterLocationClasses(registry);
+    RegisterCharacterViewClasses(registry);
     RegisterViewClasses(registry);
     RegisterAudioClasses(registry);
     RegisterWindowClasses(registry);

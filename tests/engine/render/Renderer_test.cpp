@@ -80,9 +80,14 @@ TEST_F(RendererTest, MergesStaticPropsIntoFewDrawCalls) {
         const auto& material = i % 2 ? blue : pink;
         loose.push_back({sharedBox.Get(), material.Get(), model});
     }
-    Frame(loose);
+    // Moving copies of one mesh that differ only in colour go in one instanced call, each in its
+    // own colour.
+    const auto pixels = Frame(loose);
     const RenderStats one = Renderer->Stats();
-    EXPECT_EQ(one.DrawCalls, 100u);
+    EXPECT_EQ(one.DrawCalls, 1u);
+    const Pixel pinkBox = Seen(pixels, {0.2f, 0.3f, 0.2f}), blueBox = Seen(pixels, {0.7f, 0.3f, 0.2f});
+    EXPECT_GT(pinkBox.R, pinkBox.B);
+    EXPECT_GT(blueBox.B, blueBox.R);
 
     for (const DrawItem& item : loose) {
         Renderer->AddStatic(sharedBox, item.Surface == blue.Get() ? blue : pink, item.Model);

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <string_view>
 
 #include <glm/geometric.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene3d/BlobShadow.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/framework/pools/CommonLocalPool.h"
+#include "game/framework/routines/RoutineHelper.h"
+#include "game/framework/services/Get.h"
 #include "engine/scene3d/MeshRenderer.h"
 
 namespace Tessarn {
@@ -40,7 +46,6 @@ constexpr PartPath kCoat[] = {
 // Faces by FaceId: the nose's colour (a pink one, a dark one).
 constexpr std::array<engine::Color, 2> kNoses = {engine::Color{1.0f, 0.70f, 0.76f, 1}, engine::Color{0.29f, 0.23f, 0.31f, 1}};
 
-using PlaceDelegate = engine::Delegate<void(const engine::Ref<InteractableObjectView>&)>;
 
 }  // namespace
 
@@ -76,74 +81,168 @@ void PetCharacterView::SetVisual(const PetsVisualSettings& settings, int paramId
             renderer->SetColor(kNoses[static_cast<std::size_t>(look->FaceId) % kNoses.size()]);
 }
 
-void PetCharacterView::EnsureController() {
-    if (_animatorController) return;
-    _animatorController = std::make_unique<GuestCharacterAnimatorController>(Owner().GetComponent<engine::Animator>(), &GetTransform());
+void PetCharacterView::Describe(engine::ClassBuilder<PetCharacterView>& c) {
+    c.Field<&PetCharacterView::_shadowRoot>("_shadowRoot")
+        .Field<&PetCharacterView::_propsLookup>("_propsLookup")
+        .Field<&PetCharacterView::_happyAudioSpawner>("_happyAudioSpawner")
+        .Field<&PetCharacterView::_angryAudioSpawner>("_angryAudioSpawner");
 }
 
-void PetCharacterView::SetOrigin(PetCharacterViewOrigin* origin) {
-    UnsubscribeFromOrigin();
-    _origin = origin;
-    if (!_origin) return;
-    EnsureController();
-    _prevPosition = _origin->Position.Value();
-    GetTransform().SetPosition(_prevPosition);
-    _targetRotation = GetTransform().Rotation();
-    _origin->CurrentInteractedObject.AddListener(PlaceDelegate::Of<&PetCharacterView::OnPlaceChanged>(this), false);
-    _animatorController->SetOrigin(_origin);
-    _origin->OnInteractionFinished.Add<&PetCharacterView::OnHappy>(this);
-    _origin->OnAngry.Add<&PetCharacterView::OnAngryShown>(this);
-    _origin->OnDestroy.Add<&PetCharacterView::UnsubscribeFromOrigin>(this);
+std::unique_ptr<BaseCharacterAnimatorController> PetCharacterView::CreateAnimatorController() {
+    return std::make_unique<GuestCharacterAnimatorController>(CharacterAnimator(), &GetTransform());
+}
+
+void PetCharacterView::SetOrigin(CharacterViewOrigin* origin) {
+    GenericCharacterView::SetOrigin(origin);
+    SubscribeToOrigin();
+    RefreshPropsFor(nullptr);
+    SetHidden(false);
+}
+
+void PetCharacterView::SubscribeToOrigin() {
+    PetCharacterViewOrigin* origin = Origin();
+    if (!origin) return;
+    origin->CurrentInteractedObject.AddListener(&_subs, PlaceDelegate::Of<&PetCharacterView::OnPlaceChanged>(this), false);
+    origin->CurrentInteractableActionState.AddListener(&_subs, StateDelegate::Of<&PetCharacterView::OnActionState>(this), false);
+    origin->OnAnimateIncome.Add<&PetCharacterView::OnIncome>(this);
+    origin->OnInteractionFinished.Add<&PetCharacterView::OnHappy>(this);
+    origin->OnAngry.Add<&PetCharacterView::OnAngryShown>(this);
 }
 
 void PetCharacterView::UnsubscribeFromOrigin() {
-    if (!_origin) return;
-    _origin->CurrentInteractedObject.RemoveListener(PlaceDelegate::Of<&PetCharacterView::OnPlaceChanged>(this));
-    if (_animatorController) _animatorController->Unsubscribe();
-    _origin->OnInteractionFinished.Remove<&PetCharacterView::OnHappy>(this);
-    _origin->OnAngry.Remove<&PetCharacterView::OnAngryShown>(this);
-    _origin->OnDestroy.Remove<&PetCharacterView::UnsubscribeFromOrigin>(this);
-    _origin = nullptr;
+    PetCharacterViewOrigin* origin = Origin();
+    GenericCharacterView::UnsubscribeFromOrigin();
+    DisposeAll(_subs);
+    if (!origin) return;
+    origin->OnAnimateIncome.Remove<&PetCharacterView::OnIncome>(this);
+    origin->OnInteractionFinished.Remove<&PetCharacterView::OnHappy>(this);
+    origin->OnAngry.Remove<&PetCharacterView::OnAngryShown>(this);
 }
 
-void PetCharacterView::Update(float deltaTime) {
-    if (!_origin) return;
-    UpdatePosition(_origin->Position.Value());
-    UpdateRotation(deltaTime);
-}
-
-void PetCharacterView::UpdatePosition(const glm::vec3& position) {
-    GetTransform().SetPosition(position);
-    glm::vec3 step = position - _prevPosition;
-    step.y = 0;
-    // Standing still, or only rising or sinking, keeps the last facing.
-    _isMoving = glm::dot(step, step) > 1e-10f;
-    if (_isMoving) _targetRotation = glm::angleAxis(std::atan2(step.x, step.z), glm::vec3(0, 1, 0));
-    _prevPosition = position;
-}
-
-void PetCharacterView::UpdateRotation(float deltaTime) {
-    const auto& place = _origin->CurrentInteractedObject.Value();
-    if (place && place->UseRootRotation) _targetRotation = place->GetTransform().Rotation();
-    const glm::quat current = GetTransform().Rotation();
-    // The short way round: a target on the far side of the sphere is taken as its opposite.
-    const glm::quat target = glm::dot(current, _targetRotation) < 0 ? -_targetRotation : _targetRotation;
-    const float t = std::min(1.0f, deltaTime * _rotationLerpSpeed);
-    GetTransform().SetRotation(glm::normalize(current * (1 - t) + target * t));
+void PetCharacterView::OnReturnToPool() {
+    GenericCharacterView::OnReturnToPool();
+    _transformToFollow.Reset();
 }
 
 void PetCharacterView::OnPlaceChanged(const engine::Ref<InteractableObjectView>& place) {
-    if (!place) return;
-    _targetRotation = place->GetTransform().Rotation();
-    if (place->InstantRotate && place->UseRootRotation) GetTransform().SetRotation(_targetRotation);
+    RefreshHidden();
+    PetCharacterViewOrigin* origin = Origin();
+    const InteractableObjectView* left = origin ? origin->CurrentInteractedObject.PreviousValue().TryGet() : nullptr;
+    if (left) {
+        if (engine::GameObject* exit = ExitPositionOf(*left)) _targetRotation = exit->GetTransform().Rotation();
+        // The pet pops out of a place that hid it a moment after it is let go.
+        if (!place && PlaysTeleportFx(*left)) RoutineExtensions::After(this, 0.1f, engine::Delegate<void()>::Of<&PetCharacterView::SpawnTeleportFx>(this));
+    }
+    RefreshPropsFor(place.TryGet());
+    if (place) {
+        GetTransform().SetRotation(place->GetTransform().Rotation());
+        if (PlaysTeleportFx(*place)) SpawnTeleportFx();
+    }
+    if (left && TransformToFollowOf(*left)) _transformToFollow.Reset();
+    if (place) {
+        if (engine::GameObject* follow = TransformToFollowOf(*place)) _transformToFollow = engine::Ref<engine::GameObject>(follow);
+    } else {
+        _transformToFollow.Reset();
+    }
 }
 
+void PetCharacterView::OnActionState(const std::optional<InteractableStateParamsData>&) { RefreshHidden(); }
+
+void PetCharacterView::RefreshHidden() {
+    PetCharacterViewOrigin* origin = Origin();
+    if (!origin) return;
+    const InteractableObjectView* place = origin->CurrentInteractedObject.Value().TryGet();
+    if (!place) {
+        // The step that ends a use still belongs to the place just left.
+        const auto& state = origin->CurrentInteractableActionState.Value();
+        if (state && state->Data && state->Data->ActionType == InteractableActionType::EndInteraction)
+            place = origin->CurrentInteractedObject.PreviousValue().TryGet();
+    }
+    SetHidden(place && HidesCharacter(*place));
+}
+
+void PetCharacterView::SetHidden(bool hidden) {
+    _hidden = hidden;
+    std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& object) {
+        if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(!hidden);
+        for (engine::GameObject* child : object.Children()) walk(*child);
+    };
+    walk(Owner());
+    if (auto* shadow = Owner().GetComponent<engine::BlobShadow>()) shadow->SetEnabled(!hidden);
+    if (engine::GameObject* shadowRoot = _shadowRoot.TryGet())
+        if (shadowRoot != &Owner()) shadowRoot->SetActive(!hidden);
+}
+
+void PetCharacterView::RefreshPropsFor(const InteractableObjectView* place) {
+    for (const auto& [id, prop] : _propsLookup)
+        if (engine::GameObject* object = prop.TryGet()) object->SetActive(false);
+    if (!place || place->InteractPropId.empty()) return;
+    if (const auto* prop = _propsLookup.Find(place->InteractPropId))
+        if (engine::GameObject* object = prop->TryGet()) object->SetActive(true);
+}
+
+namespace {
+void SpawnEffect(const std::string VisualTemplates::*which, const glm::vec3& position) {
+    const SettingsLinker* settings = Get::Settings();
+    const std::string& path = settings ? settings->Templates.Visual.*which : std::string();
+    if (!path.empty()) ObjectPoolExtensions::Spawn<engine::Component>(path, position);
+}
+}  // namespace
+
+void PetCharacterView::SpawnTeleportFx() { SpawnEffect(&VisualTemplates::FX_GuestInteractTeleport, GetTransform().Position()); }
+
+void PetCharacterView::OnIncome(float) { SpawnEffect(&VisualTemplates::FX_CharacterIncome, GetTransform().Position()); }
+
 void PetCharacterView::OnHappy(int, const std::string&) {
-    if (auto* animator = Owner().GetComponent<engine::Animator>()) animator->SetTrigger("Happy");
+    if (auto* animator = CharacterAnimator()) animator->SetTrigger("Happy");
+    if (auto* sound = _happyAudioSpawner.TryGet()) sound->PlaySound();
 }
 
 void PetCharacterView::OnAngryShown() {
-    if (auto* animator = Owner().GetComponent<engine::Animator>()) animator->SetTrigger("Angry");
+    if (auto* animator = CharacterAnimator()) animator->SetTrigger("Angry");
+    if (auto* sound = _angryAudioSpawner.TryGet()) sound->PlaySound();
 }
+
+void PetCharacterView::UpdatePosition(const glm::vec3& position) {
+    if (engine::GameObject* follow = _transformToFollow.TryGet()) {
+        GetTransform().SetPosition(follow->GetTransform().Position());
+        return;
+    }
+    if (engine::GameObject* adopter = AdopterTransform()) {
+        _targetPos = position + 0.5f * adopter->GetTransform().Right();
+        const glm::vec3 current = GetTransform().Position();
+        const glm::vec3 next = current + (_targetPos - current) * std::min(1.0f, 5.0f * _frameTime);
+        GetTransform().SetPosition(next);
+        glm::vec3 step = next - _prevPosition;
+        step.y = 0;
+        if (glm::dot(step, step) > 1e-10f) _targetRotation = LookAlongGround(step);
+        _prevPosition = next;
+        return;
+    }
+    GenericCharacterView::UpdatePosition(position);
+}
+
+void PetCharacterView::UpdateRotation(float deltaTime) {
+    if (engine::GameObject* follow = _transformToFollow.TryGet()) {
+        GetTransform().SetRotation(follow->GetTransform().Rotation());
+        return;
+    }
+    if (PetCharacterViewOrigin* origin = Origin(); origin && origin->IsSleeping.Value()) {
+        const InteractableObjectView* last = origin->CurrentInteractedObject.PreviousValue().TryGet();
+        _targetRotation = last ? last->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
+    }
+    GenericCharacterView::UpdateRotation(deltaTime);
+}
+
+// UNBUILT: the place's exit point comes with the use-place views.
+engine::GameObject* PetCharacterView::ExitPositionOf(const InteractableObjectView&) const { return nullptr; }
+// UNBUILT: the place's teleport flag comes with the use-place views.
+bool PetCharacterView::PlaysTeleportFx(const InteractableObjectView&) const { return false; }
+// UNBUILT: the place's moving part (its follow-transform parameter) comes with the use-place views.
+engine::GameObject* PetCharacterView::TransformToFollowOf(const InteractableObjectView&) const { return nullptr; }
+// UNBUILT: the place's hide-character parameter comes with the use-place views.
+bool PetCharacterView::HidesCharacter(const InteractableObjectView&) const { return false; }
+// UNBUILT: the adopter's view comes with the adopters.
+engine::GameObject* PetCharacterView::AdopterTransform() const { return nullptr; }
 
 }  // namespace Tessarn

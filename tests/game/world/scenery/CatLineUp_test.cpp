@@ -10,6 +10,8 @@
 #include "engine/core/Json.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/views/CharacterViewClasses.h"
+#include "game/presentation/audio/AudioClasses.h"
 #include "LocationScenery.h"
 
 namespace {
@@ -24,7 +26,7 @@ protected:
         GameObject* cat = library->Instantiate("Prefabs/Characters/Pets/PetCharacterView", *scene);
         cat->GetTransform().SetPosition(at);
         cat->GetTransform().SetEulerAngles({0, 200, 0});
-        cat->AddComponent<Tessarn::PetCharacterView>().SetVisual(looks, look);
+        cat->GetComponent<Tessarn::PetCharacterView>()->SetVisual(looks, look);
         if (pose[0] == '!')
             cat->GetComponent<Animator>()->SetTrigger(pose + 1);
         else if (pose[0])
@@ -36,6 +38,8 @@ protected:
 TEST_P(CatLineUp, EveryLookAndPoseKeepsToItsBudget) {
     Build(GetParam(), "Location1");
     engine::RegisterAnimationClasses(app->Classes());
+    Tessarn::RegisterAudioClasses(app->Classes());
+    Tessarn::RegisterCharacterViewClasses(app->Classes());
     if (!renderer->IsAvailable()) GTEST_SKIP() << "no GL";
     Tessarn::SettingsLinker settings;
     ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));

@@ -1,0 +1,20 @@
+#include "game/characters/views/CharacterViewClasses.h"
+
+#include "engine/core/Reflect.h"
+#include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/views/CharacterProps.h"
+#include "game/characters/views/CharacterWorldWidgetsContainer.h"
+#include "game/characters/views/PetCharacterWorldWidget.h"
+
+namespace Tessarn {
+
+void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
+    classes.Add<PetCharacterView>();
+    classes.Add<CarriedPropView>();
+    classes.Add<PersonPropsActivator>();
+    classes.Add<GuestPropsActivator>();
+    classes.Add<PetCharacterWorldWidget>();
+    classes.Add<CharacterWorldWidgetsContainer>();
+}
+
+}  // namespace Tessarn

@@ -1,0 +1,183 @@
+#include "engine/core/Application.h"
+#include "engine/scene3d/CameraComponent.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/views/CharacterWorldWidgetsContainer.h"
+#include "game/characters/views/PetCharacterWorldWidget.h"
+#include "game/framework/routines/RoutineHelper.h"
+#include "game/presentation/camera/GameCamera.h"
+#include "game/presentation/icons/IconSettings.h"
+#include "game/presentation/views/TemplatePath.h"
+
+namespace Tessarn {
+
+namespace {
+/// How far above a character's feet its widget floats, in world units.
+constexpr float kWidgetHeight = 1.05f;
+/// The stat line shows this long before the widget settles again.
+constexpr float kStatAnimationSeconds = 1.2f;
+using FlagDelegate = engine::Delegate<void(bool)>;
+}  // namespace
+
+void CharacterWorldWidgetBase::SetContainer(CharacterWorldWidgetsContainer* container) {
+    _container = engine::Ref<CharacterWorldWidgetsContainer>(container);
+}
+
+void CharacterWorldWidgetBase::ReturnToContainer() {
+    if (auto* container = _container.TryGet()) container->Release(*this);
+}
+
+void PetCharacterWorldWidget::Describe(engine::ClassBuilder<PetCharacterWorldWidget>& c) {
+    c.Field<&PetCharacterWorldWidget::_readyToAdoptObj>("_readyToAdoptObj")
+        .Field<&PetCharacterWorldWidget::_statIncreaseAnimationWidget>("_statIncreaseAnimationWidget");
+}
+
+void PetCharacterWorldWidget::Set(PetCharacterView& view) {
+    if (!_taskIconsTaken)
+        if (const IconSettings* icons = IconSettings::Current()) {
+            _taskIcons = icons->PetTaskIcons;
+            _taskIconsTaken = true;
+        }
+    _view = engine::Ref<PetCharacterView>(&view);
+    SetOrigin(view.Origin());
+}
+
+bool PetCharacterWorldWidget::CharacterShown() const {
+    const PetCharacterView* view = _view.TryGet();
+    return view && !view->IsCharacterHidden();
+}
+
+void PetCharacterWorldWidget::Subscribe() {
+    CharacterWorldWidget::Subscribe();
+    _origin->IsReadyForUpgrade.AddListener(FlagDelegate::Of<&PetCharacterWorldWidget::OnReadiness>(this), true);
+    _origin->IsReadyForAdoption.AddListener(FlagDelegate::Of<&PetCharacterWorldWidget::OnReadiness>(this), true);
+    FollowAdopter();
+    _origin->OnInteractionFinished.Add<&PetCharacterWorldWidget::OnStatIncreased>(this);
+}
+
+void PetCharacterWorldWidget::Unsubscribe() {
+    PetCharacterViewOrigin* origin = _origin;
+    CharacterWorldWidget::Unsubscribe();
+    if (!origin) return;
+    origin->IsReadyForUpgrade.RemoveListener(FlagDelegate::Of<&PetCharacterWorldWidget::OnReadiness>(this));
+    origin->IsReadyForAdoption.RemoveListener(FlagDelegate::Of<&PetCharacterWorldWidget::OnReadiness>(this));
+    StopFollowingAdopter();
+    origin->OnInteractionFinished.Remove<&PetCharacterWorldWidget::OnStatIncreased>(this);
+}
+
+void PetCharacterWorldWidget::CheckState() {
+    if (!_origin) return;
+    const auto& progress = _origin->InteractionProgress.Value();
+    if (progress && !IsAbout1(*progress))
+        SetState(CharacterWorldWidgetState::Interacting);
+    else if (_origin->IsReadyForAdoption.Value())
+        SetState(CharacterWorldWidgetState::ReadyToAdopt);
+    else if (_origin->IsReadyForUpgrade.Value())
+        SetState(CharacterWorldWidgetState::ReadyToUpgrade);
+    else
+        SetState(CharacterWorldWidgetState::Empty);
+}
+
+// Here the upgrade mark wins over the adoption mark, unlike CheckState: the designers' order.
+void PetCharacterWorldWidget::OnReadiness(bool) {
+    if (!_origin) return;
+    if (_state == CharacterWorldWidgetState::Interacting)
+        SetState(CharacterWorldWidgetState::Empty);
+    else if (_origin->IsReadyForUpgrade.Value())
+        SetState(CharacterWorldWidgetState::ReadyToUpgrade);
+    else if (_origin->IsReadyForAdoption.Value())
+        SetState(CharacterWorldWidgetState::ReadyToAdopt);
+    else
+        SetState(CharacterWorldWidgetState::Empty);
+}
+
+void PetCharacterWorldWidget::OnAdopterAssigned() { SetState(CharacterWorldWidgetState::Empty); }
+
+void PetCharacterWorldWidget::OnStatIncreased(int taskType, const std::string& text) {
+    SetState(CharacterWorldWidgetState::Animating);
+    InfoLineWidget* line = _statIncreaseAnimationWidget.TryGet();
+    if (!line) return;
+    line->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    line->SetText(text);
+    Sprite icon;
+    for (const PetTaskIconPair& pair : _taskIcons)
+        if (static_cast<int>(pair.Type) == taskType) {
+            icon = pair.Icon;
+            break;
+        }
+    line->SetIcon(0, icon, false);
+    RoutineExtensions::After(line, kStatAnimationSeconds, engine::Delegate<void()>::Of<&PetCharacterWorldWidget::OnAnimationEnded>(this));
+}
+
+void PetCharacterWorldWidget::SetState(CharacterWorldWidgetState state) {
+    CharacterWorldWidget::SetState(state);
+    SetActive(_readyToAdoptObj, state == CharacterWorldWidgetState::ReadyToAdopt);
+    if (InfoLineWidget* line = _statIncreaseAnimationWidget.TryGet())
+        SetActive(engine::Ref<engine::GameObject>(&line->Owner()), state == CharacterWorldWidgetState::Animating);
+}
+
+void CharacterWorldWidgetsContainer::Describe(engine::ClassBuilder<CharacterWorldWidgetsContainer>& c) {
+    c.Field<&CharacterWorldWidgetsContainer::Root>("Root");
+}
+
+CharacterWorldWidgetsContainer::CharacterWorldWidgetsContainer() { WantsUpdates(engine::kLateUpdate); }
+
+CharacterWorldWidgetsContainer::~CharacterWorldWidgetsContainer() = default;
+
+void CharacterWorldWidgetsContainer::Awake() {
+    _petWidgets = std::make_unique<ViewPool<PetCharacterWorldWidget>>(Root, TemplatePath::WorldUI_PetCharacterWorldWidget);
+    SubscribeToSpawns();
+}
+
+void CharacterWorldWidgetsContainer::OnDestroy() { UnsubscribeFromSpawns(); }
+
+CharacterWorldWidgetBase* CharacterWorldWidgetsContainer::OnCharacterSpawned(BaseCharacterView* view) {
+    auto* pet = dynamic_cast<PetCharacterView*>(view);
+    if (!pet || !pet->Origin() || !_petWidgets) return nullptr;
+    PetCharacterWorldWidget* widget = _petWidgets->GetView(true);
+    if (!widget) return nullptr;
+    widget->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    widget->SetContainer(this);
+    widget->Set(*pet);
+    Place(*widget);
+    return widget;
+}
+
+void CharacterWorldWidgetsContainer::Release(CharacterWorldWidgetBase& widget) {
+    if (auto* pet = dynamic_cast<PetCharacterWorldWidget*>(&widget); pet && _petWidgets) _petWidgets->ReleaseView(*pet);
+}
+
+void CharacterWorldWidgetsContainer::LateUpdate(float) {
+    if (!_petWidgets) return;
+    for (PetCharacterWorldWidget* widget : _petWidgets->SpawnedList()) Place(*widget);
+}
+
+void CharacterWorldWidgetsContainer::Place(CharacterWorldWidgetBase& widget) const {
+    engine::RectTransform* rect = widget.RectTransform();
+    const GameCamera* gameCamera = GameCamera::Instance();
+    const engine::CameraComponent* camera = gameCamera ? gameCamera->Camera.TryGet() : nullptr;
+    const engine::GameObject* root = Root.TryGet();
+    const engine::RectTransform* area = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+    auto* group = widget.Owner().GetComponent<engine::CanvasGroup>();
+    if (!rect || !camera || !area) return;
+
+    // The point over the character in screen pixels (top-left origin), then in the area's canvas
+    // units (lower-left origin). The canvas covers the screen the world is drawn on.
+    const engine::RectTransform* screenRect = area;
+    while (const engine::RectTransform* parent = screenRect->ParentRect()) screenRect = parent;
+    const glm::vec2 screen = screenRect->ScreenRect().Size();
+    const glm::vec3 anchor = widget.WorldAnchor() + glm::vec3(0, kWidgetHeight, 0);
+    const glm::vec3 pixel = camera->View().WorldToScreen(anchor, screen);
+    const engine::RectF& box = area->ScreenRect();
+    const float scale = area->PixelScale() > 0 ? area->PixelScale() : 1.0f;
+    rect->AnchorMin = rect->AnchorMax = glm::vec2(0.0f);
+    rect->AnchoredPosition = {(pixel.x - box.X) / scale, (box.Y + box.Height - pixel.y) / scale};
+    // Off the screen (with a margin of the widget's own size), behind the camera or over a hidden
+    // character the widget is not drawn.
+    const glm::vec2 margin = rect->SizeDelta * scale;
+    const bool onScreen = pixel.z > 0 && pixel.z < 1 && pixel.x > -margin.x && pixel.x < screen.x + margin.x &&
+                          pixel.y > -margin.y && pixel.y < screen.y + margin.y;
+    if (group) group->Alpha = onScreen && widget.CharacterShown() ? 1.0f : 0.0f;
+}
+
+}  // namespace Tessarn

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "game/presentation/views/ViewPool.h"
+
+namespace Tessarn {
+
+class BaseCharacterView;
+class CharacterWorldWidgetBase;
+class PetCharacterWorldWidget;
+
+/// The world widgets over characters: one from each pet's spawn to its destruction, each kept over
+/// its character on screen and hidden while the character is off the screen or hidden.
+class CharacterWorldWidgetsContainer : public engine::Component {
+    ENGINE_CLASS(CharacterWorldWidgetsContainer, engine::Component)
+public:
+    static void Describe(engine::ClassBuilder<CharacterWorldWidgetsContainer>& c);
+    CharacterWorldWidgetsContainer();
+    ~CharacterWorldWidgetsContainer() override;
+
+    /// Under it all widgets live; it covers the screen the world is drawn on.
+    engine::Ref<engine::GameObject> Root;
+
+    /// A character was spawned with its view: a pet gets its widget; other kinds, and a character
+    /// without a view, get none.
+    CharacterWorldWidgetBase* OnCharacterSpawned(BaseCharacterView* view);
+    /// Gives a widget back to its pool.
+    void Release(CharacterWorldWidgetBase& widget);
+    const ViewPool<PetCharacterWorldWidget>* PetWidgets() const { return _petWidgets.get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate(float deltaTime) override;
+
+private:
+    void Place(CharacterWorldWidgetBase& widget) const;
+    // UNBUILT: hearing the character spawns (each calls OnCharacterSpawned with the spawned
+    // view) comes with the character framework, and the speech bubbles with theirs.
+    void SubscribeToSpawns() {}
+    // UNBUILT: as above, the end of that hearing.
+    void UnsubscribeFromSpawns() {}
+
+    std::unique_ptr<ViewPool<PetCharacterWorldWidget>> _petWidgets;
+};
+
+}  // namespace Tessarn

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/core/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene3d/CameraComponent.h"
+#include "engine/ui/RectTransform.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/views/CharacterWorldWidgetsContainer.h"
+#include "game/characters/views/PetCharacterWorldWidget.h"
+#include "game/presentation/camera/GameCamera.h"
+#include "support/WorldPicture.h"
+
+namespace {
+
+using namespace Tessarn;
+
+// Cats at the first location's entrance with the props of the places they use and their world
+// widgets: a use in progress, the upgrade and adoption marks and a task just raised.
+class PetsPicture : public support::WorldPicture {
+protected:
+    void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
+        auto& rig = scene.CreateObject("GameCamera");
+        camera = &rig.AddComponent<engine::CameraComponent>();
+        rig.AddComponent<GameCamera>().Camera = camera;
+        engine::GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
+        auto& widgets = scene.CreateObject("CharacterWidgets");
+        widgets.SetParent(canvas);
+        widgets.AddComponent<engine::RectTransform>().Fill();
+        widgets.SetActive(false);
+        container = &widgets.AddComponent<CharacterWorldWidgetsContainer>();
+        container->Root = &widgets;
+        widgets.SetActive(true);
+        for (std::size_t i = 0; i < kCats; ++i) {
+            engine::GameObject* cat = templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
+            views[i] = cat->GetComponent<PetCharacterView>();
+            places[i] = &scene.CreateObject("Place" + std::to_string(i)).AddComponent<InteractableObjectView>();
+        }
+    }
+
+    static constexpr std::size_t kCats = 6;
+    engine::CameraComponent* camera = nullptr;
+    CharacterWorldWidgetsContainer* container = nullptr;
+    std::array<PetCharacterView*, kCats> views{};
+    std::array<InteractableObjectView*, kCats> places{};
+    std::array<PetCharacterViewOrigin, kCats> origins;
+    std::array<PetCharacterWorldWidget*, kCats> widgets{};
+};
+
+TEST_P(PetsPicture, CatsWithTheirPropsAndWidgets) {
+    SettingsLinker settings;
+    ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
+    engine::GameObject* entrance = app->Scenes().Active()->Find("Location1/CameraTargets/Enter_Point");
+    const glm::vec3 centre = entrance ? entrance->GetTransform().Position() : glm::vec3(0.0f);
+    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
+    camera->OrthographicSize = 6.0f;
+
+    const std::array<const char*, kCats> props = {"Ball", "Yarn", "", "", "", ""};
+    const std::array<const char*, kCats> poses = {"IsPlaying", "IsPlaying", "IsEating", "", "IsSleeping", ""};
+    for (std::size_t i = 0; i < kCats; ++i) {
+        PetCharacterViewOrigin& origin = origins[i];
+        origin.Id = static_cast<int>(i);
+        origin.Position = centre + glm::vec3(-1.2f + 1.4f * static_cast<float>(i % 3), 0.3f, -1.6f + 1.4f * static_cast<float>(i / 3));
+        views[i]->SetVisual(settings.PetsVisualSettings, static_cast<int>(i) * 2 + 1);
+        views[i]->SetOrigin(&origin);
+        places[i]->InteractPropId = props[i];
+        places[i]->InteractAnimationBoolParam = poses[i];
+        places[i]->GetTransform().SetEulerAngles({0, 200, 0});
+        if (poses[i][0]) origin.CurrentInteractedObject = engine::Ref<InteractableObjectView>(places[i]);
+        widgets[i] = dynamic_cast<PetCharacterWorldWidget*>(container->OnCharacterSpawned(views[i]));
+        ASSERT_NE(widgets[i], nullptr);
+    }
+    origins[0].InteractionProgress = 0.35f;
+    origins[2].InteractionProgress = 0.8f;
+    origins[3].IsReadyForUpgrade = true;
+    origins[5].IsReadyForAdoption = true;
+    for (int i = 0; i < 40; ++i) Draw();
+    origins[1].TriggerStatIncreased(0, "+1");
+    for (int i = 0; i < 6; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(views[0]->Owner().Find("Props/Ball")->ActiveSelf());
+    EXPECT_EQ(widgets[0]->State(), CharacterWorldWidgetState::Interacting);
+    EXPECT_EQ(widgets[1]->State(), CharacterWorldWidgetState::Animating);
+    EXPECT_EQ(widgets[3]->State(), CharacterWorldWidgetState::ReadyToUpgrade);
+    EXPECT_EQ(widgets[5]->State(), CharacterWorldWidgetState::ReadyToAdopt);
+    Save("pets_widgets");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, PetsPicture, ::testing::Values(platform::Size{540, 960}), support::PhoneName);
+
+}  // namespace
