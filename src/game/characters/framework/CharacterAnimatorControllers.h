@@ -120,7 +120,7 @@ private:
     void OnPlace(const engine::Ref<InteractableObjectView>& place) {
         ResetBlendInts();
         if (place && this->CharacterAnimator)
-            if (const AnimParamsDictionary* blends = BlendParamsOf(*place))
+            if (const StringIntDictionary* blends = BlendParamsOf(*place))
                 for (const auto& [name, value] : *blends) {
                     this->CharacterAnimator->SetInteger(name, value);
                     _cachedIntParams.insert_or_assign(name, value);
@@ -159,13 +159,24 @@ private:
         _cachedIntParams.clear();
     }
 
-    // UNBUILT: the place's blend ints come with the use-place views.
-    const AnimParamsDictionary* BlendParamsOf(const InteractableObjectView&) const { return nullptr; }
-    // UNBUILT: following the place's custom animation key (each change calls OnCustomAnimationKey
-    // with its trigger flag and keys) comes with the use-place views.
-    void FollowCustomKey(const InteractableObjectView&) {}
-    // UNBUILT: as above, the end of that following.
-    void StopFollowingCustomKey() {}
+    static const StringIntDictionary* BlendParamsOf(const InteractableObjectView& place) {
+        return &place.InteractAnimationBlendParams;
+    }
+    using CustomKeyDelegate = engine::Delegate<void(const std::optional<CustomInteractableAnimationData>&)>;
+    CustomKeyDelegate CustomKeyListener() {
+        return CustomKeyDelegate::template Of<&DefaultCharacterAnimatorController::OnCustomKey>(this);
+    }
+    /// No key switches the place's flag off.
+    void OnCustomKey(const std::optional<CustomInteractableAnimationData>& key) {
+        if (key)
+            OnCustomAnimationKey(key->IsTrigger, key->AnimationTriggerKey, key->AnimationBoolKey);
+        else
+            OnCustomAnimationKey(false, std::string(), std::string());
+    }
+    void FollowCustomKey(InteractableObjectView& place) { place.CustomAnimationKey.AddListener(CustomKeyListener(), false); }
+    void StopFollowingCustomKey() {
+        if (auto* place = _view.TryGet()) place->CustomAnimationKey.RemoveListener(CustomKeyListener());
+    }
 
     std::string _currentInteractionBoolParam;
     std::string _currentInteractablePointBoolParam;

@@ -14,6 +14,7 @@
 #include "game/framework/pools/CommonLocalPool.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
+#include "game/world/useplaces/InteractableObjectViewParams.h"
 #include "engine/scene3d/MeshRenderer.h"
 
 namespace Tessarn {
@@ -234,14 +235,17 @@ void PetCharacterView::UpdateRotation(float deltaTime) {
     GenericCharacterView::UpdateRotation(deltaTime);
 }
 
-// UNBUILT: the place's exit point comes with the use-place views.
-engine::GameObject* PetCharacterView::ExitPositionOf(const InteractableObjectView&) const { return nullptr; }
-// UNBUILT: the place's teleport flag comes with the use-place views.
-bool PetCharacterView::PlaysTeleportFx(const InteractableObjectView&) const { return false; }
-// UNBUILT: the place's moving part (its follow-transform parameter) comes with the use-place views.
-engine::GameObject* PetCharacterView::TransformToFollowOf(const InteractableObjectView&) const { return nullptr; }
-// UNBUILT: the place's hide-character parameter comes with the use-place views.
-bool PetCharacterView::HidesCharacter(const InteractableObjectView&) const { return false; }
+engine::GameObject* PetCharacterView::ExitPositionOf(const InteractableObjectView& place) const {
+    return place.ExitPosition.TryGet();
+}
+bool PetCharacterView::PlaysTeleportFx(const InteractableObjectView& place) const { return place.PlayTeleportFx; }
+engine::GameObject* PetCharacterView::TransformToFollowOf(const InteractableObjectView& place) const {
+    const auto* follow = place.GetParam<InteractableObjectParam_FollowTransform>();
+    return follow ? follow->TransformToFollow.TryGet() : nullptr;
+}
+bool PetCharacterView::HidesCharacter(const InteractableObjectView& place) const {
+    return place.GetParam<InteractableObjectParam_HideCharacter>() != nullptr;
+}
 // UNBUILT: the adopter's view comes with the adopters.
 engine::GameObject* PetCharacterView::AdopterTransform() const { return nullptr; }
 

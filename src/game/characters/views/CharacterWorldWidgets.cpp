@@ -2,8 +2,10 @@
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/framework/CharacterEvents.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
+#include "game/framework/events/EventBuses.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/presentation/icons/IconSettings.h"
@@ -130,6 +132,20 @@ void CharacterWorldWidgetsContainer::Awake() {
 }
 
 void CharacterWorldWidgetsContainer::OnDestroy() { UnsubscribeFromSpawns(); }
+
+void CharacterWorldWidgetsContainer::SubscribeToSpawns() {
+    _spawns = EventBuses::Current().Service.Subscribe<EventCharacterSpawned>(
+        engine::Bind<&CharacterWorldWidgetsContainer::OnSpawned>(this));
+}
+
+void CharacterWorldWidgetsContainer::UnsubscribeFromSpawns() {
+    EventBuses::Current().Service.Unsubscribe(_spawns);
+    _spawns = {};
+}
+
+void CharacterWorldWidgetsContainer::OnSpawned(const EventCharacterSpawned& e) {
+    if (auto* view = dynamic_cast<BaseCharacterView*>(e.View.TryGet())) OnCharacterSpawned(view);
+}
 
 CharacterWorldWidgetBase* CharacterWorldWidgetsContainer::OnCharacterSpawned(BaseCharacterView* view) {
     auto* pet = dynamic_cast<PetCharacterView*>(view);

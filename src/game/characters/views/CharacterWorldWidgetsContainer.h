@@ -4,9 +4,12 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/framework/events/SubscriptionToken.h"
 #include "game/presentation/views/ViewPool.h"
 
 namespace Tessarn {
+
+struct EventCharacterSpawned;
 
 class BaseCharacterView;
 class CharacterWorldWidgetBase;
@@ -38,11 +41,11 @@ protected:
 
 private:
     void Place(CharacterWorldWidgetBase& widget) const;
-    // UNBUILT: hearing the character spawns (each calls OnCharacterSpawned with the spawned
-    // view) comes with the character framework, and the speech bubbles with theirs.
-    void SubscribeToSpawns() {}
-    // UNBUILT: as above, the end of that hearing.
-    void UnsubscribeFromSpawns() {}
+    void SubscribeToSpawns();
+    void UnsubscribeFromSpawns();
+    void OnSpawned(const EventCharacterSpawned& e);
+
+    SubscriptionToken _spawns;
 
     std::unique_ptr<ViewPool<PetCharacterWorldWidget>> _petWidgets;
 };

@@ -56,6 +56,10 @@ struct InteractableObjectPathPoint {
             .Field<&InteractableObjectPathPoint::OnStartUse>("OnStartUse")
             .Field<&InteractableObjectPathPoint::OnEndUse>("OnEndUse");
     }
+    /// The same point of the same path: its authored calls are the path's, not part of the point.
+    bool operator==(const InteractableObjectPathPoint& other) const {
+        return Point == other.Point && WaitingTime == other.WaitingTime && CustomAnimParam == other.CustomAnimParam;
+    }
 };
 
 }  // namespace Tessarn
