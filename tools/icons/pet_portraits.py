@@ -25,7 +25,7 @@ def portrait(look):
     if parts & HEAD:
         muzzle = main
     nose = NOSES[look["FaceId"] % len(NOSES)]
-    chest = (f'<ellipse cx="24" cy="47" rx="11" ry="5" fill="{second}"/>' if parts & CHEST else "")
+    chest = (f'<ellipse cx="24" cy="44.5" rx="9" ry="3.5" fill="{second}"/>' if parts & CHEST else "")
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
  <g transform="translate(24 24) scale(0.9) translate(-24 -24)">
   <circle cx="24" cy="24" r="23" fill="#FFF6E5"/>
