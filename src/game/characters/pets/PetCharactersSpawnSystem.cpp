@@ -10,6 +10,7 @@
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
+#include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/AbstractBaseView.h"
 #include "game/presentation/views/TemplatePath.h"
@@ -76,6 +77,10 @@ void PetCharactersSpawnSystem::SubscribeCharacter(PetCharacter& pet) {
     pet.OnCheckout().Add(engine::Delegate<void()>::Bound(self, [this, model] { Publish(EventGuestCharacterCheckout{{}, model}); }));
 }
 
+namespace {
+constexpr float kCheckInEffectSeconds = 3.0f;
+}  // namespace
+
 void PetCharactersSpawnSystem::ShowCheckInEffect(PetCharacter& pet, const PetModel& model) {
     PetCharacterView* petView = pet.CurrentView.TryGet();
     if (!petView) return;
@@ -97,6 +102,11 @@ void PetCharactersSpawnSystem::ShowCheckInEffect(PetCharacter& pet, const PetMod
     effect->SetPosition(petView->GetTransform().Position());
     if (auto* label = effect->Owner().GetComponentInChildren<engine::Label>(true))
         label->SetText(model.Info && model.Info->Name ? *model.Info->Name : std::string());
+    // The confetti and the name greet the pet, then go: an effect left on would follow it for good.
+    engine::Ref<AbstractBaseView> shown(effect);
+    RoutineHelper::After(kCheckInEffectSeconds, engine::Delegate<void()>::Unowned([shown] {
+                             if (auto* live = shown.TryGet()) ViewGenerator::ReleaseItemView(*live);
+                         }));
 }
 
 void PetCharactersSpawnSystem::InitAi(PetCharacter& pet) {
