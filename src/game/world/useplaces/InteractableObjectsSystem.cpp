@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/PetMovement.h"
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
@@ -36,8 +38,8 @@ void AvailableInteractableObjectSubscription::Dispose() {
 }
 
 bool InteractableObjectsSystem::IsBusyPet(const IOccupier* source) {
-    (void)source;
-    return false;  // UNBUILT: the pet character's leaving walk and its Interacting state
+    const auto* pet = dynamic_cast<const PetCharacter*>(source);
+    return pet && (const_cast<PetCharacter*>(pet)->AI().Movement().IsLeaving() || pet->State() == PetCharacterState::Interacting);
 }
 
 void InteractableObjectsSystem::Init() {
