@@ -232,4 +232,33 @@ TEST_F(Pets, TheTimedStepsDecideByTheGameClock) {
     EXPECT_EQ(ai.PetState(), PetCharacterState::Idle);
 }
 
+TEST_F(Pets, AWaitEndsInIdleButHearsNothingOnceItsPetIsGone) {
+    Load({SavedPet(), SavedPet()});
+    engine::Shared<PetCharacter> staying = registry->PetCharacters().at(0);
+    engine::Shared<PetCharacter> leaving = registry->PetCharacters().at(1);
+    int heard = 0;
+    staying->AI().Wait(2.0f, [&] { ++heard; });
+    leaving->AI().Wait(2.0f, [&] { heard += 10; });
+    EXPECT_EQ(staying->State(), PetCharacterState::Waiting);
+    leaving->Destroy();
+    for (int i = 0; i < 30; ++i) app->RunFrame(0.1, false);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(staying->State(), PetCharacterState::Idle);
+}
+
+TEST_F(Pets, APetLeavingTwiceIsDestroyedOnceAtTheExit) {
+    Load({SavedPet({4, 0, 4})});
+    engine::Shared<PetCharacter> pet = registry->PetCharacters().at(0);
+    int destroyed = 0;
+    pet->ViewOrigin().OnDestroy.Add(engine::Delegate<void()>::Unowned([&] { ++destroyed; }));
+    pet->AI().SetExitPosition({-4, 0, -4});
+    pet->AI().Movement().LeaveLocation();
+    pet->AI().Movement().LeaveLocation();
+    EXPECT_EQ(pet->State(), PetCharacterState::Traveling);
+    for (int i = 0; i < 600 && !pet->IsDestroyed(); ++i) pet->Update(0.1f, 0.1f);
+    EXPECT_TRUE(pet->IsDestroyed());
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(registry->PetCharacters().empty());
+}
+
 }  // namespace
