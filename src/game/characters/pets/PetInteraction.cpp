@@ -49,6 +49,7 @@ bool PetInteraction::TryService(BuildingType serviceType, InteractableObjectActi
     if (!building) return false;
 
     _lastTargetService = serviceType;
+    _lastTargetBuilding = engine::Ref<ServiceBuilding>(building);
     LastTargetAction = actionType;
     auto onResult = [this, serviceType, actionType, callback = std::move(callback)](GuestActionResult result) {
         if (result != GuestActionResult::Interrupted) {
@@ -117,6 +118,12 @@ int PetInteraction::ActivePlacesCount(const Building* building, InteractableObje
     // UNBUILT: the registry's count of places serving pets comes with the use-places; until then
     // a building's entrance stands for its one place, so a pet that needs it still walks there.
     return building ? 1 : 0;
+}
+
+float PetInteraction::InteractionBonusOf(const InteractableObject* place) {
+    (void)place;
+    // UNBUILT: a place's own income factor comes with the use-places; every place earns the plain rate.
+    return 1.0f;
 }
 
 InteractableObjectView* PetInteraction::ViewOf(const InteractableObject* place) {
