@@ -232,6 +232,18 @@ TEST_F(Pets, TheTimedStepsDecideByTheGameClock) {
     EXPECT_EQ(ai.PetState(), PetCharacterState::Idle);
 }
 
+TEST_F(Pets, TheCheckInStepActsOnlyForAPetNotCheckedIn) {
+    Load({SavedPet()});
+    PetCharacterAI& ai = Pet(0).AI();
+    const BaseBehaviourAction checkIn{.Kind = BehaviourActionKind::AITryCheckIn};
+    EXPECT_FALSE(checkIn.Execute(ai, clock->GameTime()));
+    EXPECT_TRUE(log.Lines.empty());
+    // This shelter has no service buildings registered: the step is logged and still decides.
+    ai.CheckOut().CompleteCheckOut();
+    EXPECT_TRUE(checkIn.Execute(ai, clock->GameTime()));
+    EXPECT_EQ(log.Lines, std::vector<std::string>{"Reception not found"});
+}
+
 TEST_F(Pets, AWaitEndsInIdleButHearsNothingOnceItsPetIsGone) {
     Load({SavedPet(), SavedPet()});
     engine::Shared<PetCharacter> staying = registry->PetCharacters().at(0);
