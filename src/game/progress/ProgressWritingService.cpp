@@ -165,7 +165,11 @@ void ProgressWritingService::OnBuildingEmployeesChanged(const std::string& build
 }
 
 void ProgressWritingService::OnPetCheckin(const Shared<PetModel>& pet) {
-    if (auto current = CurrentLocationId()) Location(*current)->Pets.push_back(pet);
+    auto current = CurrentLocationId();
+    if (!current) return;
+    // A pet checked in again (the record is shared with the living pet) is stored once.
+    auto& pets = Location(*current)->Pets;
+    if (std::find(pets.begin(), pets.end(), pet) == pets.end()) pets.push_back(pet);
 }
 
 void ProgressWritingService::OnPetCheckout(const Shared<PetModel>& pet) {

@@ -75,9 +75,13 @@ void PetCharacter::GetNewTaskEconomy() {
         ViewEventBus::Publish(EventPetReadyForAdoption{{}, this});
         return;
     }
-    if (Model->Level < 0 || _levels.empty()) {
-        engine::Log::Warning("[Pets] pet {} has no tasks for level {} ({} levels known)", Id(), Model->Level,
-                             _levels.size());
+    // Without a ladder the preset was already reported where the ladder was looked up.
+    if (_levels.empty()) {
+        TaskEconomy.reset();
+        return;
+    }
+    if (Model->Level < 0) {
+        engine::Log::Warning("[Pets] pet {} has the level {}, below the first; it has no tasks", Id(), Model->Level);
         TaskEconomy.reset();
         return;
     }

@@ -1,6 +1,9 @@
 #include "game/characters/pets/PetCharacterAI.h"
 
+#include <exception>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/pets/PetCharacter.h"
@@ -74,7 +77,12 @@ void PetCharacterAI::InitAction() {
 
 void PetCharacterAI::OnGameTimeMinute(TimeSpan gameTime) {
     if (Character().IsDestroyed() || !_behaviourModule) return;
-    _behaviourModule->ExecuteContinuousActions(*this, gameTime);
+    // Every pet hears the clock through one list: a failing pet must not hold the others' minute.
+    try {
+        _behaviourModule->ExecuteContinuousActions(*this, gameTime);
+    } catch (const std::exception& e) {
+        engine::Log::Error("[Pets] pet {} failed its minute decision: {}", Id(), e.what());
+    }
 }
 
 void PetCharacterAI::OnGameTimeDay(TimeSpan) {

@@ -80,7 +80,9 @@ std::vector<PetTaskEconomy> PetCharactersSystem::LevelsOf(const PetModel& model)
                              model.Preset, economy->PetProgression.size());
         return {};
     }
-    return economy->PetProgression[static_cast<std::size_t>(model.Preset)].LevelTasks;
+    const auto& levels = economy->PetProgression[static_cast<std::size_t>(model.Preset)].LevelTasks;
+    if (levels.empty()) engine::Log::Warning("[Pets] preset {} has no levels; the pet has no tasks", model.Preset);
+    return levels;
 }
 
 glm::vec3 PetCharactersSystem::StartPosition(const PetModel& model) const {

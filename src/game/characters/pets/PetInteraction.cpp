@@ -276,6 +276,7 @@ bool PetInteraction::TryService(BuildingType serviceType, InteractableObjectActi
     if (!building) return false;
 
     _lastTargetService = serviceType;
+    _lastTargetBuilding = engine::Ref<ServiceBuilding>(building);
     LastTargetAction = actionType;
     auto onResult = [this, serviceType, actionType, callback = std::move(callback)](GuestActionResult result) {
         if (result != GuestActionResult::Interrupted) {
@@ -350,6 +351,12 @@ int PetInteraction::FreePlacesCount(const Building* building, InteractableObject
 int PetInteraction::ActivePlacesCount(const Building* building, InteractableObjectActionType actionType) {
     auto* places = Places();
     return places ? places->GetActiveCount(CharacterType::Pet, actionType, building) : 0;
+}
+
+float PetInteraction::InteractionBonusOf(const InteractableObject* place) {
+    (void)place;
+    // UNBUILT: a place's own income factor comes with the use-places; every place earns the plain rate.
+    return 1.0f;
 }
 
 InteractableObjectView* PetInteraction::ViewOf(const InteractableObject* place) {

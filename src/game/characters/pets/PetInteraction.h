@@ -23,6 +23,7 @@ class InteractableObjectQueue;
 class InteractableObjectView;
 class InteractableObjectsSystem;
 class PetCharacterAI;
+class ServiceBuilding;
 
 /// A pet's side of using the places inside buildings: it walks to a building, takes a place or
 /// queues for one, uses it, reports how it went and remembers when each kind was last used.
@@ -63,6 +64,10 @@ public:
     static int FreePlacesCount(const Building* building, InteractableObjectActionType actionType);
     /// The places of a kind that serve pets at all, free or not (`building` none: any building).
     static int ActivePlacesCount(const Building* building, InteractableObjectActionType actionType);
+    /// The service building the last `TryService` aimed at; none once it is gone.
+    ServiceBuilding* LastTargetBuilding() const { return _lastTargetBuilding.TryGet(); }
+    /// The income factor of a place's use.
+    static float InteractionBonusOf(const InteractableObject* place);
     /// The scene view of a place; none without one.
     static InteractableObjectView* ViewOf(const InteractableObject* place);
 
@@ -94,6 +99,7 @@ private:
 
     PetCharacterAI* _ai;
     std::optional<BuildingType> _lastTargetService;
+    engine::Ref<ServiceBuilding> _lastTargetBuilding;
     std::unordered_map<InteractableObjectActionType, TimeSpan> _lastActionInteractTimeLookup;
     std::unordered_map<BuildingType, TimeSpan> _lastVisitTimeLookup;
     std::unordered_map<const InteractableObject*, TimeSpan> _lastInteractionTimeLookup;

@@ -103,6 +103,16 @@ bool ChooseNeed(PetCharacterAI& pet, const std::vector<Kind>& actionTypes, TimeS
 
 // ---- Services ----
 
+/// The served building's active income for the visit, shown over the pet; play earns nothing.
+void PayForService(PetCharacterAI& pet) {
+    PetInteraction& interaction = pet.Interaction();
+    ServiceBuilding* building = interaction.LastTargetBuilding();
+    if (!building) return;
+    const float amount = building->SuccessfulUseAction(interaction.LastTargetAction,
+                                                       PetInteraction::InteractionBonusOf(interaction.LastInteractTarget));
+    if (amount > 0) pet.Character().ProduceIncomeAnimation(amount);
+}
+
 bool TryServiceKind(PetCharacterAI& pet, BuildingType service, Kind kind, std::size_t remaining, TimeSpan gameTime) {
     PetInteraction& interaction = pet.Interaction();
     if (interaction.LastVisitedService == service && remaining > 1) return false;
@@ -113,7 +123,7 @@ bool TryServiceKind(PetCharacterAI& pet, BuildingType service, Kind kind, std::s
         self->Interaction().LastVisitedService = service;
         if (result != GuestActionResult::Success) return;
         self->HandleVisitedService(service);
-        // UNBUILT: the building's pay for a served pet comes with the pets' use of places.
+        PayForService(*self);
     }, true);
 }
 

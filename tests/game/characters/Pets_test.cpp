@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClasses.h"
+#include "engine/core/Application.h"
+#include "game/characters/framework/CharactersSystem.h"
+#include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/PetCharactersSpawnSystem.h"
+#include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/characters/pets/behaviour/NewAIBehaviourModule.h"
+#include "game/framework/events/EventBuses.h"
+#include "game/framework/services/Get.h"
+#include "game/framework/time/GameDayTime.h"
+#include "game/framework/time/GameTimeService.h"
+#include "game/presentation/views/ViewClasses.h"
+#include "game/progress/ProgressModel.h"
+#include "game/progress/ProgressServiceFactories.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/world/locations/LocationLoadService.h"
+#include "support/ErrorLog.h"
+#include "support/ShippedLocation.h"
+
+using namespace Tessarn;
+
+namespace {
+
+std::vector<ServiceRegistration> PetServices() {
+    std::vector<ServiceRegistration> services(std::begin(support::kLocationLoadServices), std::end(support::kLocationLoadServices));
+    services.push_back({"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService});
+    services.push_back({"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService});
+    services.push_back({"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService});
+    services.push_back({"ProgressStorageService", {}, &MakeProgressStorageService});
+    services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
+    services.push_back({"PetCharactersSpawnSystem", {}, &support::MakeService<PetCharactersSpawnSystem>});
+    services.push_back({"PetCharactersSystem", {}, &support::MakeService<PetCharactersSystem>});
+    return services;
+}
+
+engine::Shared<PetModel> SavedPet(glm::vec3 position = glm::vec3(0.0f), int preset = 0) {
+    auto pet = engine::MakeShared<PetModel>();
+    pet->Info = engine::MakeShared<PetInfoModel>();
+    pet->Info->Name = "Luna";
+    pet->Visual = engine::MakeShared<PetVisualModel>();
+    pet->Visual->ParamId = 3;
+    pet->Position = position;
+    pet->Preset = preset;
+    pet->MaxLevel = 5;
+    return pet;
+}
+
+/// The first shipped shelter with the pet services, on a clock that stands at 9:00 of day 0.
+class Pets : public ::testing::Test {
+protected:
+    Pets() {
+        static const auto services = PetServices();
+        auto scenery = [](engine::Application& world) {
+            engine::Physics::Install(world);
+            engine::SceneRenderer::RegisterClasses(world);
+            engine::RegisterAnimationClasses(world.Classes());
+            RegisterViewClasses(world.Classes());
+            RegisterCameraClasses(world.Classes());
+            RegisterLightingClasses(world.Classes());
+            engine::InstallTemplates(world);
+            engine::LoadPalette(world.Get<engine::Resources>());
+        };
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, scenery);
+        clock = Get::Service<GameTimeService>();
+        registry = Get::Service<PetCharactersSystem>();
+        spawner = Get::Service<PetCharactersSpawnSystem>();
+        clock->ApplyLoadedProgress(9, 1);
+        EventBuses::Current().Service.Subscribe<EventGuestCharacterCheckin>(
+            engine::Delegate<void(const EventGuestCharacterCheckin&)>::Unowned([this](const EventGuestCharacterCheckin&) { ++checkins; }));
+    }
+
+    void Load(std::vector<engine::Shared<PetModel>> saved = {}) {
+        record = engine::MakeShared<LocationModel>();
+        record->Id = "Location1";
+        record->Pets = std::move(saved);
+        Get::Service<LocationLoadService>()->LoadLocation("Location1", record);
+    }
+    PetCharacter& Pet(std::size_t i) { return *registry->PetCharacters().at(i); }
+    void At(int hours, int minutes) { clock->SetTime(GameDayTime{hours, minutes}); }
+
+    support::ErrorLog log;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    GameTimeService* clock = nullptr;
+    PetCharactersSystem* registry = nullptr;
+    PetCharactersSpawnSystem* spawner = nullptr;
+    engine::Shared<LocationModel> record;
+    int checkins = 0;
+};
+
+TEST_F(Pets, SavedPetsComeBackCheckedInWithoutAnnouncingIt) {
+    Load();
+    EXPECT_TRUE(registry->PetCharacters().empty());
+
+    Load({SavedPet({1, 0, 2}), SavedPet()});
+    ASSERT_EQ(registry->PetCharacters().size(), 2u);
+    EXPECT_EQ(registry->GetSettledGuestsCount(), 2);
+    EXPECT_EQ(checkins, 0);
+    EXPECT_TRUE(Pet(0).CurrentView);
+    EXPECT_EQ(Pet(0).Position(), glm::vec3(1, 0, 2));
+    // The handlers stay attached: a later check-in of the same pet is told again.
+    Pet(0).AI().CheckIn().CompleteCheckIn();
+    EXPECT_EQ(checkins, 1);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(Pets, ANewPetIsCheckedInOnceAndTheTutorialMayHoldItBack) {
+    Load();
+    auto arrival = SavedPet();
+    spawner->SpawnNewPet(arrival);
+    ASSERT_EQ(registry->PetCharacters().size(), 1u);
+    EXPECT_TRUE(Pet(0).IsCheckedIn);
+    EXPECT_EQ(checkins, 1);
+    // The saved progress keeps the record once, however often the pet is checked in.
+    Pet(0).AI().CheckIn().CompleteCheckIn();
+    const auto& saved = Get::Service<ProgressStorageService>()->ProgressData()->Locations.at("Location1")->Pets;
+    EXPECT_EQ(saved, std::vector<engine::Shared<PetModel>>{arrival});
+
+    EXPECT_FALSE(spawner->SpawnNewPetForTutorial());
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_EQ(log.Lines[0], "Cannot spawn new pet for tutorial. _lastSpawnAttemptModel is null");
+
+    spawner->BlockAutoSpawn(true);
+    auto held = SavedPet();
+    spawner->SpawnNewPet(held);
+    EXPECT_EQ(registry->PetCharacters().size(), 1u);
+    auto tutorialPet = spawner->SpawnNewPetForTutorial();
+    ASSERT_TRUE(tutorialPet);
+    EXPECT_EQ(tutorialPet->Model, held);
+    EXPECT_EQ(checkins, 3);
+}
+
+TEST_F(Pets, ABadSavedRecordIsRepairedOrLoggedAndThePetStillComes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto lost = SavedPet({nan, 0, 0});
+    auto unknownPreset = SavedPet({}, 7);
+    auto grown = SavedPet();
+    grown->Level = 5;
+    Load({lost, unknownPreset, grown});
+    ASSERT_EQ(registry->PetCharacters().size(), 3u);
+    // A position that is no number starts at the spawn point, and the record follows the pet.
+    EXPECT_TRUE(std::isfinite(Pet(0).Position().x));
+    Pet(0).Update(0.1f, 0.1f);
+    EXPECT_TRUE(std::isfinite(lost->Position.x));
+    EXPECT_FALSE(Pet(1).TaskEconomy);
+    EXPECT_TRUE(Pet(2).ViewOrigin().IsReadyForAdoption.Value());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(Pets, ADestroyedPetLeavesTheRegistryAndHearsNoMoreMinutes) {
+    Load({SavedPet()});
+    engine::Shared<PetCharacter> pet = registry->PetCharacters().at(0);
+    pet->AI().SwitchState(PetCharacterState::Sleeping);
+    pet->Destroy();
+    EXPECT_TRUE(registry->PetCharacters().empty());
+    EXPECT_EQ(registry->GetSettledGuestsCount(), 0);
+    // Past the sleep interval a listening pet would wake up.
+    At(10, 0);
+    EXPECT_EQ(pet->State(), PetCharacterState::Sleeping);
+}
+
+TEST_F(Pets, TheCanteenWaitsAnHourBetweenMealsAndSevenMealsEndTheDay) {
+    Load({SavedPet()});
+    PetCharacterAI& ai = Pet(0).AI();
+    EXPECT_TRUE(ai.NeedVisitService(BuildingType::Canteen));
+    ai.HandleVisitedService(BuildingType::Canteen);
+    At(9, 59);
+    EXPECT_FALSE(ai.NeedVisitService(BuildingType::Canteen));
+    At(10, 1);
+    EXPECT_TRUE(ai.NeedVisitService(BuildingType::Canteen));
+    for (int meal = 1; meal < PetCharacterAI::MAX_MEALS_PER_DAY; ++meal) ai.HandleVisitedService(BuildingType::Canteen);
+    At(14, 0);
+    EXPECT_FALSE(ai.NeedVisitService(BuildingType::Canteen));
+    EXPECT_TRUE(ai.NeedVisitService(BuildingType::Toilet));
+    EXPECT_EQ(ai.VisitedServicesToday[BuildingType::Canteen], 7);
+    // A new game day starts the counters again.
+    At(0, 30);
+    EXPECT_TRUE(ai.NeedVisitService(BuildingType::Canteen));
+    EXPECT_EQ(ai.VisitedServicesToday[BuildingType::Canteen], 0);
+}
+
+TEST_F(Pets, OnlyTheFirstChainOfAStateRunsAndItStopsAtTheFirstStepThatDecides) {
+    Load({SavedPet()});
+    PetCharacter& pet = Pet(0);
+    pet.AI().CheckOut().CompleteCheckOut();
+    NewAIBehaviourModule module;
+    const BaseBehaviourAction guard{.Kind = BehaviourActionKind::AIIsDecisionAiStopped};
+    const BaseBehaviourAction leave{.Kind = BehaviourActionKind::AILeaveIfNotCheckedIn};
+    module.OnGameTimeMinuteActionsModules = {{PetCharacterState::Idle, {guard, leave}},
+                                             {PetCharacterState::Idle, {leave}}};
+    pet.ToggleDecisionAI(false);
+    module.ExecuteContinuousActions(pet.AI(), clock->GameTime());
+    EXPECT_FALSE(pet.AI().Movement().IsLeaving());
+
+    pet.ToggleDecisionAI(true);
+    module.ExecuteContinuousActions(pet.AI(), clock->GameTime());
+    EXPECT_TRUE(pet.AI().Movement().IsLeaving());
+    EXPECT_EQ(pet.State(), PetCharacterState::Traveling);
+}
+
+TEST_F(Pets, TheTimedStepsDecideByTheGameClock) {
+    Load({SavedPet()});
+    PetCharacterAI& ai = Pet(0).AI();
+    const auto minutes = [](int h, int m) { return TimeSpan::FromMinutes(h * 60 + m); };
+    const BaseBehaviourAction waitInQueue{.Kind = BehaviourActionKind::AIIsWaitInQueue};
+    const BaseBehaviourAction sleep{.Kind = BehaviourActionKind::AITrySleep};
+    const BaseBehaviourAction wake{.Kind = BehaviourActionKind::AIWakeUp};
+    const BaseBehaviourAction service{.Kind = BehaviourActionKind::AITryService};
+
+    ai.QueuingTimeoutTime = minutes(9, 30);
+    EXPECT_TRUE(waitInQueue.Execute(ai, minutes(9, 30)));
+    EXPECT_FALSE(waitInQueue.Execute(ai, minutes(9, 31)));
+    // Exactly one of sleeping and waking acts at any minute.
+    for (TimeSpan at : {minutes(7, 59), minutes(8, 0), minutes(23, 59), minutes(0, 0)}) {
+        ai.SwitchState(PetCharacterState::Idle);
+        EXPECT_NE(sleep.Execute(ai, at), wake.Execute(ai, at)) << at.TotalMinutes();
+    }
+    // Three visits of any kind end the day's services without asking for one.
+    ai.SwitchState(PetCharacterState::Idle);
+    ai.VisitedServicesToday[BuildingType::Toilet] = 2;
+    ai.VisitedServicesToday[BuildingType::Playground] = 1;
+    EXPECT_FALSE(service.Execute(ai, minutes(12, 0)));
+    EXPECT_EQ(ai.PetState(), PetCharacterState::Idle);
+}
+
+TEST_F(Pets, TheCheckInStepActsOnlyForAPetNotCheckedIn) {
+    Load({SavedPet()});
+    PetCharacterAI& ai = Pet(0).AI();
+    const BaseBehaviourAction checkIn{.Kind = BehaviourActionKind::AITryCheckIn};
+    EXPECT_FALSE(checkIn.Execute(ai, clock->GameTime()));
+    EXPECT_TRUE(log.Lines.empty());
+    // This shelter has no service buildings registered: the step is logged and still decides.
+    ai.CheckOut().CompleteCheckOut();
+    EXPECT_TRUE(checkIn.Execute(ai, clock->GameTime()));
+    EXPECT_EQ(log.Lines, std::vector<std::string>{"Reception not found"});
+}
+
+TEST_F(Pets, AWaitEndsInIdleButHearsNothingOnceItsPetIsGone) {
+    Load({SavedPet(), SavedPet()});
+    engine::Shared<PetCharacter> staying = registry->PetCharacters().at(0);
+    engine::Shared<PetCharacter> leaving = registry->PetCharacters().at(1);
+    int heard = 0;
+    staying->AI().Wait(2.0f, [&] { ++heard; });
+    leaving->AI().Wait(2.0f, [&] { heard += 10; });
+    EXPECT_EQ(staying->State(), PetCharacterState::Waiting);
+    leaving->Destroy();
+    for (int i = 0; i < 30; ++i) app->RunFrame(0.1, false);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(staying->State(), PetCharacterState::Idle);
+}
+
+TEST_F(Pets, APetLeavingTwiceIsDestroyedOnceAtTheExit) {
+    Load({SavedPet({4, 0, 4})});
+    engine::Shared<PetCharacter> pet = registry->PetCharacters().at(0);
+    int destroyed = 0;
+    pet->ViewOrigin().OnDestroy.Add(engine::Delegate<void()>::Unowned([&] { ++destroyed; }));
+    pet->AI().SetExitPosition({-4, 0, -4});
+    pet->AI().Movement().LeaveLocation();
+    pet->AI().Movement().LeaveLocation();
+    EXPECT_EQ(pet->State(), PetCharacterState::Traveling);
+    for (int i = 0; i < 600 && !pet->IsDestroyed(); ++i) pet->Update(0.1f, 0.1f);
+    EXPECT_TRUE(pet->IsDestroyed());
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(registry->PetCharacters().empty());
+}
+
+}  // namespace
