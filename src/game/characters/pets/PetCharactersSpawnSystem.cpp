@@ -10,7 +10,9 @@
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
+#include "game/economy/files/LocationEconomy.h"
 #include "game/framework/routines/RoutineHelper.h"
+#include "game/framework/utils/RandomUtil.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/AbstractBaseView.h"
 #include "game/presentation/views/TemplatePath.h"
@@ -64,7 +66,11 @@ engine::Shared<PetCharacter> PetCharactersSpawnSystem::SpawnNewPetForTutorial() 
 }
 
 engine::Shared<PetCharacter> PetCharactersSpawnSystem::CreateAndSubscribe(const engine::Shared<PetModel>& model) {
-    // UNBUILT: the start values of the level's tasks are drawn with the pets' tasks.
+    // A new pet starts each task of its first level part way: below half of its target.
+    const auto* economy = _locationLoadService ? _locationLoadService->CurrentLocationEconomy().TryGet() : nullptr;
+    if (const PetTaskEconomy* tasks = economy ? economy->GetPetTaskEconomy(model->Preset, model->Level + 1) : nullptr)
+        for (const auto& [task, target] : tasks->Tasks)
+            model->Tasks[task] = static_cast<float>(target / 2 > 0 ? RandomUtil::UniformIndex(target / 2) : 0);
     engine::Shared<PetCharacter> pet = _pets ? _pets->CreateGuestFromModel(model) : nullptr;
     if (pet) SubscribeCharacter(*pet);
     return pet;

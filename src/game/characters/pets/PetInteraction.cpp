@@ -353,11 +353,7 @@ int PetInteraction::ActivePlacesCount(const Building* building, InteractableObje
     return places ? places->GetActiveCount(CharacterType::Pet, actionType, building) : 0;
 }
 
-float PetInteraction::InteractionBonusOf(const InteractableObject* place) {
-    (void)place;
-    // UNBUILT: a place's own income factor comes with the use-places; every place earns the plain rate.
-    return 1.0f;
-}
+float PetInteraction::InteractionBonusOf(const InteractableObject* place) { return place ? place->InteractionBonus : 1.0f; }
 
 InteractableObjectView* PetInteraction::ViewOf(const InteractableObject* place) {
     return place ? place->View.TryGet() : nullptr;

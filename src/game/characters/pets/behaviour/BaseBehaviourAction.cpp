@@ -20,6 +20,8 @@
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
+#include "game/world/useplaces/InteractableObjectQueue.h"
+#include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "platform/Platform.h"
 
 namespace Tessarn {
@@ -245,12 +247,16 @@ bool UseGate(PetCharacterAI& pet, const BaseBehaviourAction& action) {
         return false;
     }
     engine::Ref<PetCharacterAI> self(&pet);
-    // UNBUILT: the gate's own queue tail comes with the use-places; the parking's entrance serves.
+    // The pet walks to the tail of the gate's line rather than the parking's entrance.
+    auto* places = Get::Service<InteractableObjectsSystem>();
+    const auto gateQueue = places ? places->GetParkingGateQueue() : nullptr;
+    std::optional<glm::vec3> tail;
+    if (gateQueue) tail = gateQueue->GetLastQueuePlacePosition();
     pet.Interaction().TryQueueInteract(*parking, Kind::ParkingGate, [self](GuestActionResult result) {
         if (!self) return;
         if (result == GuestActionResult::Success) return self->InitAction();
         self->Movement().LeaveLocation();
-    }, true, PetCharacterState::Idle, true);
+    }, true, PetCharacterState::Idle, true, tail);
     return true;
 }
 
