@@ -8,17 +8,20 @@
 
 #include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
+#include "engine/ui/RegisterUiClasses.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
 #include "game/characters/pets/behaviour/NewAIBehaviourModule.h"
+#include "game/characters/views/CharacterViewClasses.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/presentation/views/ViewClasses.h"
+#include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/progress/ProgressStorageService.h"
@@ -64,6 +67,10 @@ protected:
             engine::SceneRenderer::RegisterClasses(world);
             engine::RegisterAnimationClasses(world.Classes());
             RegisterViewClasses(world.Classes());
+            RegisterCharacterViewClasses(world.Classes());
+            // The check-in confetti carries the pet's name on a small canvas.
+            engine::RegisterUiClasses(world.Classes());
+            RegisterWindowClasses(world.Classes());
             RegisterCameraClasses(world.Classes());
             RegisterLightingClasses(world.Classes());
             engine::InstallTemplates(world);
