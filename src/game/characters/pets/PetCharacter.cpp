@@ -8,7 +8,9 @@
 #include "game/characters/pets/PetEvents.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/utils/RandomUtil.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/views/AbstractBaseView.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/progress/ProgressModel.h"
 
@@ -41,6 +43,11 @@ void PetCharacter::Update(float deltaTime, float totalTime) {
 void PetCharacter::UpdateViewOrigin() {
     BaseCharacter::UpdateViewOrigin();
     ViewOrigin().IsSleeping = State() == PetCharacterState::Sleeping;
+    // The adopter's view, found by its character's id among the views of the characters.
+    engine::Ref<IView> adopterView;
+    if (ICharacter* adopter = Adopter.Value().TryGet())
+        Get::ViewVars().CharacterViews.TryGetValue(adopter->Id(), adopterView);
+    ViewOrigin().Adopter = adopterView;
     // The saved position follows the pet every frame, so a closed game finds it where it stood.
     if (Model) Model->Position = ViewOrigin().Position.Value();
 }

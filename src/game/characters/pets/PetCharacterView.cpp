@@ -246,7 +246,10 @@ engine::GameObject* PetCharacterView::TransformToFollowOf(const InteractableObje
 bool PetCharacterView::HidesCharacter(const InteractableObjectView& place) const {
     return place.GetParam<InteractableObjectParam_HideCharacter>() != nullptr;
 }
-// UNBUILT: the adopter's view comes with the adopters.
-engine::GameObject* PetCharacterView::AdopterTransform() const { return nullptr; }
+engine::GameObject* PetCharacterView::AdopterTransform() const {
+    const PetCharacterViewOrigin* origin = Origin();
+    IView* adopter = origin ? origin->Adopter.Value().TryGet() : nullptr;
+    return adopter ? &adopter->SceneObject() : nullptr;
+}
 
 }  // namespace Tessarn

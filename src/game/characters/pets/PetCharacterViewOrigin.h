@@ -4,6 +4,7 @@
 #include "engine/core/Multicast.h"
 #include "game/characters/framework/CharacterViewOrigin.h"
 #include "game/framework/values/EventVariable.h"
+#include "game/presentation/views/IView.h"
 
 namespace Tessarn {
 
@@ -12,6 +13,8 @@ class PetCharacterViewOrigin : public CharacterViewOrigin {
 public:
     /// Written every frame by the pet while it is in its sleeping state.
     EventVariable<bool> IsSleeping{false};
+    /// The view of the adopter the pet follows; none before its adoption.
+    EventVariable<engine::Ref<IView>> Adopter;
     EventVariable<bool> IsReadyForUpgrade{false};
     EventVariable<bool> IsReadyForAdoption{false};
     EventVariable<bool> IsEnoughCurrencyForUpgrade{false};

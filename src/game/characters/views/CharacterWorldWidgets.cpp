@@ -95,6 +95,18 @@ void PetCharacterWorldWidget::OnReadiness(bool) {
 
 void PetCharacterWorldWidget::OnAdopterAssigned() { SetState(CharacterWorldWidgetState::Empty); }
 
+void PetCharacterWorldWidget::FollowAdopter() {
+    if (auto* view = _view.TryGet(); view && view->Origin())
+        view->Origin()->Adopter.AddListener(
+            engine::Delegate<void(const engine::Ref<IView>&)>::Of<&PetCharacterWorldWidget::OnAdopter>(this), false);
+}
+
+void PetCharacterWorldWidget::StopFollowingAdopter() {
+    if (auto* view = _view.TryGet(); view && view->Origin())
+        view->Origin()->Adopter.RemoveListener(
+            engine::Delegate<void(const engine::Ref<IView>&)>::Of<&PetCharacterWorldWidget::OnAdopter>(this));
+}
+
 void PetCharacterWorldWidget::OnStatIncreased(int taskType, const std::string& text) {
     SetState(CharacterWorldWidgetState::Animating);
     InfoLineWidget* line = _statIncreaseAnimationWidget.TryGet();

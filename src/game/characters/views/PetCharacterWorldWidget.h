@@ -34,11 +34,11 @@ private:
     void OnAdopterAssigned();
     void OnStatIncreased(int taskType, const std::string& text);
     void OnAnimationEnded() { CheckState(); }
-    // UNBUILT: following the pet's adopter (each assignment calls OnAdopterAssigned) comes with
-    // the adopters.
-    void FollowAdopter() {}
-    // UNBUILT: as above, the end of that following.
-    void StopFollowingAdopter() {}
+    void OnAdopter(const engine::Ref<IView>& adopter) {
+        if (adopter) OnAdopterAssigned();
+    }
+    void FollowAdopter();
+    void StopFollowingAdopter();
 
     std::vector<PetTaskIconPair> _taskIcons;
     bool _taskIconsTaken = false;
