@@ -11,11 +11,15 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/PetCharacterUpgradeSystem.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
+#include "game/characters/pets/PetOfflineCalculationData.h"
+#include "game/characters/pets/PetUpgradeEvents.h"
 #include "game/characters/pets/behaviour/NewAIBehaviourModule.h"
 #include "game/characters/views/CharacterViewClasses.h"
+#include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameDayTime.h"
@@ -25,6 +29,8 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/progression/inventory/InventoryService.h"
+#include "game/progression/inventory/TokenSystem.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "support/ErrorLog.h"
 #include "support/ShippedLocation.h"
@@ -42,6 +48,10 @@ std::vector<ServiceRegistration> PetServices() {
     services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
     services.push_back({"PetCharactersSpawnSystem", {}, &support::MakeService<PetCharactersSpawnSystem>});
     services.push_back({"PetCharactersSystem", {}, &support::MakeService<PetCharactersSystem>});
+    services.push_back({"CurrencySystem", {}, &support::MakeService<CurrencySystem>});
+    services.push_back({"InventoryService", {}, &support::MakeService<InventoryService>});
+    services.push_back({"TokenSystem", {}, &support::MakeService<TokenSystem>});
+    services.push_back({"PetCharacterUpgradeSystem", {}, &support::MakeService<PetCharacterUpgradeSystem>});
     return services;
 }
 
@@ -278,6 +288,101 @@ TEST_F(Pets, APetLeavingTwiceIsDestroyedOnceAtTheExit) {
     EXPECT_TRUE(pet->IsDestroyed());
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(registry->PetCharacters().empty());
+}
+
+// Growth: a level's tasks reached and paid for raise the pet one level with fresh tasks; the last
+// level makes it ready for adoption; a pill feeds only a pill task, and only from a token.
+TEST_F(Pets, APaidUpgradeRaisesOneLevelWithFreshTasksAndTheLastAsksForAnAdopter) {
+    Load();
+    auto* wallet = Get::Service<CurrencySystem>();
+    ASSERT_NE(wallet, nullptr);
+    int upgraded = 0, checkOuts = 0;
+    EventBuses::Current().Service.Subscribe<EventPetUpgraded>(
+        engine::Delegate<void(const EventPetUpgraded&)>::Unowned([&](const EventPetUpgraded&) { ++upgraded; }));
+    EventBuses::Current().View.Subscribe<EventRequestShowCheckOutWindow>(engine::Delegate<void(const EventRequestShowCheckOutWindow&)>::Unowned(
+        [&](const EventRequestShowCheckOutWindow&) { ++checkOuts; }));
+    auto arrival = SavedPet();
+    arrival->MaxLevel = 2;
+    spawner->SpawnNewPet(arrival);
+    PetCharacter& pet = Pet(0);
+    ASSERT_TRUE(pet.TaskEconomy);
+    const PetTaskEconomy first = *pet.TaskEconomy;
+    ASSERT_GT(first.Tasks.Count(), 0u);
+    auto upgrade = [&] { EventBuses::Current().View.Publish(EventRequestPetUpgrade{.Pet = &pet}); };
+
+    // Not ready, and no coins: asking changes nothing.
+    for (const auto& [task, target] : first.Tasks) arrival->Tasks[task] = static_cast<float>(target);
+    Get::Service<PetCharacterUpgradeSystem>()->CheckReadyForUpgrade(pet);
+    EXPECT_TRUE(pet.ViewOrigin().IsReadyForUpgrade.Value());
+    EXPECT_FALSE(pet.ViewOrigin().IsEnoughCurrencyForUpgrade.Value());
+    upgrade();
+    EXPECT_EQ(arrival->Level, 0);
+    EXPECT_EQ(upgraded, 0);
+
+    wallet->ModifyCurrency(first.UpgradeCurrency, static_cast<float>(first.UpgradePrice) + 10, false);
+    upgrade();
+    EXPECT_EQ(arrival->Level, 1);
+    EXPECT_EQ(upgraded, 1);
+    EXPECT_FLOAT_EQ(wallet->GetCurrency(first.UpgradeCurrency), 10.0f);
+    EXPECT_FALSE(pet.ViewOrigin().IsReadyForUpgrade.Value());
+    ASSERT_TRUE(pet.TaskEconomy);
+    for (const auto& [task, target] : pet.TaskEconomy->Tasks) EXPECT_EQ(arrival->Tasks.at(task), 0.0f) << engine::EnumName(task);
+    EXPECT_EQ(checkOuts, 0);
+
+    // The last level: ready for adoption, never again for an upgrade, and an adopter is asked for.
+    for (const auto& [task, target] : pet.TaskEconomy->Tasks) arrival->Tasks[task] = static_cast<float>(target);
+    wallet->ModifyCurrency(pet.TaskEconomy->UpgradeCurrency, static_cast<float>(pet.TaskEconomy->UpgradePrice), false);
+    upgrade();
+    EXPECT_EQ(arrival->Level, 2);
+    EXPECT_TRUE(pet.ViewOrigin().IsReadyForAdoption.Value());
+    EXPECT_FALSE(pet.ViewOrigin().IsReadyForUpgrade.Value());
+    EXPECT_EQ(checkOuts, 1);
+    EXPECT_GE(arrival->AdoptedIncome, 0);
+}
+
+TEST_F(Pets, APillFeedsOnlyAPillTaskAndOnlyFromAToken) {
+    Load();
+    spawner->SpawnNewPet(SavedPet());
+    PetCharacter& pet = Pet(0);
+    auto* tokens = Get::Service<TokenSystem>();
+    ASSERT_NE(tokens, nullptr);
+    auto feed = [&](PetTaskType task) { EventBuses::Current().View.Publish(EventRequestFeedPetWithPill{.Pet = &pet, .TaskType = task}); };
+    const float food = pet.Model->Tasks[PetTaskType::Food];
+    tokens->ModifyTokenItem(TokenType::PillRed, 1, false);
+    feed(PetTaskType::Food);
+    EXPECT_EQ(pet.Model->Tasks[PetTaskType::Food], food) << "a building task takes no pill";
+    EXPECT_EQ(tokens->GetTokenAmount(TokenType::PillRed), 1);
+    feed(PetTaskType::PillRed);
+    EXPECT_EQ(pet.Model->Tasks[PetTaskType::PillRed], 1.0f);
+    EXPECT_EQ(tokens->GetTokenAmount(TokenType::PillRed), 0);
+    feed(PetTaskType::PillRed);
+    EXPECT_EQ(pet.Model->Tasks[PetTaskType::PillRed], 1.0f) << "no token left";
+}
+
+// What one building can serve a second for one task: its places, or what cleaning and the pets'
+// own tidiness allow, whichever is smaller. A building without shifts is cleaned by nobody.
+TEST(PetOffline, ABuildingServesWhatItsPlacesOrItsCleaningAllowWhicheverIsLess) {
+    struct Case {
+        int Places;
+        float UseSeconds, Dirt, CleanSeconds, CleaningSpeed;
+        int Shifts;
+        float Expected;
+    };
+    for (const Case c : {Case{1, 10, 0, 5, 100, 1, 0.1f},    // cleaning outpaces use: the place bounds it
+                         Case{2, 10, 0.5f, 20, 1, 1, 0.15f},  // 1/20 cleaned + 0.5 x 2 / 10 tidy
+                         Case{1, 10, 1, 5, 5, 0, 0.0f},       // always dirty, nobody cleans
+                         Case{1, 10, 0, 5, 5, 0, 0.1f}}) {    // never dirty: no cleaning needed
+        PetOfflineCalculationData data;
+        data.InteractablesPurchased = c.Places;
+        data.InteractionTime = c.UseSeconds;
+        data.PollutionChance = c.Dirt;
+        data.CleaningTime = c.CleanSeconds;
+        data.VolunteerCleaningSpeed = c.CleaningSpeed;
+        data.ShiftsCount = c.Shifts;
+        data.VolunteerEfficiency = 1;
+        data.PetsEfficiency = 1;
+        EXPECT_NEAR(data.GetCapacity(), c.Expected, 1e-5f) << c.Places << " places, " << c.Shifts << " shifts";
+    }
 }
 
 }  // namespace
