@@ -4,7 +4,7 @@
 #include "game/characters/framework/AiLinksToCharacters.h"
 #include "game/characters/framework/CharacterVisualSettings.h"
 #include "game/characters/pets/PetsVisualSettings.h"
-#include "game/characters/speech/SpeechBubblesSettings.h"
+#include "game/characters/bubbles/SpeechBubblesSettings.h"
 #include "game/economy/files/EconomySettings.h"
 #include "game/framework/config/GameplaySettings.h"
 #include "game/framework/config/ResourceSettingsAsset.h"

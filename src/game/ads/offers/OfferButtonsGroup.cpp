@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/ads/offers/AdOfferEvents.h"
 #include "game/ads/windows/WatchAdsEvents.h"
-#include "game/characters/pets/AnimalServiceCharacterSystem.h"
+#include "game/characters/arrivals/AnimalServiceCharacterSystem.h"
 #include "game/characters/pets/PetEvents.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/events/ViewEventBus.h"

@@ -110,7 +110,7 @@ std::vector<std::string> CharacterInfoSystem::GetVolunteerBio(const CardGlobalEc
                                                               const VolunteerCardViewOrigin& viewOrigin) const {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < data.Levels.size(); ++i) {
-        if (static_cast<std::int64_t>(i) > viewOrigin.Level) break;
+        if (static_cast<std::int64_t>(i) > viewOrigin.Level.Value()) break;
         const std::string& record = data.Levels[i].BioRecord;
         if (!IsBlank(record)) lines.push_back(Lang::Get(record, ESheet::Characters));
     }

@@ -11,7 +11,7 @@
 namespace Tessarn {
 
 struct CardGlobalEconomyData;
-struct VolunteerCardViewOrigin;
+class VolunteerCardViewOrigin;
 
 /// Draws who a new pet or adopter is from the numbered texts of the sheet Characters, whose
 /// counts are constants of the global economy, and builds the biography and stat lines of

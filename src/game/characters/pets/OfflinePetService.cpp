@@ -32,7 +32,7 @@ float NumberOrZero(double value) { return std::isfinite(value) ? static_cast<flo
 const Card* OfflinePetService::CardOfType(CardType type) const {
     if (!_cards) return nullptr;
     for (const auto& card : _cards->Cards())
-        if (card && card->CardType == type) return card.Get();
+        if (card && card->CardType() == type) return card.Get();
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "game/characters/framework/CharacterEvents.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharacterAI.h"
-#include "game/characters/speech/SpeechBubbleService.h"
+#include "game/characters/bubbles/SpeechBubbleService.h"
 #include "game/framework/config/GameplaySettings.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/routines/RoutineHelper.h"

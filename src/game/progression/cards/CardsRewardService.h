@@ -3,10 +3,13 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventCardChestClaim;
+
+/// Shows what opened chests and card rewards gave.
 class CardsRewardService : public Service {
 public:
-    // UNBUILT
+    /// Shows the chest reward window for the claim.
+    void OnPetChestClaimed(const EventCardChestClaim& claim) { (void)claim; }  // UNBUILT: the chest reward window
 };
 
 }  // namespace Tessarn

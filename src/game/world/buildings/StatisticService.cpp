@@ -102,7 +102,7 @@ std::vector<ManagementStatsItemVolunteerViewOrigin> StatisticService::GetVolunte
     for (const auto& card : _cards->VolunteerCurrentTeam()) {
         if (!card) continue;
         ManagementStatsItemVolunteerViewOrigin& item = items.emplace_back();
-        item.SetCardViewOrigin(card->ViewOrigin);
+        item.SetCardViewOrigin(card->SharedViewOrigin());
         FillVolunteerActiveness(*card, item);
         FillVolunteerWorkload(*card, item, dataList);
     }
@@ -117,11 +117,11 @@ void StatisticService::FillVolunteerActiveness(const Card& card, ManagementStats
     const LocationVolunteerEconomy* post = nullptr;
     if (economy)
         for (const auto& entry : economy->LocationVolunteers)
-            if (entry.CardType == card.CardType) {
+            if (entry.CardType == card.CardType()) {
                 post = &entry;
                 break;
             }
-    const std::string type(engine::EnumName(card.CardType));
+    const std::string type(engine::EnumName(card.CardType()));
     if (!post) {
         engine::Log::Error("FillVolunteerActiveness. Could not find economy for volunteer {}", type);
         return;
@@ -148,7 +148,7 @@ void StatisticService::FillVolunteerWorkload(const Card& card, ManagementStatsIt
     origin.Workload = 0;
     PetTaskType task = PetTaskType::Food;
     // Kinds that serve no task count as feeding, as the pets' own progress does.
-    EnumUtils::TryGetPetTaskAfterInteraction(card.GlobalEconomy.InteractableType, task);
+    EnumUtils::TryGetPetTaskAfterInteraction(card.EconomyData().InteractableType, task);
     const auto entry = std::find_if(dataList.begin(), dataList.end(),
                                     [task](const PetOfflineCalculationData& d) { return d.TaskType == task; });
     if (entry == dataList.end()) return;

@@ -1,3 +1,4 @@
+#include "game/progress/ProgressModel.h"
 #include <gtest/gtest.h>
 
 #include <any>
@@ -151,9 +152,11 @@ protected:
         statistics.Init();
     }
     ManagementStatsItemVolunteerViewOrigin Activeness(CardType type, int level) {
-        Card card;
-        card.CardType = type;
-        card.Level.SetValue(level);
+        auto model = engine::MakeShared<CardModel>();
+        model->CardType = type;
+        model->Level = level;
+        Card card(model, CardGlobalEconomyData{.CardType = type});
+        card.InitCard();
         ManagementStatsItemVolunteerViewOrigin item;
         statistics.FillVolunteerActiveness(card, item);
         return item;
