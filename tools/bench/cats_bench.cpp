@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
     const Renderer& renderer = *stage.Renderer;
     SceneRenderer& scenes = *stage.Scenes;
     TemplateLibrary& templates = *stage.Templates;
-    const int frames = options.Frames;
 
     const Tessarn::PetsVisualSettings looks = Looks();
     std::vector<Cat> cats;
@@ -119,7 +118,7 @@ int main(int argc, char** argv) {
         app->RunFrame(kFrameSeconds, true);
     }
     glFinish();
-    for (int i = 0; i < frames; ++i, ++frame) {
+    for (int i = 0; i < options.Frames; ++i, ++frame) {
         double start = bench::WallSeconds();
         walk(frame * kFrameSeconds);
         app->RunFrame(kFrameSeconds, true);
@@ -133,7 +132,7 @@ int main(int argc, char** argv) {
     const double game = Median(frameMs), bare = Median(floorMs);
     std::printf("{\"cats\":%d,\"frames\":%d,\"frameMs\":%.2f,\"floorMs\":%.2f,\"ratio\":%.2f,\"drawCalls\":%zu,"
                 "\"triangles\":%zu,\"floorTriangles\":%zu,\"catTriangles\":%zu}\n",
-                kCats, frames, game, bare, game / std::max(bare, 1e-6), stats.DrawCalls, stats.Triangles, floor.Triangles(),
+                kCats, options.Frames, game, bare, game / std::max(bare, 1e-6), stats.DrawCalls, stats.Triangles, floor.Triangles(),
                 catTriangles);
     if (!options.Shot.empty()) bench::WriteFrame(renderer, options.Shot);
     cats.clear();

@@ -98,26 +98,23 @@ int main(int argc, char** argv) {
     const bench::CharacterBenchOptions options = bench::ReadCharacterBenchOptions(argc, argv, 300);
     bench::CharacterStage stage;
     if (!stage.Start()) return 1;
-    auto& app = stage.App;
     const Renderer& renderer = *stage.Renderer;
     SceneRenderer& scenes = *stage.Scenes;
-    const int frames = options.Frames;
-    const std::string& shots = options.Shot;
     bench::LateGameScene world;
-    app->Scenes().Register("LateGame", 0, [&](Scene& scene) { world.Build(*app, scene); });
-    app->Scenes().Load("LateGame");
-    app->RunFrame(kFrameSeconds, true);
+    stage.App->Scenes().Register("LateGame", 0, [&](Scene& scene) { world.Build(*stage.App, scene); });
+    stage.App->Scenes().Load("LateGame");
+    stage.App->RunFrame(kFrameSeconds, true);
 
     int frame = 0;
     for (const char* lighting : {"day", "night"}) {
         scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
         world.Walk(0.0f);
         bench::FloorRun floor(world.VisibleProps(scenes));
-        const Times times = Measure(*app, renderer, world, floor, frames, frame);
+        const Times times = Measure(*stage.App, renderer, world, floor, options.Frames, frame);
         Print(lighting, times, renderer, scenes, floor.Triangles(), world.CatTriangles(scenes),
               world.PersonTriangles(scenes));
-        Shoot(renderer, shots, lighting);
+        Shoot(renderer, options.Shot, lighting);
     }
-    app.reset();
+    stage.App.reset();
     return 0;
 }
