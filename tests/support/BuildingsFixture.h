@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,13 +91,58 @@ inline constexpr const char* kYardEconomy = R"({"LocationId": 1,
       {"PurchasePrice": 5, "BuildingTime": 10, "Stats": {"m_keys": [4], "m_values": [8]}}]}]}]
 })";
 
-/// The "Yard" on the simulated device with the building services, loaded for a new player.
-class BuildingsFixture : public ::testing::Test {
+/// The "Yard" on the simulated device: `scene` and `economy` written to a fresh assets folder and
+/// `services` started over it; `Load` brings it in for a new player.
+class YardFixture : public ::testing::Test {
 protected:
-    BuildingsFixture() {
+    YardFixture(const std::string& scene, const std::string& economy, std::span<const Tessarn::ServiceRegistration> services,
+                const std::function<void(engine::Application&)>& registerMore = {}) {
         assets.Write("SettingsLinker.json", "{}");
         assets.Write("Locations/GlobalLocationData.json",
                      R"({"Locations": [{"Id": "Yard", "Economy": "YardEconomy", "ViewTemplateName": "Yard"}]})");
+        assets.Write("Locations/Yard.json", scene);
+        assets.Write("GroupA/YardEconomy.json", economy);
+        app = StartLocationServices(sim, assets.Root(), services, registerMore);
+        loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
+        buildings = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
+    }
+
+    void Load() { loader->LoadLocation("Yard", record); }
+    engine::Shared<Tessarn::Building> Find(const std::string& id) const { return buildings->GetBuildingById(id); }
+
+    /// Records the events `T` of the service bus, in order.
+    template <class T>
+    void Record(const char* name) {
+        Tessarn::EventBuses::Current().Service.Subscribe<T>(
+            engine::Delegate<void(const T&)>::Unowned([this, name](const T&) { events.push_back(name); }));
+    }
+
+    support::ErrorLog log;
+    support::AssetFolder assets;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    Tessarn::LocationLoadService* loader = nullptr;
+    Tessarn::BuildingsSystem* buildings = nullptr;
+    engine::Shared<Tessarn::LocationModel> record = engine::MakeShared<Tessarn::LocationModel>();
+    std::vector<std::string> events;
+};
+
+/// The "Yard" with the building services, every building's upgrade views below it.
+class BuildingsFixture : public YardFixture {
+protected:
+    BuildingsFixture() : YardFixture(Scene(), kYardEconomy, kBuildingServices) {
+        wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
+    }
+
+    void Reload() {
+        loader->UnloadLocation();
+        Load();
+    }
+    void SetCoins(float coins) const { wallet->SetCurrencyUntracked(Tessarn::CurrencyType::Soft, coins); }
+    float Coins() const { return wallet->GetCurrency(Tessarn::CurrencyType::Soft); }
+    float Stat(const std::string& id, Tessarn::BuildingStatType stat) const { return *Find(id)->GetStatValue(stat); }
+
+    static std::string Scene() {
         std::string scene = R"({"name": "Yard", "components": {"LocationView": {"LocationIndex": 1, "BuildingViews": [)";
         std::string children;
         for (const char* id : kIds) {
@@ -104,29 +151,7 @@ protected:
                         R"(", "components": {"BuildingView": {"BuildingId": ")" + id + R"("}}, "children": [)" +
                         UpgradeViews(id) + "]}";
         }
-        assets.Write("Locations/Yard.json", scene + "]}}, \"children\": [" + children + "]}");
-        assets.Write("GroupA/YardEconomy.json", kYardEconomy);
-        app = StartLocationServices(sim, assets.Root(), kBuildingServices);
-        loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
-        buildings = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
-        wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
-    }
-
-    void Load() { loader->LoadLocation("Yard", record); }
-    void Reload() {
-        loader->UnloadLocation();
-        Load();
-    }
-    engine::Shared<Tessarn::Building> Find(const std::string& id) const { return buildings->GetBuildingById(id); }
-    void SetCoins(float coins) const { wallet->SetCurrencyUntracked(Tessarn::CurrencyType::Soft, coins); }
-    float Coins() const { return wallet->GetCurrency(Tessarn::CurrencyType::Soft); }
-    float Stat(const std::string& id, Tessarn::BuildingStatType stat) const { return *Find(id)->GetStatValue(stat); }
-
-    /// Records the building events of the service bus, in order.
-    template <class T>
-    void Record(const char* name) {
-        Tessarn::EventBuses::Current().Service.Subscribe<T>(
-            engine::Delegate<void(const T&)>::Unowned([this, name](const T&) { events.push_back(name); }));
+        return scene + "]}}, \"children\": [" + children + "]}";
     }
 
     static constexpr const char* kIds[] = {"Reception", "Canteen", "Energy", "Management", "Vault", "Parking"};
@@ -159,15 +184,7 @@ protected:
         return views;
     }
 
-    support::ErrorLog log;
-    support::AssetFolder assets;
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-    Tessarn::LocationLoadService* loader = nullptr;
-    Tessarn::BuildingsSystem* buildings = nullptr;
     Tessarn::CurrencySystem* wallet = nullptr;
-    engine::Shared<Tessarn::LocationModel> record = engine::MakeShared<Tessarn::LocationModel>();
-    std::vector<std::string> events;
 };
 
 }  // namespace support

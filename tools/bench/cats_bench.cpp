@@ -3,36 +3,25 @@
 // and the ratio to the bare floor, the same triangles merged into one mesh and drawn in one call.
 // Prints one JSON line; --shot FILE also writes the last frame.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "BenchFloor.h"
-#include "Png.h"
-#include "engine/animation/AnimationClasses.h"
+#include "CharacterStage.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/PaletteLoader.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "game/characters/pets/PetCharacterView.h"
-#include "game/characters/views/CharacterViewClasses.h"
-#include "game/presentation/audio/AudioClasses.h"
-#include "platform/simulated/SimWindow.h"
-#include "platform/simulated/SimulatedPlatform.h"
 
 namespace {
 
@@ -41,10 +30,6 @@ using namespace engine;
 constexpr int kCats = 60;
 constexpr int kWarmFrames = 10;
 constexpr double kFrameSeconds = 1.0 / 60;
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0.0;
@@ -73,29 +58,13 @@ struct Cat {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 200;
-    std::string shot;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
-        if (option == "--shot") shot = argv[i + 1];
-    }
-    platform::simulated::Options options;
-    options.AssetsRoot = SHELTER_BENCH_ASSETS_DIR;
-    auto sim = platform::simulated::MakeSimulatedPlatform(options);
-    auto app = std::make_unique<Application>(sim.Device);
-    Renderer renderer(*sim.Window);
-    if (!renderer.IsAvailable()) {
-        std::fprintf(stderr, "no GL ES 3.0 context\n");
-        return 1;
-    }
-    SceneRenderer& scenes = SceneRenderer::Install(*app, renderer);
-    Physics::Install(*app);
-    RegisterAnimationClasses(app->Classes());
-    Tessarn::RegisterAudioClasses(app->Classes());
-    Tessarn::RegisterCharacterViewClasses(app->Classes());
-    TemplateLibrary& templates = InstallTemplates(*app);
-    LoadPalette(app->Get<Resources>());
+    const bench::CharacterBenchOptions options = bench::ReadCharacterBenchOptions(argc, argv, 200);
+    bench::CharacterStage stage;
+    if (!stage.Start()) return 1;
+    auto& app = stage.App;
+    const Renderer& renderer = *stage.Renderer;
+    SceneRenderer& scenes = *stage.Scenes;
+    TemplateLibrary& templates = *stage.Templates;
 
     const Tessarn::PetsVisualSettings looks = Looks();
     std::vector<Cat> cats;
@@ -149,27 +118,23 @@ int main(int argc, char** argv) {
         app->RunFrame(kFrameSeconds, true);
     }
     glFinish();
-    for (int i = 0; i < frames; ++i, ++frame) {
-        double start = WallSeconds();
+    for (int i = 0; i < options.Frames; ++i, ++frame) {
+        double start = bench::WallSeconds();
         walk(frame * kFrameSeconds);
         app->RunFrame(kFrameSeconds, true);
         glFinish();
-        frameMs.push_back((WallSeconds() - start) * 1000.0);
-        start = WallSeconds();
+        frameMs.push_back((bench::WallSeconds() - start) * 1000.0);
+        start = bench::WallSeconds();
         floor.Frame();
-        floorMs.push_back((WallSeconds() - start) * 1000.0);
+        floorMs.push_back((bench::WallSeconds() - start) * 1000.0);
     }
     const RenderStats& stats = renderer.Stats();
     const double game = Median(frameMs), bare = Median(floorMs);
     std::printf("{\"cats\":%d,\"frames\":%d,\"frameMs\":%.2f,\"floorMs\":%.2f,\"ratio\":%.2f,\"drawCalls\":%zu,"
                 "\"triangles\":%zu,\"floorTriangles\":%zu,\"catTriangles\":%zu}\n",
-                kCats, frames, game, bare, game / std::max(bare, 1e-6), stats.DrawCalls, stats.Triangles, floor.Triangles(),
+                kCats, options.Frames, game, bare, game / std::max(bare, 1e-6), stats.DrawCalls, stats.Triangles, floor.Triangles(),
                 catTriangles);
-    if (!shot.empty()) {
-        const platform::Size size = renderer.FrameSize();
-        const std::string error = drive::WritePng({size.Width, size.Height, renderer.ReadPixels()}, shot);
-        if (!error.empty()) std::fprintf(stderr, "%s: %s\n", shot.c_str(), error.c_str());
-    }
+    if (!options.Shot.empty()) bench::WriteFrame(renderer, options.Shot);
     cats.clear();
     app.reset();
     return 0;

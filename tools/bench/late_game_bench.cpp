@@ -6,30 +6,20 @@
 // of CPU. Prints one JSON line a lighting (worldRedrawn counts the frames that could not start from
 // the kept still world); --shot FOLDER also writes each lighting's last frame.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchFloor.h"
+#include "CharacterStage.h"
 #include "LateGameScene.h"
-#include "Png.h"
-#include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/PaletteLoader.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/SceneRenderer.h"
-#include "game/characters/views/CharacterViewClasses.h"
-#include "game/presentation/audio/AudioClasses.h"
-#include "platform/simulated/SimWindow.h"
-#include "platform/simulated/SimulatedPlatform.h"
 
 namespace {
 
@@ -42,10 +32,6 @@ double CpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -72,16 +58,16 @@ Times Measure(Application& app, const Renderer& renderer, bench::LateGameScene& 
     }
     glFinish();
     for (int i = 0; i < frames; ++i, ++frame) {
-        const double wall = WallSeconds(), cpu = CpuSeconds();
+        const double wall = bench::WallSeconds(), cpu = CpuSeconds();
         world.Walk(static_cast<float>(frame * kFrameSeconds));
         app.RunFrame(kFrameSeconds, true);
         glFinish();
-        const double drawn = WallSeconds();
+        const double drawn = bench::WallSeconds();
         times.Frame.push_back((drawn - wall) * 1000.0);
         times.Cpu.push_back((CpuSeconds() - cpu) * 1000.0);
         if (renderer.Stats().WorldCacheRedrawn) ++times.Redrawn;
         floor.Frame();
-        times.Floor.push_back((WallSeconds() - drawn) * 1000.0);
+        times.Floor.push_back((bench::WallSeconds() - drawn) * 1000.0);
     }
     return times;
 }
@@ -103,53 +89,32 @@ void Print(const char* lighting, const Times& times, const Renderer& renderer, c
 
 void Shoot(const Renderer& renderer, const std::string& folder, const char* lighting) {
     if (folder.empty()) return;
-    const platform::Size size = renderer.FrameSize();
-    const std::string path = folder + "/late_game_" + lighting + ".png";
-    const std::string error = drive::WritePng({size.Width, size.Height, renderer.ReadPixels()}, path);
-    if (!error.empty()) std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+    bench::WriteFrame(renderer, folder + "/late_game_" + lighting + ".png");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 300;
-    std::string shots;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
-        if (option == "--shot") shots = argv[i + 1];
-    }
-    platform::simulated::Options options;
-    options.AssetsRoot = SHELTER_BENCH_ASSETS_DIR;
-    auto sim = platform::simulated::MakeSimulatedPlatform(options);
-    auto app = std::make_unique<Application>(sim.Device);
-    Renderer renderer(*sim.Window);
-    if (!renderer.IsAvailable()) {
-        std::fprintf(stderr, "no GL ES 3.0 context\n");
-        return 1;
-    }
-    SceneRenderer& scenes = SceneRenderer::Install(*app, renderer);
-    Physics::Install(*app);
-    RegisterAnimationClasses(app->Classes());
-    Tessarn::RegisterAudioClasses(app->Classes());
-    Tessarn::RegisterCharacterViewClasses(app->Classes());
-    InstallTemplates(*app);
-    LoadPalette(app->Get<Resources>());
+    const bench::CharacterBenchOptions options = bench::ReadCharacterBenchOptions(argc, argv, 300);
+    bench::CharacterStage stage;
+    if (!stage.Start()) return 1;
+    const Renderer& renderer = *stage.Renderer;
+    SceneRenderer& scenes = *stage.Scenes;
     bench::LateGameScene world;
-    app->Scenes().Register("LateGame", 0, [&](Scene& scene) { world.Build(*app, scene); });
-    app->Scenes().Load("LateGame");
-    app->RunFrame(kFrameSeconds, true);
+    stage.App->Scenes().Register("LateGame", 0, [&](Scene& scene) { world.Build(*stage.App, scene); });
+    stage.App->Scenes().Load("LateGame");
+    stage.App->RunFrame(kFrameSeconds, true);
 
     int frame = 0;
     for (const char* lighting : {"day", "night"}) {
         scenes.SetNight(std::string(lighting) == "night" ? 1.0f : 0.0f);
         world.Walk(0.0f);
         bench::FloorRun floor(world.VisibleProps(scenes));
-        const Times times = Measure(*app, renderer, world, floor, frames, frame);
+        const Times times = Measure(*stage.App, renderer, world, floor, options.Frames, frame);
         Print(lighting, times, renderer, scenes, floor.Triangles(), world.CatTriangles(scenes),
               world.PersonTriangles(scenes));
-        Shoot(renderer, shots, lighting);
+        Shoot(renderer, options.Shot, lighting);
     }
-    app.reset();
+    stage.App.reset();
     return 0;
 }

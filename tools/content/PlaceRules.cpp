@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -17,11 +19,75 @@ using namespace Tessarn;
 
 namespace {
 
+/// Where a use-place view stands in its building: in the state that a level of an upgrade shows,
+/// or (no upgrade) wherever the built building shows it.
+struct PlaceSpot {
+    std::string UpgradeId;
+    int Level = 0;
+
+    bool operator==(const PlaceSpot&) const = default;
+};
+
 /// The use-place view ids and waypoint names of a scene template and every template it instances.
 struct ScenePlaces {
     std::set<std::string> ViewIds;
     std::set<std::string> Waypoints;
+    std::map<std::string, PlaceSpot> Spots;
 };
+
+/// The use-place views and upgrade states of one building, with paths from the building's root as
+/// the upgrade views name their states.
+struct BuildingScope {
+    std::vector<std::pair<std::string, PlaceSpot>> States;
+    std::vector<std::pair<std::string, std::string>> Views;
+
+    void Resolve(ScenePlaces& scene) const {
+        for (const auto& [id, path] : Views) {
+            PlaceSpot spot;
+            for (const auto& [state, at] : States)
+                if (path == state || path.starts_with(state + "/")) spot = at;
+            scene.Spots[id] = spot;
+        }
+    }
+};
+
+const nlohmann::json* Component(const nlohmann::json& node, const char* name) {
+    auto components = node.find("components");
+    if (components == node.end() || !components->is_object()) return nullptr;
+    auto found = components->find(name);
+    return found != components->end() && found->is_object() ? &*found : nullptr;
+}
+
+void CollectSpots(const nlohmann::json& node, const std::string& path, BuildingScope* scope, ScenePlaces& scene) {
+    if (!node.is_object()) return;
+    std::optional<BuildingScope> own;
+    std::string at = path;
+    if (Component(node, "BuildingView")) {
+        own.emplace();
+        scope = &*own;
+        at.clear();
+    }
+    if (const auto* upgrade = Component(node, "BuildingUpgradeView"); upgrade && scope) {
+        const std::string id = upgrade->value("Id", std::string());
+        if (auto states = upgrade->find("States"); states != upgrade->end() && states->is_array())
+            for (std::size_t i = 0; i < states->size(); ++i)
+                if ((*states)[i].is_string())
+                    scope->States.push_back({(*states)[i].get<std::string>(), {id, static_cast<int>(i) + 1}});
+    }
+    if (const auto* view = Component(node, "InteractableObjectView"); view && scope)
+        if (auto id = view->find("Id"); id != view->end() && id->is_string()) scope->Views.push_back({id->get<std::string>(), at});
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const auto& child : *children) {
+            const std::string name = child.is_object() ? child.value("name", std::string()) : std::string();
+            CollectSpots(child, at.empty() ? name : at + "/" + name, scope, scene);
+        }
+    if (own) own->Resolve(scene);
+}
+
+std::string Describe(const PlaceSpot& spot) {
+    if (spot.UpgradeId.empty()) return "with its building";
+    return "from level " + std::to_string(spot.Level) + " of \"" + spot.UpgradeId + "\"";
+}
 
 void Collect(const nlohmann::json& node, const fs::path& root, ScenePlaces& scene, std::set<std::string>& visited) {
     if (node.is_object()) {
@@ -34,7 +100,10 @@ void Collect(const nlohmann::json& node, const fs::path& root, ScenePlaces& scen
         if (auto path = node.find("template"); path != node.end() && path->is_string() && visited.insert(*path).second) {
             std::ifstream in(root / (path->get<std::string>() + ".json"));
             nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
-            if (!tree.is_discarded()) Collect(tree, root, scene, visited);
+            if (!tree.is_discarded()) {
+                CollectSpots(tree, std::string(), nullptr, scene);
+                Collect(tree, root, scene, visited);
+            }
         }
     }
     if (node.is_structured())
@@ -79,7 +148,10 @@ void CheckLocationPlaces(const std::string& file, const LocationEconomy& economy
         std::set<std::string> visited{scenePath};
         std::ifstream in(fs::path(assetsRoot) / (scenePath + ".json"));
         nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
-        if (!tree.is_discarded()) Collect(tree, assetsRoot, *scene, visited);
+        if (!tree.is_discarded()) {
+            CollectSpots(tree, std::string(), nullptr, *scene);
+            Collect(tree, assetsRoot, *scene, visited);
+        }
     }
     std::set<std::string> names;
     for (const auto& place : economy.InteractablePlaces) {
@@ -103,6 +175,15 @@ void CheckLocationPlaces(const std::string& file, const LocationEconomy& economy
         if (!scene) continue;
         if (!scene->ViewIds.contains(place.Name)) engine::Log::Error("{}: no InteractableObjectView of the scene has this Id", at);
         if (!scene->Waypoints.contains("Place." + place.Name)) engine::Log::Error("{}: no walking node is on the place", at);
+        // A place opens at a level of its upgrade; its view must appear at that same level, or a
+        // building shows a place nobody may use, or hides one that pets are sent to.
+        if (auto spot = scene->Spots.find(place.Name); spot != scene->Spots.end()) {
+            const PlaceSpot opens = place.OriginBuildingUpgradeRequiredLevel > 0
+                                        ? PlaceSpot{place.OriginBuildingUpgradeId, place.OriginBuildingUpgradeRequiredLevel}
+                                        : PlaceSpot{};
+            if (!(spot->second == opens))
+                engine::Log::Error("{}: it opens {}, but its view shows {}", at, Describe(opens), Describe(spot->second));
+        }
     }
 }
 

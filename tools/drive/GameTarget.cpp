@@ -442,8 +442,16 @@ public:
                               {"occupant", OccupantId(*place)},
                               {"occupied", place->IsOccupied},
                               {"active", place->IsActive()},
+                              {"shown", Shown(*place)},
                               {"dirty", place->IsDirty}});
         return places;
+    }
+
+    /// Whether the place stands in the world: its view is on screen unless its building or upgrade
+    /// level hides it.
+    static bool Shown(const Tessarn::InteractableObject& place) {
+        auto* view = place.View.TryGet();
+        return view && view->Owner().ActiveInHierarchy();
     }
 
     /// The id of the character that holds the place, null while it is free.

@@ -3,18 +3,22 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
 #include "engine/ui/RegisterUiClasses.h"
+#include "game/characters/framework/CharacterEvents.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharacterUpgradeSystem.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
+#include "game/characters/pets/PetInteraction.h"
 #include "game/characters/pets/PetOfflineCalculationData.h"
 #include "game/characters/pets/PetUpgradeEvents.h"
 #include "game/characters/pets/behaviour/NewAIBehaviourModule.h"
@@ -31,7 +35,11 @@
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/inventory/TokenSystem.h"
+#include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/locations/LocationLoadService.h"
+#include "game/world/useplaces/InteractableObject.h"
+#include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "support/ErrorLog.h"
 #include "support/ShippedLocation.h"
 
@@ -55,6 +63,14 @@ std::vector<ServiceRegistration> PetServices() {
     return services;
 }
 
+/// With the service buildings and the use-places as well.
+std::vector<ServiceRegistration> PetAndPlaceServices() {
+    auto services = PetServices();
+    services.push_back({"ServiceBuildingsSystem", {.Priority = 450}, &support::MakeService<ServiceBuildingsSystem>});
+    services.push_back({"InteractableObjectsSystem", {.Priority = 400}, &support::MakeService<InteractableObjectsSystem>});
+    return services;
+}
+
 engine::Shared<PetModel> SavedPet(glm::vec3 position = glm::vec3(0.0f), int preset = 0) {
     auto pet = engine::MakeShared<PetModel>();
     pet->Info = engine::MakeShared<PetInfoModel>();
@@ -70,8 +86,8 @@ engine::Shared<PetModel> SavedPet(glm::vec3 position = glm::vec3(0.0f), int pres
 /// The first shipped shelter with the pet services, on a clock that stands at 9:00 of day 0.
 class Pets : public ::testing::Test {
 protected:
-    Pets() {
-        static const auto services = PetServices();
+    Pets() : Pets(Services()) {}
+    explicit Pets(std::span<const ServiceRegistration> services) {
         auto scenery = [](engine::Application& world) {
             engine::Physics::Install(world);
             engine::SceneRenderer::RegisterClasses(world);
@@ -93,6 +109,11 @@ protected:
         clock->ApplyLoadedProgress(9, 1);
         EventBuses::Current().Service.Subscribe<EventGuestCharacterCheckin>(
             engine::Delegate<void(const EventGuestCharacterCheckin&)>::Unowned([this](const EventGuestCharacterCheckin&) { ++checkins; }));
+    }
+
+    static std::span<const ServiceRegistration> Services() {
+        static const auto services = PetServices();
+        return services;
     }
 
     void Load(std::vector<engine::Shared<PetModel>> saved = {}) {
@@ -357,6 +378,113 @@ TEST_F(Pets, APillFeedsOnlyAPillTaskAndOnlyFromAToken) {
     EXPECT_EQ(tokens->GetTokenAmount(TokenType::PillRed), 0);
     feed(PetTaskType::PillRed);
     EXPECT_EQ(pet.Model->Tasks[PetTaskType::PillRed], 1.0f) << "no token left";
+}
+
+// The use of places: the first shelter's canteen, just built, has one bowl, so a second hungry pet
+// waits in the canteen's line. The pets' own decisions are off; only the tests send them.
+class PetsAtTheCanteen : public Pets {
+protected:
+    PetsAtTheCanteen() : Pets(PlaceServices()) {}
+    static std::span<const ServiceRegistration> PlaceServices() {
+        static const auto services = PetAndPlaceServices();
+        return services;
+    }
+
+    void SetUp() override {
+        Load({SavedPet(), SavedPet()});
+        auto* buildings = Get::Service<BuildingsSystem>();
+        buildings->BuyAllBuildings();
+        canteen = buildings->GetBuildingById("Canteen");
+        ASSERT_TRUE(canteen);
+        bowl = Get::Service<InteractableObjectsSystem>()->GetInteractable("Canteen_Bowl_1");
+        ASSERT_TRUE(bowl);
+        ASSERT_FALSE(Get::Service<InteractableObjectsSystem>()->GetInteractable("Canteen_Bowl_2")->IsActive());
+        for (const auto& pet : registry->PetCharacters()) pet->ToggleDecisionAI(false);
+        EventBuses::Current().View.Subscribe<EventCharacterInteractionEnded>(
+            engine::Delegate<void(const EventCharacterInteractionEnded&)>::Unowned([this](const EventCharacterInteractionEnded& e) {
+                if (e.InteractableObject == bowl.Get()) ended.push_back(e.Character);
+            }));
+    }
+
+    void Eat(PetCharacter& pet, std::vector<GuestActionResult>& results) {
+        pet.AI().Interaction().TryQueueInteract(*canteen, InteractableObjectActionType::Eat,
+                                                [&results](GuestActionResult r) { results.push_back(r); }, true,
+                                                PetCharacterState::Idle, false);
+    }
+    /// Runs the game in tenths of a second until `done` holds, for at most `seconds`.
+    template <class F>
+    bool RunUntil(F done, double seconds = 120) {
+        for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+            if (done()) return true;
+            app->RunFrame(0.1, false);
+            for (const auto& pet : registry->PetCharacters()) pet->Update(0.1f, 0.1f);
+            seen.insert(Pet(0).State());
+        }
+        return done();
+    }
+
+    engine::Shared<Building> canteen;
+    InteractablePtr bowl;
+    std::vector<ICharacter*> ended;
+    std::vector<GuestActionResult> first, second;
+    std::set<PetCharacterState> seen;
+};
+
+TEST_F(PetsAtTheCanteen, ASecondPetWaitsInTheLineAndEatsOnceTheBowlIsFree) {
+    Eat(Pet(0), first);
+    ASSERT_TRUE(RunUntil([&] { return Pet(0).State() == PetCharacterState::Interacting; }))
+        << engine::EnumName(Pet(0).State()) << " " << (first.empty() ? std::string("-") : std::string(engine::EnumName(first[0])));
+    EXPECT_TRUE(bowl->IsHeldBy(&Pet(0)));
+    EXPECT_EQ(Pet(0).AI().Interaction().CurrentInteractTarget.Value(), bowl.Get());
+
+    Eat(Pet(1), second);
+    ASSERT_TRUE(RunUntil([&] { return Pet(1).State() == PetCharacterState::InQueue; }));
+    EXPECT_TRUE(second.empty());
+
+    ASSERT_TRUE(RunUntil([&] { return !first.empty(); }));
+    EXPECT_EQ(first, std::vector<GuestActionResult>{GuestActionResult::Success});
+    EXPECT_EQ(Pet(0).State(), PetCharacterState::Idle);
+    EXPECT_EQ(Pet(0).AI().Interaction().CurrentInteractTarget.Value(), nullptr);
+    EXPECT_EQ(Pet(0).AI().Interaction().LastInteractTarget, bowl.Get());
+
+    // The freed bowl calls the front of the line, which walks up and eats.
+    ASSERT_TRUE(RunUntil([&] { return !second.empty(); }));
+    EXPECT_EQ(second, std::vector<GuestActionResult>{GuestActionResult::Success});
+    EXPECT_EQ(ended, (std::vector<ICharacter*>{&Pet(0), &Pet(1)}));
+    EXPECT_FALSE(bowl->IsOccupied);
+    EXPECT_FALSE(Pet(1).AI().Interaction().TryLeaveQueue()) << "the line was left on reaching the bowl";
+}
+
+TEST_F(PetsAtTheCanteen, AUseOfNoLengthEndsAtOnceAndStillCountsAsAMeal) {
+    bowl->CustomInteractionDuration = 0.0f;
+    Eat(Pet(0), first);
+    ASSERT_TRUE(RunUntil([&] { return !first.empty(); }));
+    EXPECT_EQ(first, std::vector<GuestActionResult>{GuestActionResult::Success});
+    EXPECT_FALSE(seen.contains(PetCharacterState::Interacting));
+    EXPECT_EQ(ended, std::vector<ICharacter*>{&Pet(0)});
+    EXPECT_FALSE(bowl->IsOccupied);
+}
+
+TEST_F(PetsAtTheCanteen, APetThatLeavesTheLineIsTurnedAwayAngryAndNeverCalledBack) {
+    int angry = 0;
+    Pet(1).ViewOrigin().OnAngry.Add(engine::Delegate<void()>::Unowned([&] { ++angry; }));
+    Eat(Pet(0), first);
+    ASSERT_TRUE(RunUntil([&] { return Pet(0).State() == PetCharacterState::Interacting; }));
+    Eat(Pet(1), second);
+    ASSERT_TRUE(RunUntil([&] { return Pet(1).State() == PetCharacterState::InQueue; }));
+
+    EXPECT_TRUE(Pet(1).AI().Interaction().TryLeaveQueue());
+    EXPECT_EQ(second, std::vector<GuestActionResult>{GuestActionResult::NoObjectToInteract});
+    EXPECT_EQ(angry, 1);
+    EXPECT_FALSE(Pet(1).AI().Interaction().TryLeaveQueue());
+
+    // The bowl comes free with nobody left in the line.
+    ASSERT_TRUE(RunUntil([&] { return !first.empty(); }));
+    RunUntil([] { return false; }, 5);
+    EXPECT_EQ(second.size(), 1u);
+    EXPECT_FALSE(bowl->IsOccupied);
+    EXPECT_EQ(ended, std::vector<ICharacter*>{&Pet(0)});
+    EXPECT_EQ(angry, 1);
 }
 
 // What one building can serve a second for one task: its places, or what cleaning and the pets'

@@ -142,33 +142,28 @@ inline std::string YardPlacesScene() {
 struct TestOccupier : Tessarn::IOccupier {};
 
 /// The "Yard" with its use-places, loaded for a new player.
-class PlacesFixture : public ::testing::Test {
+class PlacesFixture : public YardFixture {
 protected:
-    PlacesFixture() {
-        assets.Write("SettingsLinker.json", "{}");
-        assets.Write("Locations/GlobalLocationData.json",
-                     R"({"Locations": [{"Id": "Yard", "Economy": "YardEconomy", "ViewTemplateName": "Yard"}]})");
-        assets.Write("Locations/Yard.json", YardPlacesScene());
-        std::string economy = kYardEconomy;
-        economy.resize(economy.rfind('}'));
-        assets.Write("GroupA/YardEconomy.json", economy + kYardPlaces);
+    PlacesFixture()
+        : YardFixture(YardPlacesScene(), Economy(), kPlaceServices, [](engine::Application& game) {
+              engine::SceneRenderer::RegisterClasses(game);
+              Tessarn::RegisterLightingClasses(game.Classes());
+          }) {
         for (const char* effect : {"VFX_BrokenInteractable", "VFX_SuccessfulClean"})
             assets.Write(std::string("Prefabs/VFX/") + effect + ".json",
                          std::string(R"({"name": ")") + effect + R"(", "components": {"VfxView": {}}})");
-        app = StartLocationServices(sim, assets.Root(), kPlaceServices, [](engine::Application& game) {
-            engine::SceneRenderer::RegisterClasses(game);
-            Tessarn::RegisterLightingClasses(game.Classes());
-        });
-        loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
-        buildings = Tessarn::Get::Service<Tessarn::BuildingsSystem>();
         places = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
     }
 
-    void Load() { loader->LoadLocation("Yard", record); }
+    static std::string Economy() {
+        std::string economy = kYardEconomy;
+        economy.resize(economy.rfind('}'));
+        return economy + kYardPlaces;
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) app->RunFrame(1.0 / 60, false);
     }
-    engine::Shared<Tessarn::Building> Find(const std::string& id) const { return buildings->GetBuildingById(id); }
     Tessarn::InteractablePtr Place(const std::string& id) const { return places->GetInteractable(id); }
 
     /// Tries `actor`'s `action` at the building, with no previous line.
@@ -180,23 +175,9 @@ protected:
         return places->TryOccupy(&who, Find(building), actor, action, false, nullptr, taken, line);
     }
 
-    template <class T>
-    void Record(const char* name) {
-        Tessarn::EventBuses::Current().Service.Subscribe<T>(
-            engine::Delegate<void(const T&)>::Unowned([this, name](const T&) { events.push_back(name); }));
-    }
-
-    support::ErrorLog log;
-    support::AssetFolder assets;
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-    Tessarn::LocationLoadService* loader = nullptr;
-    Tessarn::BuildingsSystem* buildings = nullptr;
     Tessarn::InteractableObjectsSystem* places = nullptr;
-    engine::Shared<Tessarn::LocationModel> record = engine::MakeShared<Tessarn::LocationModel>();
     Tessarn::InteractablePtr taken;
     Tessarn::QueuePtr line;
-    std::vector<std::string> events;
     TestOccupier a, b, c;
 };
 
