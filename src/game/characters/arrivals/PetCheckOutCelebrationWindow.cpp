@@ -1,0 +1,35 @@
+#include "game/characters/arrivals/PetCheckOutCelebrationWindow.h"
+
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "game/characters/arrivals/PetCheckOutWindow.h"
+#include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/ui/PetAvatarWidget.h"
+#include "game/progress/ProgressModel.h"
+
+namespace Tessarn {
+
+void PetCheckOutCelebrationWindow::Describe(engine::ClassBuilder<PetCheckOutCelebrationWindow>& c) {
+    c.Field<&PetCheckOutCelebrationWindow::_petName>("_petName")
+        .Field<&PetCheckOutCelebrationWindow::_currentIncomeValue>("_currentIncomeValue")
+        .Field<&PetCheckOutCelebrationWindow::_incomeValueAfterAdoption>("_incomeValueAfterAdoption")
+        .Field<&PetCheckOutCelebrationWindow::_petAvatar>("_petAvatar");
+}
+
+void PetCheckOutCelebrationWindow::OnShow(const PopupSystem::PopupArgs& args) {
+    AbstractPopupBase::OnShow(args);
+    const PetCheckOutWindowArgs* shown = CheckOutArgsOf(args);
+    _args = shown ? *shown : PetCheckOutWindowArgs{};
+    PetCharacter* pet = _args.Pet.TryGet();
+    if (!_args.Adopter || !pet) return;
+    const auto* info = pet->Model ? pet->Model->Info.TryGet() : nullptr;
+    if (auto* label = _petName.TryGet()) label->SetText(info && info->Name ? *info->Name : std::string());
+    if (auto* avatar = _petAvatar.TryGet(); avatar && pet->Model)
+        avatar->Set({.Model = pet->Model, .AvatartType = PetAvatarType::CheckOutCelebration});
+    const AdoptionIncomeFigures income = AdoptionIncomeOf(pet->Model);
+    if (auto* label = _currentIncomeValue.TryGet()) label->SetText(std::to_string(income.Current));
+    if (auto* label = _incomeValueAfterAdoption.TryGet()) label->SetText(std::to_string(income.AfterAdoption));
+}
+
+}  // namespace Tessarn
