@@ -1,4 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
+
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/characters/arrivals/PetCheckOutWindowArgs.h"
 #include "game/presentation/windows/AbstractPopupBase.h"
@@ -25,10 +29,14 @@ protected:
     void OnShow(const PopupSystem::PopupArgs& args) override;
 
 private:
+    void ShowConfetti(glm::vec3 position) const;
+
     engine::Ref<engine::Label> _petName;
     engine::Ref<engine::Label> _currentIncomeValue;
     engine::Ref<engine::Label> _incomeValueAfterAdoption;
     engine::Ref<PetAvatarWidget> _petAvatar;
+    /// The effect that bursts over the adopter as the window opens.
+    std::string _confetti;
     PetCheckOutWindowArgs _args;
 };
 
