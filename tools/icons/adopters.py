@@ -141,6 +141,16 @@ def clips():
         turn("Body/ArmR", "z", (0, 0), (0.25, 150), (0.5, 125), (0.75, 155), (1.0, 125), (1.25, 155), (1.55, 150), (1.8, 0)),
         turn("Body/Head", "z", (0, 0), (0.4, -6), (1.4, -6), (1.8, 0)),
     ]
+    # Every clip sets every moving part, so no pose leaves a part where the one before put it.
+    rest = {("Body", "Position"): 0.62, ("Body/Torso", "Position"): 0.28}
+    moving = [("Body", "Position"), ("Body/Torso", "Position"), ("Body/Torso", "Rotation"), ("Body/Head", "Rotation")]
+    moving += [(f"Body/{limb_name}", "Rotation") for limb_name in ("ArmL", "ArmR", "LegL", "LegR")]
+    for curves in (walk, idle, greet, wave):
+        have = {(c["path"], c["property"]) for c in curves}
+        for path, prop in moving:
+            if (path, prop) in have:
+                continue
+            curves.append(bob(path, rest[(path, prop)], (0, 0)) if prop == "Position" else turn(path, "x", (0, 0)))
     return {
         "AdopterWalk": {"length": 0.6, "loop": True, "curves": walk},
         "AdopterIdle": {"length": 2.4, "loop": False, "curves": idle},

@@ -8,10 +8,14 @@
 #include "engine/animation/AnimationClasses.h"
 #include "engine/core/Application.h"
 #include "engine/ui/RegisterUiClasses.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "game/characters/arrivals/AdopterAvatarWidget.h"
 #include "game/characters/arrivals/AdopterCharacter.h"
 #include "game/characters/arrivals/AdopterCharacterEvents.h"
 #include "game/characters/arrivals/AdopterCharactersSystem.h"
 #include "game/characters/arrivals/PetCheckOutService.h"
+#include "game/characters/arrivals/PetCheckOutWindow.h"
 #include "game/characters/framework/CharacterInfoSystem.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacter.h"
@@ -26,7 +30,9 @@
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/views/ViewClasses.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressServiceFactories.h"
@@ -35,8 +41,11 @@
 #include "game/world/locations/LocationView.h"
 #include "support/ErrorLog.h"
 #include "support/ShippedLocation.h"
+#include "support/WindowScene.h"
 
 using namespace Tessarn;
+using Tessarn::PopupSystem::PopupManager;
+using Tessarn::PopupSystem::PopupType;
 
 namespace {
 
@@ -83,6 +92,7 @@ protected:
             RegisterCharacterViewClasses(world.Classes());
             engine::RegisterUiClasses(world.Classes());
             RegisterWindowClasses(world.Classes());
+            RegisterLocalizationClasses(world.Classes());
             RegisterCameraClasses(world.Classes());
             RegisterLightingClasses(world.Classes());
             engine::InstallTemplates(world);
@@ -233,6 +243,84 @@ TEST_F(Adoption, NoAdopterOutlivesItsPlaceAndAFailedWalkTakesThePetAlong) {
     Get::Service<LocationLoadService>()->UnloadLocation();
     EXPECT_EQ(adopters->FreeAdopter(), nullptr);
     EXPECT_TRUE(checkOut->PetsForAdoption().empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The same shelter with the window manager, so the check-out and the celebration really open.
+class AdoptionWindows : public Adoption {
+protected:
+    AdoptionWindows() {
+        support::RegisterBareWindowScene(*app);
+        app->Scenes().Load("Core");
+    }
+    static PopupManager& Popups() { return *PopupManager::Instance(); }
+    /// A second of frames, for the windows' open and close animations.
+    void Settle() {
+        for (int i = 0; i < 60; ++i) app->RunFrame(1.0 / 60, false);
+    }
+    template <class T>
+    static T& Window(PopupType type) { return *Popups().GetPopupByType<T>(type); }
+    static std::string Text(engine::Component& window, const char* path) {
+        return window.Owner().Find(path)->GetComponent<engine::Label>()->Text;
+    }
+};
+
+// The check-out shows the waiting adopter and the pet with the income before and after; a refusal
+// brings another adopter; an approval waits for the celebration, a second one while it is open
+// changes nothing, and closing it hands the pet over once.
+TEST_F(AdoptionWindows, TheCelebrationHoldsThePetUntilItClosesAndASecondApprovalDoesNothing) {
+    Load({SavedPet("Luna", true)});
+    PetCharacter& luna = Pet(0);
+    ViewEventBus::Publish(EventRequestShowCheckOutWindow{{}, &luna});
+    ASSERT_TRUE(Popups().IsPopupShowed(PopupType::PetCheckOutWindow));
+    auto& checkOut = Window<PetCheckOutWindow>(PopupType::PetCheckOutWindow);
+    AdopterCharacter* first = adopters->FreeAdopter();
+    EXPECT_EQ(checkOut.Args().Adopter.TryGet(), first);
+    EXPECT_NE(Text(checkOut, "Panel/Card/AdopterName").find(", " + std::to_string(first->Model.Info.Age)), std::string::npos);
+    EXPECT_EQ(Text(checkOut, "Panel/Card/PetName"), "Luna");
+    const AdoptionIncomeFigures income = AdoptionIncomeOf(luna.Model);
+    EXPECT_EQ(Text(checkOut, "Panel/Card/Income/Now"), std::to_string(income.Current));
+    EXPECT_EQ(Text(checkOut, "Panel/Card/Income/After"), std::to_string(income.AfterAdoption));
+
+    checkOut.Btn_Refuse();
+    Settle();
+    EXPECT_FALSE(Popups().IsPopupShowed(PopupType::PetCheckOutWindow));
+    ASSERT_NE(adopters->FreeAdopter(), nullptr);
+    EXPECT_NE(adopters->FreeAdopter(), first);
+
+    ViewEventBus::Publish(EventRequestShowCheckOutWindow{{}, &luna});
+    Settle();
+    checkOut.Btn_Approve();
+    Settle();
+    ASSERT_TRUE(Popups().IsPopupShowed(PopupType::PetCheckOutCelebrationWindow));
+    EXPECT_TRUE(this->checkOut->IsAdoptionPending());
+    Approve(adopters->FreeAdopter(), luna);
+    EXPECT_TRUE(adopted.empty());
+    EXPECT_TRUE(record->AdoptedPets.empty());
+
+    Popups().HidePopupByType(PopupType::PetCheckOutCelebrationWindow);
+    Settle();
+    EXPECT_EQ(adopted.size(), 1u);
+    EXPECT_EQ(record->AdoptedPets.size(), 1u);
+    EXPECT_FALSE(this->checkOut->IsAdoptionPending());
+}
+
+// A figure index no adopter look has: one error naming it, and the portrait shown before stays.
+TEST_F(AdoptionWindows, AnUnknownFigureKeepsThePortraitAndSaysWhichIndex) {
+    Load({SavedPet("Luna", true)});
+    ViewEventBus::Publish(EventRequestShowCheckOutWindow{{}, &Pet(0)});
+    auto& widget = *Window<PetCheckOutWindow>(PopupType::PetCheckOutWindow).Owner().Find("Panel/Card/Adopter")->GetComponent<AdopterAvatarWidget>();
+    const std::string shown = widget.Portrait();
+    ASSERT_FALSE(shown.empty());
+    AdopterInfoModel stranger;
+    stranger.VisualIndex = 99;
+    widget.Set(stranger);
+    EXPECT_EQ(widget.Portrait(), shown);
+    ASSERT_FALSE(log.Lines.empty());
+    EXPECT_EQ(log.Lines.back(), "Could not find icon for adopter with index 99");
 }
 
 }  // namespace
