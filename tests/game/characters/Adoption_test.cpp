@@ -142,6 +142,10 @@ TEST_F(Adoption, EachReadyPetWaitsOnceAndReplacesTheWaitingAdopter) {
     ASSERT_EQ(checkOut->PetsForAdoption().size(), 2u);
     AdopterCharacter* waiting = adopters->FreeAdopter();
     ASSERT_NE(waiting, nullptr);
+    const auto& characters = Get::Service<CharactersSystem>()->Characters();
+    EXPECT_EQ(std::count_if(characters.begin(), characters.end(),
+                            [](const auto& c) { return c->Type() == CharacterType::Adopter && !c->IsDestroyed(); }),
+              1);
     const glm::vec3 point = Get::Service<LocationLoadService>()->CurrentLocationView()->AdopterCharacterSpawnPoint->GetTransform().Position();
     EXPECT_FLOAT_EQ(waiting->Position().x, point.x);
     EXPECT_FLOAT_EQ(waiting->Position().z, point.z);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 
 #include "engine/ui/Label.h"
-#include "game/characters/arrivals/AdopterCharacter.h"
 #include "game/characters/arrivals/PetCheckOutWindow.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/ui/PetAvatarWidget.h"
@@ -37,9 +36,9 @@ void PetCheckOutCelebrationWindow::OnShow(const PopupSystem::PopupArgs& args) {
     const PetCheckOutWindowArgs* shown = CheckOutArgsOf(args);
     _args = shown ? *shown : PetCheckOutWindowArgs{};
     PetCharacter* pet = _args.Pet.TryGet();
-    AdopterCharacter* adopter = _args.Adopter.TryGet();
-    if (!adopter || !pet) return;
-    ShowConfetti(adopter->Position());
+    if (!_args.Adopter || !pet) return;
+    // Over the pet, where the player tapped it, rather than at the far gate where its adopter waits.
+    ShowConfetti(pet->Position());
     const auto* info = pet->Model ? pet->Model->Info.TryGet() : nullptr;
     if (auto* label = _petName.TryGet()) label->SetText(info && info->Name ? *info->Name : std::string());
     if (auto* avatar = _petAvatar.TryGet(); avatar && pet->Model)

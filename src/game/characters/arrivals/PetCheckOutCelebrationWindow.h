@@ -35,7 +35,7 @@ private:
     engine::Ref<engine::Label> _currentIncomeValue;
     engine::Ref<engine::Label> _incomeValueAfterAdoption;
     engine::Ref<PetAvatarWidget> _petAvatar;
-    /// The effect that bursts over the adopter as the window opens.
+    /// The effect that bursts over the pet as the window opens.
     std::string _confetti;
     PetCheckOutWindowArgs _args;
 };
