@@ -272,6 +272,7 @@ public:
             AddSign(view, screen, id, shown);
         }
         AddPets(view, screen, shown);
+        AddFreeAdopter(view, screen, shown);
     }
 
     /// Each pet of the location as "Pets/<id>", at the middle of its body on screen, where a tap
@@ -293,6 +294,22 @@ public:
             thing.World = true;
             shown.push_back(std::move(thing));
         }
+    }
+
+    /// The adopter waiting for a pet as "Adopter", at the middle of its body on screen.
+    static void AddFreeAdopter(const engine::Camera& view, glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* adopters = Tessarn::Get::Service<Tessarn::AdopterCharactersSystem>();
+        Tessarn::AdopterCharacter* adopter = adopters ? adopters->FreeAdopter() : nullptr;
+        if (!adopter || !adopter->CurrentView) return;
+        constexpr int kHalf = 12;
+        constexpr float kBodyHeight = 0.9f;
+        const glm::vec3 at = view.WorldToScreen(adopter->Position() + glm::vec3(0, kBodyHeight, 0), screen);
+        if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return;
+        Thing thing;
+        thing.Path = "Adopter";
+        thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+        thing.World = true;
+        shown.push_back(std::move(thing));
     }
 
     /// The buy sign over a building not yet built. Signs come from a shared pool, so each is named

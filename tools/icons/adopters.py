@@ -85,10 +85,10 @@ def figure(look):
         {"name": "Walk", "clip": f"{ANIMATIONS}/AdopterWalk",
          "transitions": [{"to": "Idle", "conditions": [{"parameter": "IsMoving", "mode": "IfNot"}], "duration": 0.2}]},
     ]
+    # No collider: nothing is done by tapping an adopter, and the pet at its side stays tappable.
     return {
         "name": f"Adopter_{index}",
         "components": {
-            "SphereCollider": {"center": vec(0, 0.75, 0), "radius": 0.45, "layer": 1},
             "Animator": {"controller": {
                 "parameters": [{"name": "IsMoving", "type": "Bool", "default": 0}],
                 "states": states,
