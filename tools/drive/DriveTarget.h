@@ -98,6 +98,9 @@ public:
     virtual bool ShowWalkingGraph() { return false; }
     /// Places a new pet at the loaded location, as the developer menu does; false without one.
     virtual bool PlacePet() { return false; }
+    /// Brings the first pet short of its last level to the level before it with every task done,
+    /// so one paid upgrade makes it ready for adoption; false without such a pet.
+    virtual bool GrowPet() { return false; }
     /// Brings the animal-service truck from the location's truck spawn point to its stop
     /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
     /// loaded, or, to leave, when no truck is there.

@@ -34,9 +34,12 @@
 #include "game/economy/rewards/RewardArray.h"
 #include "game/economy/rewards/RewardDataEntity.h"
 #include "game/economy/wallet/CurrencyCapacityService.h"
+#include "game/presentation/localization/Lang.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/framework/services/Get.h"
+#include "game/characters/arrivals/AdopterCharacter.h"
+#include "game/characters/arrivals/AdopterCharactersSystem.h"
 #include "game/characters/vehicles/TransportSystem.h"
 #include "game/characters/vehicles/TransportViewSpawnService.h"
 #include "game/characters/waypoints/WaypointSystem.h"
@@ -62,6 +65,7 @@
 #include "game/characters/pets/DeveloperPetPlacement.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacterAI.h"
+#include "game/characters/pets/PetCharacterUpgradeSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetInteraction.h"
 #include "game/progress/ProgressModel.h"
@@ -268,6 +272,7 @@ public:
             AddSign(view, screen, id, shown);
         }
         AddPets(view, screen, shown);
+        AddFreeAdopter(view, screen, shown);
     }
 
     /// Each pet of the location as "Pets/<id>", at the middle of its body on screen, where a tap
@@ -289,6 +294,22 @@ public:
             thing.World = true;
             shown.push_back(std::move(thing));
         }
+    }
+
+    /// The adopter waiting for a pet as "Adopter", at the middle of its body on screen.
+    static void AddFreeAdopter(const engine::Camera& view, glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* adopters = Tessarn::Get::Service<Tessarn::AdopterCharactersSystem>();
+        Tessarn::AdopterCharacter* adopter = adopters ? adopters->FreeAdopter() : nullptr;
+        if (!adopter || !adopter->CurrentView) return;
+        constexpr int kHalf = 12;
+        constexpr float kBodyHeight = 0.9f;
+        const glm::vec3 at = view.WorldToScreen(adopter->Position() + glm::vec3(0, kBodyHeight, 0), screen);
+        if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return;
+        Thing thing;
+        thing.Path = "Adopter";
+        thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+        thing.World = true;
+        shown.push_back(std::move(thing));
     }
 
     /// The buy sign over a building not yet built. Signs come from a shared pool, so each is named
@@ -374,6 +395,8 @@ public:
             state["buildings"] = Buildings();
             state["research"] = Researches();
             state["pets"] = Pets();
+            state["adopted"] = AdoptedCount();
+            state["adopter"] = FreeAdopterName();
             state["places"] = UsePlaces();
             state["dirtyPlaces"] = DirtyPlaces();
         }
@@ -402,12 +425,44 @@ public:
                     tasks[std::string(engine::EnumName(task))] = static_cast<std::int64_t>(std::floor(progress));
             entry["tasks"] = std::move(tasks);
             entry["ready"] = pet->ViewOrigin().IsReadyForUpgrade.Value();
+            entry["forAdoption"] = pet->ViewOrigin().IsReadyForAdoption.Value();
             pets.push_back(std::move(entry));
         }
         return pets;
     }
 
     bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }
+
+    bool GrowPet() override {
+        auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();
+        auto* upgrades = Tessarn::Get::Service<Tessarn::PetCharacterUpgradeSystem>();
+        if (!registry || !upgrades) return false;
+        for (const auto& pet : registry->PetCharacters()) {
+            if (!pet->Model || pet->Model->Level >= pet->Model->MaxLevel) continue;
+            pet->Model->Level = std::max(pet->Model->MaxLevel - 1, 0);
+            pet->GetNewTaskEconomy();
+            if (pet->TaskEconomy)
+                for (const auto& [task, target] : pet->TaskEconomy->Tasks) pet->Model->Tasks[task] = static_cast<float>(target);
+            upgrades->CheckReadyForUpgrade(*pet);
+            return true;
+        }
+        return false;
+    }
+
+    /// How many pets the loaded location has seen adopted.
+    static std::int64_t AdoptedCount() {
+        auto* loader = Tessarn::Get::Service<Tessarn::LocationLoadService>();
+        const auto& record = loader ? loader->CurrentLocationModel() : engine::Shared<Tessarn::LocationModel>();
+        return record ? static_cast<std::int64_t>(record->AdoptedPets.size()) : 0;
+    }
+
+    /// The waiting adopter's name as the player reads it; false while nobody waits.
+    static nlohmann::ordered_json FreeAdopterName() {
+        auto* adopters = Tessarn::Get::Service<Tessarn::AdopterCharactersSystem>();
+        const Tessarn::AdopterCharacter* adopter = adopters ? adopters->FreeAdopter() : nullptr;
+        if (!adopter || !adopter->Model.Info.Name) return false;
+        return Tessarn::Lang::Get(*adopter->Model.Info.Name, Tessarn::ESheet::Characters);
+    }
 
     /// The loaded location's buildings in list order: id, level and construction.
     static nlohmann::ordered_json Buildings() {

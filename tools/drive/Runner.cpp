@@ -556,7 +556,12 @@ Outcome Runner::Graph(const std::string& what) {
 }
 
 Outcome Runner::Pet(const std::string& what) {
-    if (what != "place") return Fail("pet takes place, not " + what);
+    if (what == "grow") {
+        if (!_target.GrowPet()) return Fail("no pet short of its last level is there to grow");
+        Frame();
+        return {};
+    }
+    if (what != "place") return Fail("pet takes place or grow, not " + what);
     if (!_target.PlacePet()) return Fail("no location is loaded to place a pet in");
     Frame();
     return {};

@@ -30,8 +30,10 @@ public:
             }
             return pet;
         } else if constexpr (std::is_base_of_v<ICharacter, T> && std::is_constructible_v<T, std::int32_t, glm::vec3>) {
-            // The kinds without a view of their own yet.
-            return engine::MakeShared<T>(id, position);
+            auto character = engine::MakeShared<T>(id, position);
+            // A kind that binds its own view is given it; the kinds without a view of their own yet are not.
+            if constexpr (requires(T& kind) { kind.SetCurrentView(view); }) character->SetCurrentView(view);
+            return character;
         } else {
             return {};
         }

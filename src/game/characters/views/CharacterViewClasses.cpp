@@ -1,6 +1,7 @@
 #include "game/characters/views/CharacterViewClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/characters/arrivals/AdopterCharacterView.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
@@ -10,6 +11,7 @@ namespace Tessarn {
 
 void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<PetCharacterView>();
+    classes.Add<AdopterCharacterView>();
     classes.Add<CarriedPropView>();
     classes.Add<PersonPropsActivator>();
     classes.Add<GuestPropsActivator>();

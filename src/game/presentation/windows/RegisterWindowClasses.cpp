@@ -1,3 +1,6 @@
+#include "game/characters/arrivals/AdopterAvatarWidget.h"
+#include "game/characters/arrivals/PetCheckOutCelebrationWindow.h"
+#include "game/characters/arrivals/PetCheckOutWindow.h"
 #include "game/characters/pets/ui/PetAvatarWidget.h"
 #include "game/characters/pets/ui/PetJournalItemWidget.h"
 #include "game/characters/pets/ui/PetLevelItem.h"
@@ -168,6 +171,10 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<LevelUpWindow>();
     classes.Add<PetLevelUpWindow>();
     classes.Add<PetJournalItemWidget>();
+    // The check-out window, its adopter portrait and the celebration of an adoption.
+    classes.Add<AdopterAvatarWidget>();
+    classes.Add<PetCheckOutWindow>();
+    classes.Add<PetCheckOutCelebrationWindow>();
 }
 
 }  // namespace Tessarn

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/assembly/SettingsLinker.h"
+#include "game/characters/arrivals/PetCheckOutCelebration.h"
 #include "game/characters/pets/PetEconomy.h"
 #include "game/characters/pets/ui/PetLevelItem.h"
 #include "game/economy/files/LocationEconomy.h"
@@ -22,13 +23,9 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (auto* live = object.TryGet()) live->SetActive(shown);
 }
 
-// The marks around the picture by where the avatar is shown (the check-out celebration has its
-// own look, made by the adoption windows; until then it shows the bare picture).
-struct AvatarMarks {
-    bool Sex = false, Name = false, LevelUpArrow = false, ReadyEffect = false;
-};
-
-AvatarMarks MarksFor(PetAvatarType type, bool readyForLevelUp, bool readyForAdoption) {
+// The marks around the picture by where the avatar is shown (the check-out celebration dresses
+// its own).
+PetAvatarMarks MarksFor(PetAvatarType type, bool readyForLevelUp, bool readyForAdoption) {
     switch (type) {
         case PetAvatarType::CheckIn: return {.Sex = true, .ReadyEffect = true};
         case PetAvatarType::Collection:
@@ -95,7 +92,14 @@ void PetAvatarWidget::Configure(const PetAvatarData& data) {
     const auto* loader = Get::Service<LocationLoadService>();
     const auto& economy = loader ? loader->CurrentLocationEconomy() : engine::Shared<LocationEconomy>();
     const bool readyForLevelUp = economy && IsReadyForLevelUp(*data.Model, economy->PetProgression);
-    const AvatarMarks marks = MarksFor(data.AvatartType, readyForLevelUp, IsReadyForAdoption(*data.Model));
+    if (data.AvatartType == PetAvatarType::CheckOutCelebration) {
+        PetCheckOutCelebration::SetupUi(*this);
+        return;
+    }
+    ShowMarks(MarksFor(data.AvatartType, readyForLevelUp, IsReadyForAdoption(*data.Model)));
+}
+
+void PetAvatarWidget::ShowMarks(const PetAvatarMarks& marks) {
     SetShown(SexObject, marks.Sex);
     SetShown(NameObject, marks.Name);
     SetShown(_levelUpArrow, marks.LevelUpArrow);

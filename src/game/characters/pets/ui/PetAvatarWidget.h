@@ -29,6 +29,11 @@ protected:
     engine::Ref<engine::Label> _ageText;
 };
 
+/// Which marks show around a pet's picture.
+struct PetAvatarMarks {
+    bool Sex = false, Name = false, LevelUpArrow = false, ReadyEffect = false;
+};
+
 /// A pet's avatar: its picture, age, sex, name and level marks, with the marks of readiness that
 /// the place it is shown in asks for.
 class PetAvatarWidget : public ActorAvatarWidget {
@@ -38,6 +43,7 @@ public:
 
     void Set(const PetAvatarData& data);
     void SetLevel(const PetAvatarData& data);
+    void ShowMarks(const PetAvatarMarks& marks);
 
     /// Every task of the pet's level has reached its target, and a level is left to reach.
     static bool IsReadyForLevelUp(const PetModel& model, const std::vector<PetProgressionEconomy>& progression);
