@@ -1,6 +1,8 @@
 #include "game/characters/views/CharacterViewClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/characters/arrivals/AnimalServiceCharacterView.h"
+#include "game/characters/arrivals/PetCheckInVfxView.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
@@ -15,6 +17,9 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<GuestPropsActivator>();
     classes.Add<PetCharacterWorldWidget>();
     classes.Add<CharacterWorldWidgetsContainer>();
+    classes.Add<AnimalServiceCharacterView>();
+    classes.Add<NewPetOfferOnClick>();
+    classes.Add<PetCheckInVfxView>();
 }
 
 }  // namespace Tessarn
