@@ -2,7 +2,6 @@
 
 #include "engine/core/Reflect.h"
 #include "game/characters/arrivals/AnimalServiceCharacterView.h"
-#include "game/characters/arrivals/PetCheckInVfxView.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
@@ -19,7 +18,6 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<CharacterWorldWidgetsContainer>();
     classes.Add<AnimalServiceCharacterView>();
     classes.Add<NewPetOfferOnClick>();
-    classes.Add<PetCheckInVfxView>();
 }
 
 }  // namespace Tessarn
