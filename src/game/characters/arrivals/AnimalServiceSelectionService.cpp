@@ -22,7 +22,9 @@ void AnimalServiceSelectionService::MoveCameraOnAnimalServiceWorker() {
     LocationView* location = _locationLoadService ? _locationLoadService->CurrentLocationView() : nullptr;
     const engine::GameObject* spot = location ? location->AnimalServiceCharacterTargetPoint.TryGet() : nullptr;
     GameCamera* camera = GameCamera::Instance();
-    if (spot && camera) camera->MoveToPosition(spot->GetTransform().Position(), false, true);
+    // The rig stands back from what it looks at: a flight to the bare point would put the camera
+    // on the ground, so the spot is taken with the rig's distance and height.
+    if (spot && camera) camera->MoveToPosition(spot->GetTransform().Position(), false, false);
 }
 
 }  // namespace Tessarn
