@@ -3,6 +3,7 @@
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/PetProgressionRules.h"
+#include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
 
 #include <nlohmann/json.hpp>
@@ -169,6 +170,7 @@ public:
             CheckLocationPlaces(file, *economy, assetsRoot, scene ? scenePath : std::string());
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
             CheckPetProgression(file, *economy);
+            CheckArrivals(file, *economy);
         }
     }
 

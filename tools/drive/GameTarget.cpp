@@ -40,6 +40,10 @@
 #include "game/framework/services/Get.h"
 #include "game/characters/arrivals/AdopterCharacter.h"
 #include "game/characters/arrivals/AdopterCharactersSystem.h"
+#include "game/characters/arrivals/AnimalServiceCharacter.h"
+#include "game/characters/arrivals/AnimalServiceCharacterSystem.h"
+#include "game/characters/arrivals/AnimalServiceCharacterView.h"
+#include "game/characters/arrivals/PetCheckInService.h"
 #include "game/characters/vehicles/TransportSystem.h"
 #include "game/characters/vehicles/TransportViewSpawnService.h"
 #include "game/characters/waypoints/WaypointSystem.h"
@@ -273,6 +277,7 @@ public:
         }
         AddPets(view, screen, shown);
         AddFreeAdopter(view, screen, shown);
+        AddWorker(view, screen, shown);
     }
 
     /// Each pet of the location as "Pets/<id>", at the middle of its body on screen, where a tap
@@ -310,6 +315,36 @@ public:
         thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
         thing.World = true;
         shown.push_back(std::move(thing));
+    }
+
+    /// The animal-service worker who offers a pet as "Worker", at his chest on screen, where a
+    /// tap asks to see his offer.
+    static void AddWorker(const engine::Camera& view, glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* workers = Tessarn::Get::Service<Tessarn::AnimalServiceCharacterSystem>();
+        Tessarn::AnimalServiceCharacter* worker = workers ? workers->GetSpawnedAnimalServiceWorker() : nullptr;
+        auto* workerView = worker ? worker->CurrentView.TryGet() : nullptr;
+        if (!workerView || !workerView->Owner().ActiveInHierarchy()) return;
+        constexpr int kHalf = 12;
+        constexpr float kChestHeight = 0.8f;
+        const glm::vec3 at = view.WorldToScreen(worker->Position() + glm::vec3(0, kChestHeight, 0), screen);
+        if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) return;
+        Thing thing;
+        thing.Path = "Worker";
+        thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+        thing.Tappable = true;
+        thing.World = true;
+        shown.push_back(std::move(thing));
+    }
+
+    /// The waiting pet's name while a worker offers one (true before the player first looks),
+    /// false while none offers.
+    static nlohmann::ordered_json Offer() {
+        auto* workers = Tessarn::Get::Service<Tessarn::AnimalServiceCharacterSystem>();
+        if (!workers || !workers->IsNewPetSpawnAvailable) return false;
+        auto* checkIn = Tessarn::Get::Service<Tessarn::PetCheckInService>();
+        const auto& pet = checkIn ? checkIn->PetReadyToCheckIn() : engine::Shared<Tessarn::PetModel>{};
+        if (pet && pet->Info && pet->Info->Name) return *pet->Info->Name;
+        return true;
     }
 
     /// The buy sign over a building not yet built. Signs come from a shared pool, so each is named
@@ -369,6 +404,7 @@ public:
         state["volunteers"] = 0;
         auto* transports = Tessarn::Get::Service<Tessarn::TransportSystem>();
         state["vehicles"] = transports ? transports->Transports().size() : 0;
+        state["offer"] = false;
         state["vaultCap"] = 0;
         state["income"] = 0;
         state["inventory"] = "";
@@ -399,6 +435,7 @@ public:
             state["adopter"] = FreeAdopterName();
             state["places"] = UsePlaces();
             state["dirtyPlaces"] = DirtyPlaces();
+            state["offer"] = Offer();
         }
         state["clock"] = clock;
         return state.dump();

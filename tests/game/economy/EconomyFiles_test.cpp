@@ -280,7 +280,7 @@ TEST(LocationEconomyLookups, UpgradeIdsAndServiceTypesAreDistinctInTableOrder) {
 TEST(LocationEconomyLookups, PetRowsFallBackToTheWildcardThenTheLastRow) {
     LocationEconomy economy;
     EXPECT_EQ(economy.GetPetGenerationEconomy(1), nullptr);
-    for (int number : {1, 2, 3, 4, 5, -1}) economy.PetGeneration.push_back(PetGenerationEconomy{number, number, 1, 1, 0, 0});
+    for (int number : {1, 2, 3, 4, 5, -1}) economy.PetGeneration.push_back(PetGenerationEconomy{number, number, {1, 1}, {1, 1}, {0, 0}});
     EXPECT_EQ(economy.GetPetGenerationEconomy(3)->PetNumber, 3);
     EXPECT_EQ(economy.GetPetGenerationEconomy(7)->PetNumber, -1);
     economy.PetGeneration.pop_back();

@@ -3,10 +3,21 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+class AnimalServiceCharacterSystem;
+class LocationLoadService;
+class TutorialSystem;
+
+/// Points the world camera at the worker's spot while he offers a pet.
 class AnimalServiceSelectionService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+    /// Only while a worker offers and no tutorial module runs.
+    void MoveCameraOnAnimalServiceWorker();
+
+private:
+    AnimalServiceCharacterSystem* _animalService = nullptr;
+    LocationLoadService* _locationLoadService = nullptr;
+    TutorialSystem* _tutorial = nullptr;
 };
 
 }  // namespace Tessarn

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/assembly/SettingsLinker.h"
+#include "game/characters/arrivals/PetGenerationDraw.h"
 #include "game/characters/framework/CharacterInfoSystem.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
@@ -66,11 +67,8 @@ engine::Shared<PetCharacter> DeveloperPetPlacement::PlaceNewPet() {
         if (!economy->PetProgression.empty())
             model->MaxLevel = static_cast<std::int32_t>(economy->PetProgression.front().LevelTasks.size());
         // The age of the next arrival's generation row, as an arriving pet is given.
-        if (const auto* generation = economy->GetPetGenerationEconomy(static_cast<std::int32_t>(pets->PetCharacters().size()) + 1);
-            generation && generation->MaxAge > generation->MinAge)
-            model->Info->Age = generation->MinAge + RandomUtil::UniformIndex(generation->MaxAge - generation->MinAge);
-        else if (generation)
-            model->Info->Age = generation->MinAge;
+        if (const auto* generation = economy->GetPetGenerationEconomy(static_cast<std::int32_t>(pets->PetCharacters().size()) + 1))
+            if (const auto age = DrawFromRange(generation->Age, "PetGeneration Age")) model->Info->Age = *age;
     }
     model->Position = SpawnPoint(*locations);
 

@@ -39,21 +39,21 @@ struct PetProgressionEconomy {
 };
 
 /// How the n-th checked-in pet of a location is made; `PetNumber` -1 serves every other number.
+/// Each range is a pair {x, y} of a whole-number draw with x included and y excluded.
 struct PetGenerationEconomy {
     std::int32_t PetNumber = 0;
+    /// -1 draws one of the location's progressions.
     std::int32_t Preset = 0;
-    std::int32_t StartLevel = 1;
-    std::int32_t TargetLevel = 1;
-    std::int32_t MinAge = 0;
-    std::int32_t MaxAge = 0;
+    std::vector<std::int32_t> StartLevel;
+    std::vector<std::int32_t> TargetLevel;
+    std::vector<std::int32_t> Age;
 
     static void Describe(engine::ClassBuilder<PetGenerationEconomy>& c) {
         c.Field<&PetGenerationEconomy::PetNumber>("PetNumber")
             .Field<&PetGenerationEconomy::Preset>("Preset")
             .Field<&PetGenerationEconomy::StartLevel>("StartLevel")
             .Field<&PetGenerationEconomy::TargetLevel>("TargetLevel")
-            .Field<&PetGenerationEconomy::MinAge>("MinAge")
-            .Field<&PetGenerationEconomy::MaxAge>("MaxAge");
+            .Field<&PetGenerationEconomy::Age>("Age");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/characters/arrivals/AdopterCharacterView.h"
+#include "game/characters/arrivals/AnimalServiceCharacterView.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
@@ -17,6 +18,8 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<GuestPropsActivator>();
     classes.Add<PetCharacterWorldWidget>();
     classes.Add<CharacterWorldWidgetsContainer>();
+    classes.Add<AnimalServiceCharacterView>();
+    classes.Add<NewPetOfferOnClick>();
 }
 
 }  // namespace Tessarn

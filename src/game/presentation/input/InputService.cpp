@@ -10,6 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/UiSystem.h"
+#include "game/characters/arrivals/AnimalServiceCharacter.h"
+#include "game/characters/arrivals/AnimalServiceCharacterSystem.h"
+#include "game/characters/arrivals/AnimalServiceCharacterView.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetEvents.h"
 #include "game/characters/staff/VolunteerCharactersSystem.h"
@@ -154,7 +157,16 @@ bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
             }
 
     auto pick = PickCharacter(pets, volunteers, screenPoint);
-    if (!pick) return false;
+    if (!pick) {
+        // The worker who offers a pet stands by a building, whose hitbox would take the tap.
+        auto* workers = Get::Service<AnimalServiceCharacterSystem>();
+        AnimalServiceCharacter* worker = workers ? workers->GetSpawnedAnimalServiceWorker() : nullptr;
+        auto* workerView = worker ? worker->CurrentView.TryGet() : nullptr;
+        auto* tapTarget = workerView ? workerView->Owner().GetComponent<NewPetOfferOnClick>() : nullptr;
+        if (!tapTarget || glm::distance(onScreen(workerView, kPetPickHeight * 3), screenPoint) >= kCharacterPickPixels) return false;
+        tapTarget->ProcessClick();
+        return true;
+    }
     if (pick->IsPet)
         PublishOnView(EventRequestShowPetWindow{.Pet = petViews[pick->Index]});
     else

@@ -1,5 +1,6 @@
 #include "game/presentation/lighting/LightingClasses.h"
 
+#include "game/characters/arrivals/PetCheckInVfxView.h"
 #include "game/presentation/lighting/ActiveSceneObjectPSAssociator.h"
 #include "game/presentation/lighting/ActiveSceneObjectRandomizer.h"
 #include "game/presentation/lighting/AnimationEffectSystemPlayer.h"
@@ -36,6 +37,7 @@ void RegisterLightingClasses(engine::ClassRegistry& classes) {
     classes.Add<ActiveSceneObjectPSAssociator>();
     classes.Add<SimpleVFX>();
     classes.Add<VfxView>();
+    classes.Add<PetCheckInVfxView>();
     classes.Add<AnimationEffectSystemPlayer>();
 }
 

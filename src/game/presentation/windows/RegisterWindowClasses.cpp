@@ -7,6 +7,8 @@
 #include "game/characters/pets/ui/PetLevelUpWindow.h"
 #include "game/characters/pets/ui/PetTaskWidget.h"
 #include "game/characters/pets/ui/PetWindow.h"
+#include "game/characters/arrivals/PetArrivedButtonWidget.h"
+#include "game/characters/arrivals/PetCheckInWindow.h"
 #include "game/presentation/windows/RegisterWindowClasses.h"
 
 #include "engine/core/Reflect.h"
@@ -175,6 +177,9 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<AdopterAvatarWidget>();
     classes.Add<PetCheckOutWindow>();
     classes.Add<PetCheckOutCelebrationWindow>();
+    // The new-pet offer: the check-in window and the HUD's pet-arrived button.
+    classes.Add<PetCheckInWindow>();
+    classes.Add<PetArrivedButtonWidget>();
 }
 
 }  // namespace Tessarn

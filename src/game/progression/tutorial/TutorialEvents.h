@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/events/EventBase.h"
 #include "game/progression/tutorial/TutorialElementType.h"
+#include "game/world/buildings/BuildingTypes.h"
 
 namespace Tessarn {
 
@@ -41,6 +42,13 @@ struct EventRegisterHintClickElement : EventBase {
     bool IsRegistering = false;
     std::string HintClickId;
     Tessarn::HintClickData HintClickData;
+};
+
+/// View bus: asks for the research tutorial of a kind (the shelter-full advice of the first
+/// location sends it before the research module has been played).
+struct EventRequestShowResearchTutorial : EventBase {
+    // UNBUILT: the research tutorial that answers it comes with the tutorial runner.
+    Tessarn::ResearchType ResearchType = ResearchType::Pets;
 };
 
 }  // namespace Tessarn
