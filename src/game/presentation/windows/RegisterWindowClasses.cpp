@@ -12,6 +12,7 @@
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/cards/CardItemWidget.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
 #include "game/progression/inventory/TokenWidget.h"
@@ -168,6 +169,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<LevelUpWindow>();
     classes.Add<PetLevelUpWindow>();
     classes.Add<PetJournalItemWidget>();
+    classes.Add<CardItemWidget>();
+    classes.Add<CardNotification>();
 }
 
 }  // namespace Tessarn
