@@ -13,6 +13,7 @@
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/economy/rewards/SpriteRewardAnimation.h"
 #include "game/progression/cards/CardItemWidget.h"
+#include "game/progression/cards/CollectionWindow.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
 #include "game/progression/inventory/TokenWidget.h"
@@ -171,6 +172,11 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<PetJournalItemWidget>();
     classes.Add<CardItemWidget>();
     classes.Add<CardNotification>();
+    classes.Add<CollectionPanelBase>();
+    classes.Add<CollectionPetsPanel>();
+    classes.Add<CollectionVolunteersPanel>();
+    classes.Add<CollectionVolunteerAvatar>();
+    classes.Add<CollectionWindow>();
 }
 
 }  // namespace Tessarn

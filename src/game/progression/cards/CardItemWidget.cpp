@@ -23,6 +23,7 @@ void CardItemWidget::Describe(engine::ClassBuilder<CardItemWidget>& c) {
         .Field<&CardItemWidget::_levelObject>("_levelObject")
         .Field<&CardItemWidget::_levelText>("_levelText")
         .Field<&CardItemWidget::_progressText>("_progressText")
+        .Field<&CardItemWidget::_nameText>("_nameText")
         .Field<&CardItemWidget::_readyForUpgradeEffect>("_readyForUpgradeEffect")
         .Field<&CardItemWidget::_kindIcon>("_kindIcon")
         .Field<&CardItemWidget::_needToShowLevelUpArrow>("_needToShowLevelUpArrow")
@@ -43,6 +44,7 @@ void CardItemWidget::SetOrigin(engine::Shared<VolunteerCardViewOrigin> origin) {
     if (auto* kind = _kindIcon.TryGet())
         if (const auto* settings = IconSettings::Current())
             if (auto sprite = settings->InteractableTypeIcons.Get(_origin->GlobalEconomy.InteractableType)) kind->Sprite = *sprite;
+    if (auto* name = _nameText.TryGet()) name->Text = LocalizationUtils::ApplyText(_origin->CardName);
     _origin->OnRefresh.Add<&CardItemWidget::Redraw>(this);
     Redraw(*_origin);
 }

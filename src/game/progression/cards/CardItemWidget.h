@@ -59,6 +59,7 @@ private:
     engine::Ref<engine::GameObject> _levelObject;
     engine::Ref<engine::Label> _levelText;
     engine::Ref<engine::Label> _progressText;
+    engine::Ref<engine::Label> _nameText;
     engine::Ref<engine::GameObject> _readyForUpgradeEffect;
     engine::Ref<engine::Image> _kindIcon;
     bool _needToShowLevelUpArrow = false;
