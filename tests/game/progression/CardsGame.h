@@ -20,6 +20,7 @@
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/inventory/TokenSystem.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
+#include "game/presentation/badges/NotificationService.h"
 #include "support/AssetFolder.h"
 #include "support/ErrorLog.h"
 #include "support/LocationServices.h"
@@ -44,6 +45,14 @@ inline const ServiceRegistration kServices[] = {
     {"TokenSystem", {}, &MakeService<TokenSystem>},
     {"CardBonusService", {.Priority = 11}, &MakeService<CardBonusService>},
     {"VolunteerCardService", {.Priority = 10}, &MakeService<VolunteerCardService>},
+    {"NotificationService", {}, &MakeService<NotificationService>},
+};
+
+/// Records what a badge notifier writes.
+struct RecordingBadge : INotificationText {
+    std::vector<int> Writes;
+    void SetValue(int value) override { Writes.push_back(value); }
+    void SetExclamation(bool) override {}
 };
 
 /// A small card table: a rare card of three rows whose top row still takes shards, a common card whose

@@ -136,5 +136,28 @@ TEST_F(CardsGame, ALevelTheTableHasNoRowForIsLoggedShownEmptyAndNeverUpgraded) {
     EXPECT_EQ(CardOf(CardType::Playground_volunteer_1)->ViewOrigin().LevelProgressText.Value(), "1/2");
 }
 
+TEST_F(CardsGame, TheVolunteerBadgeCountsCardsThatCanBeUpgradedAsTheyAndTheWalletChange) {
+    Saved(CardType::Bedroom_volunteer_1)->Level = 1;
+    Saved(CardType::Bedroom_volunteer_1)->Shards = 3;
+    Load();
+    RecordingBadge badge;
+    auto notifier = Get::Service<NotificationService>()->RegisterBadgeNotification(
+        BadgeNotificationSourceType::VolunteerCollection, badge);
+    EXPECT_EQ(badge.Writes, std::vector<int>{0});
+    wallet->ModifyCurrency(CurrencyType::Volunteer, 20, false);
+    EXPECT_EQ(badge.Writes.back(), 1) << "the redrawn card is counted at once";
+    RequestUpgrade(CardType::Bedroom_volunteer_1);
+    EXPECT_EQ(badge.Writes.back(), 0);
+    // A new load makes new cards, which the badge follows too.
+    Saved(CardType::Bedroom_volunteer_1)->Shards = 4;
+    Load();
+    wallet->ModifyCurrency(CurrencyType::Volunteer, 30, false);
+    EXPECT_EQ(badge.Writes.back(), 1);
+    notifier.reset();
+    const std::size_t writes = badge.Writes.size();
+    wallet->ModifyCurrency(CurrencyType::Soft, 5, false);
+    EXPECT_EQ(badge.Writes.size(), writes) << "a gone badge hears nothing";
+}
+
 }  // namespace
 }  // namespace cards_game

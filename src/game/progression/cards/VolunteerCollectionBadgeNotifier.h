@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
+#include "game/progression/cards/CardBonusEvents.h"
 #include "game/progression/cards/VolunteerCardService.h"
 
 namespace Tessarn {
@@ -14,6 +15,8 @@ class VolunteerCollectionBadgeNotifier : public BadgeNotifier {
 public:
     VolunteerCollectionBadgeNotifier(ISubscriber& hub, INotificationText& target) : BadgeNotifier(hub, target) {
         RecountOn<EventCardUpgraded>();
+        // Announced once the cards are rebuilt from a loaded progress, whose new cards it then follows.
+        RecountOn<EventCardBonusUpdated>();
     }
     ~VolunteerCollectionBadgeNotifier() override {
         for (const auto& origin : _followed) origin->OnRefresh.Remove<&VolunteerCollectionBadgeNotifier::OnCardRefreshed>(this);
