@@ -10,6 +10,16 @@
 #include "game/progression/cards/Card.h"
 #include "game/progression/cards/CardItemWidget.h"
 #include "game/progression/cards/CollectionWindow.h"
+#include "game/analytics/outlets/FirebaseService.h"
+#include "game/framework/events/ViewEventBus.h"
+#include "game/framework/services/Get.h"
+#include "game/presentation/input/InputService.h"
+#include "game/presentation/windows/PopupQueueEvents.h"
+#include "game/presentation/windows/PopupQueueService.h"
+#include "game/progression/cards/CollectionEvents.h"
+#include "game/progression/cards/CollectionService.h"
+#include "game/progression/tutorial/HintClickService.h"
+#include "game/progression/tutorial/TutorialSystem.h"
 #include "support/WorldPicture.h"
 
 namespace {
@@ -48,10 +58,20 @@ engine::Shared<Card> MakeCard(CardType type, std::int32_t level, std::int32_t sh
     return card;
 }
 
+const ServiceRegistration kServices[] = {
+    {"FirebaseService", {.Priority = 1000}, &MakeService<FirebaseService>},
+    {"InputService", {}, &MakeService<InputService>},
+    {"PopupQueueService", {}, &MakeService<PopupQueueService>},
+    {"HintClickService", {}, &MakeService<HintClickService>},
+    {"CollectionService", {}, &MakeService<CollectionService>},
+    {"TutorialSystem", {.Priority = -200}, &MakeService<TutorialSystem>},
+};
+
 // The collection over the first location on a small and a large phone: pets in care, one ready
 // for adoption and one adopted; the volunteer cards of the team and the others.
 class CollectionPicture : public support::WorldPicture {
 protected:
+    std::span<const ServiceRegistration> Services() const override { return kServices; }
     void SetUp() override {
         support::WorldPicture::SetUp();
         if (IsSkipped()) return;
@@ -142,6 +162,32 @@ TEST_P(CollectionPicture, TheVolunteersPanelListsTheTeamByLevelWithTheLookOfEach
     origin.Refresh();
     EXPECT_TRUE(find(avatars[1], "Glow")->ActiveSelf());
     EXPECT_TRUE(find(avatars[1], "LevelUp")->ActiveSelf());
+}
+
+TEST_P(CollectionPicture, EachCardCanBePointedAtAndTheRequestsOpenThePanelTheyAskFor) {
+    args.IsOpenPetsPanel = false;
+    Show();
+    auto* hints = Get::Service<HintClickService>();
+    EXPECT_TRUE(hints->IsRegistered("Volunteer_Canteen_volunteer_1"));
+    EXPECT_TRUE(hints->IsRegistered("Volunteer_WC_volunteer_2"));
+    Window().Hide();
+    for (int i = 0; i < 20; ++i) Draw();
+
+    // The HUD's request opens the pets panel without a scroll; a hint on a card opens the volunteers.
+    ViewEventBus::Publish(EventRequestShowPopup(PopupType::CollectionWindow));
+    for (int i = 0; i < 20; ++i) Draw();
+    EXPECT_TRUE(Window().Args().IsOpenPetsPanel);
+    EXPECT_TRUE(Window().Args().PetsArgs.PetIdToScroll.empty());
+    EXPECT_EQ(Window().Args().VolunteersArgs.CardToScroll, CardType::None);
+    Window().Hide();
+    for (int i = 0; i < 20; ++i) Draw();
+    ViewEventBus::Publish(EventRequestShowHintOnVolunteer{.HintElementType = HintClickElementType::Disabled,
+                                                          .CardType = CardType::Hall_volunteer_1});
+    for (int i = 0; i < 20; ++i) Draw();
+    EXPECT_FALSE(Window().Args().IsOpenPetsPanel);
+    EXPECT_EQ(Window().Args().VolunteersArgs.CardToScroll, CardType::Hall_volunteer_1);
+    EXPECT_TRUE(Window().Owner().Find("Panel/Card/Body/VolunteersPage")->ActiveSelf());
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowed(PopupType::HintClickWindow)) << "a disabled hint shows none";
 }
 
 TEST(CollectionGrid, OneMoreColumnWhenTheFreeWidthHoldsOneAndTheRestSplitOnBothSides) {
