@@ -2,6 +2,7 @@
 #include "tools/content/PlaceRules.h"
 
 #include "tools/content/BuildingRules.h"
+#include "tools/content/CardRules.h"
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
@@ -30,6 +31,7 @@
 #include "game/economy/rewards/RewardTypes.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/presentation/localization/LocalizationAssets.h"
+#include "game/progression/features/FeatureService.h"
 #include "game/world/locations/LocationInfo.h"
 #include "game/world/useplaces/InteractableTypes.h"
 #include "tools/content/RewardIds.h"
@@ -217,6 +219,8 @@ private:
             if (_settings) _predefTitle = _settings->predefSheetTitle;
         } else if (path == kLocationListPath) {
             _locationList = ReadDesignerFile<GlobalLocationData>(_resources, path);
+        } else if (path == "FeatureStatus") {
+            ReadDesignerFile<FeatureStatus>(_resources, path);
         } else if (path == "SettingsLinker") {
             _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
         } else if (StartsWith(path, "Localization/")) {
@@ -394,6 +398,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckNamedTextKeys(files);
     CheckTemplateTextKeys(files);
     CheckRewardIds(files.Globals(), files.Locations());
+    CheckCards(files.Globals(), files.Locations(),
+               [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     return counter.Faults;
 }

@@ -101,6 +101,19 @@ public:
     /// Brings the first pet short of its last level to the level before it with every task done,
     /// so one paid upgrade makes it ready for adoption; false without such a pet.
     virtual bool GrowPet() { return false; }
+    /// Gives shards to the volunteer card of that kind (its name), as a chest would; false when
+    /// there is no such card.
+    virtual bool GiveCardShards(const std::string& type, int shards) {
+        (void)type;
+        (void)shards;
+        return false;
+    }
+    /// Asks for the upgrade of the card of that kind, as its window's upgrade button does; false
+    /// when there is no such card. The card service decides whether it can be paid and made.
+    virtual bool RequestCardUpgrade(const std::string& type) {
+        (void)type;
+        return false;
+    }
     /// Brings the animal-service truck from the location's truck spawn point to its stop
     /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
     /// loaded, or, to leave, when no truck is there.

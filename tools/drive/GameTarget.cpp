@@ -67,6 +67,7 @@
 #include "game/progression/tutorial/TutorialCommonVars.h"
 #include "platform/simulated/SimClock.h"
 #include "game/characters/pets/DeveloperPetPlacement.h"
+#include "game/progression/cards/VolunteerCardService.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacterAI.h"
 #include "game/characters/pets/PetCharacterUpgradeSystem.h"
@@ -433,6 +434,7 @@ public:
             state["pets"] = Pets();
             state["adopted"] = AdoptedCount();
             state["adopter"] = FreeAdopterName();
+            state["cards"] = Cards();
             state["places"] = UsePlaces();
             state["dirtyPlaces"] = DirtyPlaces();
             state["offer"] = Offer();
@@ -499,6 +501,37 @@ public:
         const Tessarn::AdopterCharacter* adopter = adopters ? adopters->FreeAdopter() : nullptr;
         if (!adopter || !adopter->Model.Info.Name) return false;
         return Tessarn::Lang::Get(*adopter->Model.Info.Name, Tessarn::ESheet::Characters);
+    /// The volunteer cards in the global table's order: kind, level and shards.
+    static nlohmann::ordered_json Cards() {
+        auto cards = nlohmann::ordered_json::array();
+        auto* service = Tessarn::Get::Service<Tessarn::VolunteerCardService>();
+        if (!service) return cards;
+        for (const auto& card : service->Cards())
+            cards.push_back({{"type", std::string(engine::EnumName(card->CardType()))},
+                             {"level", card->Level.Value()},
+                             {"shards", card->Shards()}});
+        return cards;
+    }
+
+    static std::optional<Tessarn::CardType> KnownCard(const std::string& type) {
+        auto* service = Tessarn::Get::Service<Tessarn::VolunteerCardService>();
+        const auto value = engine::EnumOf<Tessarn::CardType>().ValueOf(type);
+        if (!service || !value || !service->GetCard(static_cast<Tessarn::CardType>(*value))) return std::nullopt;
+        return static_cast<Tessarn::CardType>(*value);
+    }
+
+    bool GiveCardShards(const std::string& type, int shards) override {
+        const auto card = KnownCard(type);
+        if (!card) return false;
+        Tessarn::Get::Service<Tessarn::VolunteerCardService>()->AddCardShards(*card, shards);
+        return true;
+    }
+
+    bool RequestCardUpgrade(const std::string& type) override {
+        const auto card = KnownCard(type);
+        if (!card) return false;
+        Tessarn::ViewEventBus::Publish(Tessarn::EventRequestUpgradeCard{.CardType = *card});
+        return true;
     }
 
     /// The loaded location's buildings in list order: id, level and construction.

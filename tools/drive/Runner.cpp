@@ -229,6 +229,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "pet") return Pet(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
+    if (n == "cards") return Cards(c.Args[0], c.Args[1], c.Args.size() > 2 ? static_cast<int>(number(2)) : 0);
     return Fail("unknown command " + n);
 }
 
@@ -563,6 +564,19 @@ Outcome Runner::Pet(const std::string& what) {
     }
     if (what != "place") return Fail("pet takes place or grow, not " + what);
     if (!_target.PlacePet()) return Fail("no location is loaded to place a pet in");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Cards(const std::string& what, const std::string& type, int shards) {
+    if (what == "upgrade") {
+        if (!_target.RequestCardUpgrade(type)) return Fail("no card " + type + " to upgrade");
+        Frame();
+        return {};
+    }
+    if (what != "give") return Fail("cards takes give or upgrade, not " + what);
+    if (shards <= 0) return Fail("cards give takes a number of shards above 0");
+    if (!_target.GiveCardShards(type, shards)) return Fail("no card " + type + " to give shards to");
     Frame();
     return {};
 }

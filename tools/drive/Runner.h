@@ -82,6 +82,7 @@ private:
     Outcome Graph(const std::string& what);
     Outcome Pet(const std::string& what);
     Outcome Truck(const std::string& how);
+    Outcome Cards(const std::string& what, const std::string& type, int shards);
     Outcome Places(const std::string& what);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);

@@ -1,4 +1,10 @@
 #pragma once
+#include "game/characters/framework/CharacterEvents.h"
+#include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/characters/pets/PetUpgradeEvents.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
 
 namespace Tessarn {
@@ -7,10 +13,19 @@ namespace Tessarn {
 class PetCollectionBadgeNotifier : public BadgeNotifier {
 public:
     PetCollectionBadgeNotifier(ISubscriber& hub, INotificationText& target) : BadgeNotifier(hub, target) {
-        // UNBUILT: recounts on the pets' interaction, upgrade and adoption events
+        RecountOn<EventPetUpgraded>();
+        RecountOn<EventPetAdopted>();
+        RecountOnView<EventCharacterInteractionEnded>();
     }
-    void SetValue(const EventBase*) override {
-        Target().SetValue(0);  // UNBUILT: no pets yet
+    void SetValue(const EventBase*) override { Target().SetValue(CountReady()); }
+
+    static int CountReady() {
+        const auto* pets = Get::Service<PetCharactersSystem>();
+        if (!pets) return 0;
+        int ready = 0;
+        for (const auto& pet : pets->PetCharacters())
+            if (pet && (pet->ViewOrigin().IsReadyForAdoption.Value() || pet->ViewOrigin().IsReadyForUpgrade.Value())) ++ready;
+        return ready;
     }
 };
 

@@ -17,6 +17,8 @@
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/cards/CardItemWidget.h"
+#include "game/progression/cards/CollectionWindow.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
 #include "game/progression/inventory/TokenWidget.h"
@@ -180,6 +182,13 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     // The new-pet offer: the check-in window and the HUD's pet-arrived button.
     classes.Add<PetCheckInWindow>();
     classes.Add<PetArrivedButtonWidget>();
+    classes.Add<CardItemWidget>();
+    classes.Add<CardNotification>();
+    classes.Add<CollectionPanelBase>();
+    classes.Add<CollectionPetsPanel>();
+    classes.Add<CollectionVolunteersPanel>();
+    classes.Add<CollectionVolunteerAvatar>();
+    classes.Add<CollectionWindow>();
 }
 
 }  // namespace Tessarn

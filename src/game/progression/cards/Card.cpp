@@ -66,8 +66,11 @@ void Card::InitCard() {
     view.IconSprite = VolunteerIcon(_model->CardType);
     view.Level.SetValue(_model->Level);
     view.Shards = _model->Shards;
-    // The top row needs no shards: its quotient has no value, so it shows full.
-    view.LevelProgress.SetValue(row.Cards > 0 ? static_cast<float>(_model->Shards) / static_cast<float>(row.Cards) : 1.0f);
+    // The top row needs no shards: its quotient has no value, so it shows full. A level the table has
+    // no row for shows empty and never allows an upgrade.
+    float progress = _levelEconomy ? 1.0f : 0.0f;
+    if (row.Cards > 0) progress = static_cast<float>(_model->Shards) / static_cast<float>(row.Cards);
+    view.LevelProgress.SetValue(progress);
     if (row.Cards > 0)
         view.LevelProgressText.SetValue(fmt::format("{}/{}", _model->Shards, row.Cards));
     else if (_levelEconomy)

@@ -1,5 +1,7 @@
 #include "game/progression/cards/VolunteerCardService.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "game/characters/staff/VolunteerLevelUpArgs.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
@@ -43,9 +45,9 @@ void VolunteerCardService::OnCardChestClaim(const EventCardChestClaim& e) {
 }
 
 void VolunteerCardService::OnCurrencyChanged(const EventCurrencyChanged& e) {
-    if (e.Type != CurrencyType::Volunteer) return;
+    // Prices are paid in any currency, so every change redraws whether each card can be upgraded.
     for (const auto& card : std::vector<engine::Shared<Card>>(_cards)) {
-        UpgradeFrom0To1Lvl(card);
+        if (e.Type == CurrencyType::Volunteer) UpgradeFrom0To1Lvl(card);
         UpdateCard(card);
     }
 }
@@ -104,6 +106,9 @@ void VolunteerCardService::LoadCards() {
         }
         auto card = engine::MakeShared<Card>(model, *record);
         card->InitCard();
+        if (!card->LevelEconomy())
+            engine::Log::Warning("[Cards] GlobalEconomy.json: Cards has no row of level {} for {}; it cannot be upgraded",
+                                 model->Level, engine::EnumName(type));
         card->CardBonus.AddListener(engine::Bind<&VolunteerCardService::OnBonusChanged>(this), true);
         _cards.push_back(card);
         UpgradeFrom0To1Lvl(card);

@@ -39,7 +39,8 @@ TEST_F(Hud, TheHudSitsBehindOtherWindowsNamesTheLocationAndSendsTheShopRequest) 
     EXPECT_EQ(hud.ChildIndex(), 0);
     EXPECT_FALSE(Part(hud, "Panel/TutorialBlocker").ActiveSelf());
     EXPECT_EQ(Text(hud, "Panel/BottomBar/Build/Label"), "Build");
-    EXPECT_FALSE(Part(hud, "Panel/BottomBar/Pets").ActiveSelf()) << "the collection it opens is not there yet";
+    EXPECT_TRUE(Part(hud, "Panel/BottomBar/Pets").ActiveSelf()) << "the Pets tile opens the collection";
+    EXPECT_EQ(Text(hud, "Panel/BottomBar/Pets/Label"), "Pets");
 
     auto& location = Tessarn::Get::ViewVars().CurrentLocationId;
     location.SetValue(std::string("Location1"));
