@@ -227,6 +227,9 @@ public:
     }
 
     void Frame(double seconds, bool draw) override {
+        // Writes finish on the data folder's own thread; waiting for them here keeps a run the same
+        // however busy the machine is (a failed save is told on the next frame, not some frames later).
+        if (_sim->Device.Data) _sim->Device.Data->Flush();
         _sim->Clock->Advance(seconds);
         _engine->PumpInput();
         _engine->Frame(seconds, draw);
@@ -501,6 +504,8 @@ public:
         const Tessarn::AdopterCharacter* adopter = adopters ? adopters->FreeAdopter() : nullptr;
         if (!adopter || !adopter->Model.Info.Name) return false;
         return Tessarn::Lang::Get(*adopter->Model.Info.Name, Tessarn::ESheet::Characters);
+    }
+
     /// The volunteer cards in the global table's order: kind, level and shards.
     static nlohmann::ordered_json Cards() {
         auto cards = nlohmann::ordered_json::array();
