@@ -1,6 +1,7 @@
 #include "game/characters/views/CharacterViewClasses.h"
 
 #include "engine/core/Reflect.h"
+#include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
@@ -15,6 +16,7 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<GuestPropsActivator>();
     classes.Add<PetCharacterWorldWidget>();
     classes.Add<CharacterWorldWidgetsContainer>();
+    classes.Add<CharacterSpeechBubbleWidget>();
 }
 
 }  // namespace Tessarn
