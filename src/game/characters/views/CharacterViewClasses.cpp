@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
 #include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/staff/ManagerCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -17,6 +18,7 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<PetCharacterWorldWidget>();
     classes.Add<CharacterWorldWidgetsContainer>();
     classes.Add<CharacterSpeechBubbleWidget>();
+    classes.Add<ManagerCharacterView>();
 }
 
 }  // namespace Tessarn

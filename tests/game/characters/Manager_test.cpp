@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClasses.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "game/characters/framework/CharactersSystem.h"
+#include "game/characters/staff/ManagerCharacter.h"
+#include "game/characters/staff/ManagerCharacterAI.h"
+#include "game/characters/staff/ManagerCharacterSystem.h"
+#include "game/characters/staff/ManagerCharacterView.h"
+#include "game/characters/views/CharacterViewClasses.h"
+#include "game/economy/wallet/CurrencySystem.h"
+#include "game/framework/services/Get.h"
+#include "game/presentation/views/ViewClasses.h"
+#include "game/world/buildings/ManagementBuilding.h"
+#include "game/world/buildings/ServiceBuildingsSystem.h"
+#include "game/world/useplaces/InteractableObject.h"
+#include "game/world/useplaces/InteractableObjectsSystem.h"
+#include "support/ErrorLog.h"
+#include "support/ShippedLocation.h"
+
+using namespace Tessarn;
+
+namespace {
+
+std::vector<ServiceRegistration> ManagerServices() {
+    std::vector<ServiceRegistration> services(std::begin(support::kLocationLoadServices), std::end(support::kLocationLoadServices));
+    services.push_back({"ServiceBuildingsSystem", {.Priority = 450}, &support::MakeService<ServiceBuildingsSystem>});
+    services.push_back({"InteractableObjectsSystem", {.Priority = 400}, &support::MakeService<InteractableObjectsSystem>});
+    services.push_back({"CurrencySystem", {.Priority = 200}, &support::MakeService<CurrencySystem>});
+    services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
+    services.push_back({"ManagerCharacterSystem", {}, &support::MakeService<ManagerCharacterSystem>});
+    return services;
+}
+
+/// The first shipped shelter with its manager, at 9:00.
+class Manager : public ::testing::Test {
+protected:
+    Manager() {
+        static const auto services = ManagerServices();
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, [](engine::Application& world) {
+            engine::Physics::Install(world);
+            engine::SceneRenderer::RegisterClasses(world);
+            engine::RegisterAnimationClasses(world.Classes());
+            RegisterViewClasses(world.Classes());
+            RegisterCharacterViewClasses(world.Classes());
+            RegisterCameraClasses(world.Classes());
+            RegisterLightingClasses(world.Classes());
+            engine::InstallTemplates(world);
+            engine::LoadPalette(world.Get<engine::Resources>());
+        });
+        Get::Service<GameTimeService>()->ApplyLoadedProgress(9, 1);
+        managers = Get::Service<ManagerCharacterSystem>();
+        places = Get::Service<InteractableObjectsSystem>();
+    }
+    void Load(const char* id = "Location1") {
+        auto record = engine::MakeShared<LocationModel>();
+        record->Id = id;
+        Get::Service<LocationLoadService>()->LoadLocation(id, record);
+    }
+    /// The characters step with the frames, as the game's service ticker steps them.
+    void Seconds(float seconds) {
+        auto* characters = Get::Service<CharactersSystem>();
+        for (float t = 0; t < seconds; t += 0.1f) {
+            characters->Update(0.1f, total += 0.1f);
+            app->RunFrame(0.1, false);
+        }
+    }
+    ManagerCharacter& Boss() { return *managers->GetManagerCharacter(); }
+
+    support::ErrorLog log;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    ManagerCharacterSystem* managers = nullptr;
+    InteractableObjectsSystem* places = nullptr;
+    float total = 0;
+};
+
+TEST_F(Manager, TheManagerStartsAtTheManagementDoorAndGoesFromManagerPlaceToManagerPlace) {
+    Load();
+    ASSERT_NE(managers->GetManagerCharacter(), nullptr);
+    auto management = Get::Service<BuildingsSystem>()->GetBuildingOfType<ManagementBuilding>();
+    ASSERT_TRUE(management);
+    EXPECT_LT(glm::distance(Boss().Position(), management->EntrancePoint), 0.5f);
+    ManagerCharacterView* view = Boss().CurrentView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Origin(), &Boss().ViewOrigin());
+
+    std::set<InteractableObject*> used;
+    for (int i = 0; i < 120 && used.size() < 2; ++i) {
+        Seconds(1);
+        if (InteractableObject* place = Boss().AI().CurrentInteractTarget.Value()) {
+            used.insert(place);
+            EXPECT_TRUE(place->IsOccupied);
+            EXPECT_EQ(Boss().ViewOrigin().CurrentInteractedObject.Value().TryGet(), place->View.TryGet());
+        }
+    }
+    ASSERT_EQ(used.size(), 2u);
+    for (InteractableObject* place : used) {
+        const auto& actors = place->ActorTypes;
+        EXPECT_NE(std::find(actors.begin(), actors.end(), CharacterType::Manager), actors.end());
+    }
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(Manager, StoppedOnItsWayItFreesWhatItTookStartingTwiceRunsOneLoopAndItWavesWhenAsked) {
+    Load();
+    ManagerCharacter& boss = Boss();
+    ASSERT_TRUE(boss.IsMoving());
+    boss.ToggleAi(false);
+    Seconds(2);
+    EXPECT_FALSE(boss.IsMoving());
+    EXPECT_EQ(boss.AI().CurrentInteractTarget.Value(), nullptr);
+    for (const InteractablePtr& place : places->AllInteractables())
+        EXPECT_FALSE(place->IsHeldBy(&boss)) << place->Id;
+
+    boss.ToggleAi(true);
+    const glm::vec3 goal = boss.Movement().LogicalPosition();
+    boss.ToggleAi(true);  // already running: the walk goes on to the same spot
+    EXPECT_EQ(boss.Movement().LogicalPosition(), goal);
+
+    boss.ToggleGreeting(true);
+    auto* animator = boss.CurrentView()->Owner().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("IsWavingHand"));
+    boss.ToggleGreeting(false);
+    EXPECT_FALSE(animator->GetBool("IsWavingHand"));
+}
+
+TEST_F(Manager, TravelDestroysTheManagerOnceAndTheNextLocationGetsItsOwn) {
+    Load();
+    ManagerCharacter* first = managers->GetManagerCharacter();
+    const std::int32_t firstId = first->Id();
+    int destroyed = 0;
+    first->OnNextDestroy().Add(engine::Delegate<void()>::Unowned([&] { ++destroyed; }));
+    Load("Location2");
+    EXPECT_EQ(destroyed, 1);
+    ASSERT_NE(managers->GetManagerCharacter(), nullptr);
+    EXPECT_NE(managers->GetManagerCharacter()->Id(), firstId);
+    Seconds(1);
+    EXPECT_TRUE(Boss().CurrentView() && Boss().CurrentView()->Origin() == &Boss().ViewOrigin());
+}
+
+TEST(ManagerLook, AFigureOfRoundShapesWithItsWalkIdleAndWave) {
+    support::ErrorLog log;
+    platform::simulated::Options options;
+    options.WithGraphics = false;
+    options.AssetsRoot = SHELTER_ASSETS_DIR;
+    platform::simulated::Simulated sim = platform::simulated::MakeSimulatedPlatform(options);
+    engine::Application app(sim.Device);
+    engine::SceneRenderer::RegisterClasses(app);
+    engine::RegisterAnimationClasses(app.Classes());
+    RegisterCharacterViewClasses(app.Classes());
+    engine::TemplateLibrary& templates = engine::InstallTemplates(app);
+    engine::LoadPalette(app.Get<engine::Resources>());
+    app.Scenes().Register("Yard", 0, [](engine::Scene&) {});
+    engine::Scene* scene = app.Scenes().Load("Yard");
+    engine::GameObject* look = templates.Instantiate("Prefabs/Characters/Manager/ManagerCharacterView", *scene);
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->GetComponent<ManagerCharacterView>(), nullptr);
+    std::vector<engine::MeshRenderer*> parts;
+    look->GetComponentsInChildren(parts);
+    std::size_t triangles = 0;
+    for (const engine::MeshRenderer* part : parts) triangles += part->BuildMesh().TriangleCount();
+    EXPECT_GT(triangles, 300u);
+    EXPECT_LE(triangles, 700u);
+    auto* animator = look->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    for (const char* state : {"Idle", "Walk", "Wave"}) EXPECT_TRUE(animator->Play(state)) << state;
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+}  // namespace
