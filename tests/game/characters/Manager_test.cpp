@@ -16,6 +16,10 @@
 #include "game/characters/staff/ManagerCharacterAI.h"
 #include "game/characters/staff/ManagerCharacterSystem.h"
 #include "game/characters/staff/ManagerCharacterView.h"
+#include "game/characters/staff/PaidOfferCharacterView.h"
+#include "game/characters/staff/PaidOfferCharactersSystem.h"
+#include "game/assembly/SettingsLinker.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/characters/views/CharacterViewClasses.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/services/Get.h"
@@ -38,6 +42,7 @@ std::vector<ServiceRegistration> ManagerServices() {
     services.push_back({"CurrencySystem", {.Priority = 200}, &support::MakeService<CurrencySystem>});
     services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
     services.push_back({"ManagerCharacterSystem", {}, &support::MakeService<ManagerCharacterSystem>});
+    services.push_back({"PaidOfferCharactersSystem", {}, &support::MakeService<PaidOfferCharactersSystem>});
     return services;
 }
 
@@ -147,6 +152,46 @@ TEST_F(Manager, TravelDestroysTheManagerOnceAndTheNextLocationGetsItsOwn) {
     EXPECT_NE(managers->GetManagerCharacter()->Id(), firstId);
     Seconds(1);
     EXPECT_TRUE(Boss().CurrentView() && Boss().CurrentView()->Origin() == &Boss().ViewOrigin());
+}
+
+TEST_F(Manager, AnOwnedOfferGetsOneStrollingFigureInEachLocationVisited) {
+    auto& offers = Get::ViewVars().ActiveManagerOffers;
+    offers = engine::MakeShared<std::vector<ManagerOfferType>>(std::vector{ManagerOfferType::IncomeBooster_1});
+    auto* figures = Get::Service<PaidOfferCharactersSystem>();
+    EXPECT_TRUE(figures->SpawnedCharacters().empty());  // no location yet: wished for
+    Load();
+    ASSERT_EQ(figures->SpawnedCharacters().size(), 1u);
+    PaidOfferCharacter& figure = *figures->SpawnedCharacters().front();
+    EXPECT_EQ(figure.OfferType, ManagerOfferType::IncomeBooster_1);
+    ASSERT_NE(figure.CurrentView(), nullptr);
+    EXPECT_EQ(figure.CurrentView()->Owner().Name(), "PaidOfferCharacter (type IncomeBooster_1) (id " + std::to_string(figure.Id()) + ")");
+    offers = engine::MakeShared<std::vector<ManagerOfferType>>(std::vector{ManagerOfferType::IncomeBooster_1});
+    EXPECT_EQ(figures->SpawnedCharacters().size(), 1u);  // listed again: no second one
+
+    // It walks to a point of its own and stands there with a special animation on.
+    bool stood = false;
+    for (int i = 0; i < 60 && !stood; ++i) {
+        Seconds(1);
+        stood = figure.ViewOrigin().CanPlaySpecialAnimation.Value();
+    }
+    EXPECT_TRUE(stood);
+    const std::int32_t firstId = figure.Id();
+    Load("Location2");
+    ASSERT_EQ(figures->SpawnedCharacters().size(), 1u);
+    EXPECT_NE(figures->SpawnedCharacters().front()->Id(), firstId);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(Manager, AnOfferWithoutALookIsToldAndShowsNoFigureWhileTheDeveloperGrantsTheNextKind) {
+    Get::Settings()->Templates.Gameplay.PaidOfferCharacterViews.clear();
+    Load();
+    ASSERT_EQ(GrantNextManagerOffer(), ManagerOfferType::AdsOff);
+    ASSERT_EQ(GrantNextManagerOffer(), ManagerOfferType::SafeExpander_1);
+    EXPECT_EQ(Get::ViewVars().ActiveManagerOffers.Value()->size(), 2u);
+    EXPECT_TRUE(Get::Service<PaidOfferCharactersSystem>()->SpawnedCharacters().empty());
+    // Each change of the owned list tries every owned kind again.
+    ASSERT_EQ(log.Warnings.size(), 3u);
+    EXPECT_EQ(log.Warnings.back(), "PaidOfferCharacter view of type SafeExpander_1 not set. Character was not spawned.");
 }
 
 TEST(ManagerLook, AFigureOfRoundShapesWithItsWalkIdleAndWave) {

@@ -4,6 +4,7 @@
 #include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/staff/ManagerCharacterView.h"
+#include "game/characters/staff/PaidOfferCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -19,6 +20,7 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<CharacterWorldWidgetsContainer>();
     classes.Add<CharacterSpeechBubbleWidget>();
     classes.Add<ManagerCharacterView>();
+    classes.Add<PaidOfferCharacterView>();
 }
 
 }  // namespace Tessarn
