@@ -98,6 +98,8 @@ public:
     virtual bool ShowWalkingGraph() { return false; }
     /// Places a new pet at the loaded location, as the developer menu does; false without one.
     virtual bool PlacePet() { return false; }
+    /// Owns the next paid manager offer, as the developer menu does; false when all are owned.
+    virtual bool GrantManagerOffer() { return false; }
     /// Brings the animal-service truck from the location's truck spawn point to its stop
     /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
     /// loaded, or, to leave, when no truck is there.

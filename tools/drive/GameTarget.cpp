@@ -448,6 +448,7 @@ public:
     }
 
     bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }
+    bool GrantManagerOffer() override { return Tessarn::GrantNextManagerOffer().has_value(); }
 
     /// The loaded location's buildings in list order: id, level and construction.
     static nlohmann::ordered_json Buildings() {

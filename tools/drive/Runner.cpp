@@ -227,6 +227,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
     if (n == "pet") return Pet(c.Args[0]);
+    if (n == "offer") return Offer(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
     return Fail("unknown command " + n);
@@ -558,6 +559,13 @@ Outcome Runner::Graph(const std::string& what) {
 Outcome Runner::Pet(const std::string& what) {
     if (what != "place") return Fail("pet takes place, not " + what);
     if (!_target.PlacePet()) return Fail("no location is loaded to place a pet in");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Offer(const std::string& what) {
+    if (what != "grant") return Fail("offer takes grant, not " + what);
+    if (!_target.GrantManagerOffer()) return Fail("every manager offer is owned already");
     Frame();
     return {};
 }

@@ -30,6 +30,7 @@ constexpr std::array kCommands{
     CommandShape{"tutorial", 1, 1, "t"},     CommandShape{"buy", 1, 1, "t"},
     CommandShape{"graph", 1, 1, "t"},       CommandShape{"pet", 1, 1, "t"},
     CommandShape{"truck", 1, 1, "t"},       CommandShape{"places", 1, 1, "t"},
+    CommandShape{"offer", 1, 1, "t"},
     CommandShape{"await", 3, 4, "totd"},
 };
 

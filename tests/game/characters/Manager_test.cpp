@@ -140,6 +140,35 @@ TEST_F(Manager, StoppedOnItsWayItFreesWhatItTookStartingTwiceRunsOneLoopAndItWav
     EXPECT_FALSE(animator->GetBool("IsWavingHand"));
 }
 
+TEST_F(Manager, RefusedOnArrivalItStandsBeforeChoosingAgainAndLooksAgainWhileNoSpotIsFree) {
+    Load();
+    ManagerCharacter& boss = Boss();
+    ASSERT_TRUE(boss.IsMoving());
+    // Every manager spot is taken while it walks to the one it chose.
+    struct Stranger : IOccupier {} stranger;
+    std::vector<InteractablePtr> taken;
+    for (const InteractablePtr& place : places->AllInteractables())
+        if (place->ListsActor(CharacterType::Manager) && !place->IsOccupied) {
+            place->Occupy(&stranger);
+            taken.push_back(place);
+        }
+    const std::string refused = "Manager Character AI. OccupyResult is NOT SuccessfullyOccupied";
+    auto refusals = [&] { return std::count(log.Infos.begin(), log.Infos.end(), refused); };
+    for (int i = 0; i < 1200 && refusals() == 0; ++i) Seconds(0.1f);
+    ASSERT_EQ(refusals(), 1);
+    Seconds(3);
+    EXPECT_EQ(refusals(), 1);  // no choosing and refusing again and again
+    EXPECT_FALSE(boss.IsMoving());
+
+    for (const InteractablePtr& place : taken) place->Free(&stranger);
+    bool walked = false;
+    for (int i = 0; i < 80 && !walked; ++i) {
+        Seconds(0.1f);
+        walked = boss.IsMoving();
+    }
+    EXPECT_TRUE(walked);  // a spot freed is found without a restart
+}
+
 TEST_F(Manager, TravelDestroysTheManagerOnceAndTheNextLocationGetsItsOwn) {
     Load();
     ManagerCharacter* first = managers->GetManagerCharacter();
