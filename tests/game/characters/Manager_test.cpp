@@ -25,6 +25,9 @@
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewClasses.h"
 #include "game/world/buildings/ManagementBuilding.h"
+#include "game/world/buildings/RoomsCapacityCalculationService.h"
+#include "game/characters/bubbles/SpeechBubbleService.h"
+#include "game/characters/pets/PetCharacter.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
@@ -43,6 +46,7 @@ std::vector<ServiceRegistration> ManagerServices() {
     services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
     services.push_back({"ManagerCharacterSystem", {}, &support::MakeService<ManagerCharacterSystem>});
     services.push_back({"PaidOfferCharactersSystem", {}, &support::MakeService<PaidOfferCharactersSystem>});
+    services.push_back({"RoomsCapacityCalculationService", {}, &support::MakeService<RoomsCapacityCalculationService>});
     return services;
 }
 
@@ -221,6 +225,22 @@ TEST_F(Manager, AnOfferWithoutALookIsToldAndShowsNoFigureWhileTheDeveloperGrants
     // Each change of the owned list tries every owned kind again.
     ASSERT_EQ(log.Warnings.size(), 3u);
     EXPECT_EQ(log.Warnings.back(), "PaidOfferCharacter view of type SafeExpander_1 not set. Character was not spawned.");
+}
+
+// The shelter keeps its pets in living places, not rooms: the reception's bubble asks those.
+TEST_F(Manager, AtTheReceptionAPetHearsItIsCheckedInWhileALivingPlaceIsFree) {
+    Load();
+    SpeechBubbleService bubbles;
+    bubbles.Init();
+    PetCharacter pet(99, glm::vec3(0.0f));
+    auto reception = Get::Service<BuildingsSystem>()->GetBuildingById("Reception");
+    ASSERT_TRUE(reception);
+    auto* capacity = Get::Service<RoomsCapacityCalculationService>();
+    ASSERT_TRUE(capacity->CanNewGuestCheckin());
+    auto said = bubbles.Choose(*reception, pet.AI(), GuestActionResult::Success, TimeSpan::FromSeconds(10));
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->SpeechBubbleType, SpeechBubbleType::SuccesfullyRegistered);
+    EXPECT_EQ(said->Icon, "Icons/SpeechBubbles/registered");
 }
 
 TEST(ManagerLook, AFigureOfRoundShapesWithItsWalkIdleAndWave) {
