@@ -114,6 +114,8 @@ public:
         (void)type;
         return false;
     }
+    /// Owns the next paid manager offer, as the developer menu does; false when all are owned.
+    virtual bool GrantManagerOffer() { return false; }
     /// Brings the animal-service truck from the location's truck spawn point to its stop
     /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
     /// loaded, or, to leave, when no truck is there.

@@ -71,6 +71,12 @@
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/pets/PetCharacterAI.h"
 #include "game/characters/pets/PetCharacterUpgradeSystem.h"
+#include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
+#include "game/characters/staff/ManagerCharacter.h"
+#include "game/characters/staff/ManagerCharacterAI.h"
+#include "game/characters/staff/ManagerCharacterSystem.h"
+#include "game/characters/staff/PaidOfferCharactersSystem.h"
+#include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetInteraction.h"
 #include "game/progress/ProgressModel.h"
@@ -441,9 +447,43 @@ public:
             state["places"] = UsePlaces();
             state["dirtyPlaces"] = DirtyPlaces();
             state["offer"] = Offer();
+            state["manager"] = Manager();
+            const nlohmann::ordered_json bubbles = SpeechBubblesShown();
+            state["bubbles"] = bubbles.size();
+            state["bubbleKinds"] = bubbles;
+            if (auto* figures = Tessarn::Get::Service<Tessarn::PaidOfferCharactersSystem>())
+                state["paidOffers"] = figures->SpawnedCharacters().size();
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// The location's manager: "Walking", "Using" a place (its id) or "Standing"; null without one.
+    static nlohmann::ordered_json Manager() {
+        auto* managers = Tessarn::Get::Service<Tessarn::ManagerCharacterSystem>();
+        Tessarn::ManagerCharacter* manager = managers ? managers->GetManagerCharacter() : nullptr;
+        if (!manager) return nullptr;
+        const auto* place = manager->AI().CurrentInteractTarget.Value();
+        nlohmann::ordered_json entry;
+        entry["action"] = manager->IsMoving() ? "Walking" : place ? "Using" : "Standing";
+        entry["place"] = place ? nlohmann::ordered_json(place->Id) : nlohmann::ordered_json(nullptr);
+        return entry;
+    }
+
+    /// The kinds of the speech bubbles over characters now.
+    static nlohmann::ordered_json SpeechBubblesShown() {
+        nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+        engine::Application::Current().Scenes().ForEach([&](engine::Scene& scene) {
+            for (engine::GameObject* root : scene.Roots()) {
+                std::vector<Tessarn::CharacterWorldWidgetsContainer*> containers;
+                root->GetComponentsInChildren(containers);
+                for (const auto* container : containers)
+                    if (const auto* bubbles = container->SpeechBubbles())
+                        for (const auto* bubble : bubbles->SpawnedList())
+                            shown.push_back(std::string(engine::EnumName(bubble->Settings().SpeechBubbleType)));
+            }
+        });
+        return shown;
     }
 
     /// The loaded location's pets in spawn order: runtime id, level, what it is doing (its state's
@@ -474,6 +514,7 @@ public:
     }
 
     bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }
+    bool GrantManagerOffer() override { return Tessarn::GrantNextManagerOffer().has_value(); }
 
     bool GrowPet() override {
         auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();

@@ -227,6 +227,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
     if (n == "pet") return Pet(c.Args[0]);
+    if (n == "offer") return Offer(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
     if (n == "cards") return Cards(c.Args[0], c.Args[1], c.Args.size() > 2 ? static_cast<int>(number(2)) : 0);
@@ -577,6 +578,13 @@ Outcome Runner::Cards(const std::string& what, const std::string& type, int shar
     if (what != "give") return Fail("cards takes give or upgrade, not " + what);
     if (shards <= 0) return Fail("cards give takes a number of shards above 0");
     if (!_target.GiveCardShards(type, shards)) return Fail("no card " + type + " to give shards to");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Offer(const std::string& what) {
+    if (what != "grant") return Fail("offer takes grant, not " + what);
+    if (!_target.GrantManagerOffer()) return Fail("every manager offer is owned already");
     Frame();
     return {};
 }

@@ -81,6 +81,7 @@ private:
     Outcome Buy(const std::string& economyId);
     Outcome Graph(const std::string& what);
     Outcome Pet(const std::string& what);
+    Outcome Offer(const std::string& what);
     Outcome Truck(const std::string& how);
     Outcome Cards(const std::string& what, const std::string& type, int shards);
     Outcome Places(const std::string& what);

@@ -31,6 +31,7 @@ constexpr std::array kCommands{
     CommandShape{"graph", 1, 1, "t"},       CommandShape{"pet", 1, 1, "t"},
     CommandShape{"truck", 1, 1, "t"},       CommandShape{"places", 1, 1, "t"},
     CommandShape{"cards", 2, 3, "tti"},
+    CommandShape{"offer", 1, 1, "t"},
     CommandShape{"await", 3, 4, "totd"},
 };
 

@@ -16,10 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiClasses.h"
 #include "engine/ui/UiSystem.h"
+#include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
+#include "game/characters/bubbles/SpeechBubbleEvents.h"
+#include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/views/CharacterViewClasses.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
+#include "game/framework/events/EventBuses.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/presentation/hud/HudClasses.h"
 #include "platform/simulated/SimulatedPlatform.h"
@@ -157,6 +161,55 @@ TEST_F(CharacterWidgets, TheWidgetShowsTheUseItsMarksAndTheTaskLineInTheirOrder)
     EXPECT_FALSE(Shown(*widget, "Debug"));
     origin.Destroy();
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(CharacterWidgets, APetsBubbleShowsASecondAfterItsNewsOverThePetForItsDelayAndNotForAPetGone) {
+    PetCharacter luna(1, glm::vec3(0.0f)), kitty(2, glm::vec3(0.0f));
+    tom->SetOrigin(&luna.ViewOrigin());
+    luna.SetCurrentView(tom);
+    kit->SetOrigin(&kitty.ViewOrigin());
+    kitty.SetCurrentView(kit);
+    SpeechBubbleSettings said;
+    said.SpeechBubbleType = SpeechBubbleType::NotEnoughPlace;
+    said.Icon = "Icons/SpeechBubbles/not_enough_place";
+    auto& bus = EventBuses::Current().Service;
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), said});
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&kitty.AI()), said});
+    kitty.Destroy();  // gone before its bubble is due
+    auto shown = [this] { return container->SpeechBubbles()->SpawnedList(); };
+    Frames(9);
+    EXPECT_TRUE(shown().empty());
+    Frames(2);
+    ASSERT_EQ(shown().size(), 1u);
+    CharacterSpeechBubbleWidget* bubble = shown().front();
+    EXPECT_EQ(bubble->_icon->Svg, said.Icon);
+    EXPECT_FALSE(bubble->Owner().Find("Bubble/Sub")->ActiveSelf());  // no second picture, no badge
+
+    luna.ViewOrigin().Position = glm::vec3(3, 0, 0);
+    Frames(1);
+    EXPECT_EQ(bubble->WorldAnchor(), glm::vec3(3, 0, 0));
+    EXPECT_EQ(bubble->Owner().GetComponent<engine::CanvasGroup>()->Alpha, 1.0f);
+    Frames(30);
+    EXPECT_EQ(shown().size(), 1u);
+    Frames(6);
+    EXPECT_TRUE(shown().empty());
+
+    // A pet leaving while its bubble shows takes the bubble off the screen until it is taken back.
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), said});
+    Frames(11);
+    ASSERT_EQ(shown().size(), 1u);
+    luna.Destroy();
+    Frames(1);
+    EXPECT_FALSE(shown().front()->Following());
+    EXPECT_EQ(shown().front()->Owner().GetComponent<engine::CanvasGroup>()->Alpha, 0.0f);
+    Frames(40);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+
+    bubble->Set(nullptr, nullptr);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines.front().find("Speech Bubble Settings can't be NULL"), std::string::npos);
+    EXPECT_EQ(bubble->_icon->Svg, said.Icon);  // the previous picture stays
 }
 
 }  // namespace

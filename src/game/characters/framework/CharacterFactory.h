@@ -29,10 +29,19 @@ public:
                 pet->SetCurrentView(petView);
             }
             return pet;
+        } else if constexpr (std::is_base_of_v<ICharacter, T> &&
+                             std::is_constructible_v<T, std::int32_t, glm::vec3, const std::vector<std::any>&>) {
+            // A kind made from its spawn arguments binds its view as it likes.
+            auto character = engine::MakeShared<T>(id, position, args);
+            if constexpr (requires { character->BindView(view); }) character->BindView(view);
+            return character;
         } else if constexpr (std::is_base_of_v<ICharacter, T> && std::is_constructible_v<T, std::int32_t, glm::vec3>) {
             auto character = engine::MakeShared<T>(id, position);
             // A kind that binds its own view is given it; the kinds without a view of their own yet are not.
-            if constexpr (requires(T& kind) { kind.SetCurrentView(view); }) character->SetCurrentView(view);
+            if constexpr (requires(T& kind) { kind.SetCurrentView(view); })
+                character->SetCurrentView(view);
+            else if constexpr (requires { character->BindView(view); })
+                character->BindView(view);
             return character;
         } else {
             return {};

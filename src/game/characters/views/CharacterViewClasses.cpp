@@ -3,7 +3,10 @@
 #include "engine/core/Reflect.h"
 #include "game/characters/arrivals/AdopterCharacterView.h"
 #include "game/characters/arrivals/AnimalServiceCharacterView.h"
+#include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
 #include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/staff/ManagerCharacterView.h"
+#include "game/characters/staff/PaidOfferCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -20,6 +23,9 @@ void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<CharacterWorldWidgetsContainer>();
     classes.Add<AnimalServiceCharacterView>();
     classes.Add<NewPetOfferOnClick>();
+    classes.Add<CharacterSpeechBubbleWidget>();
+    classes.Add<ManagerCharacterView>();
+    classes.Add<PaidOfferCharacterView>();
 }
 
 }  // namespace Tessarn

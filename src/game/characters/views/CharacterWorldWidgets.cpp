@@ -2,8 +2,12 @@
 #include "engine/scene3d/CameraComponent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/bubbles/CharacterSpeechBubbleWidget.h"
+#include "game/characters/bubbles/SpeechBubbleEvents.h"
 #include "game/characters/framework/CharacterEvents.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
+#include "game/characters/pets/PetCharacter.h"
+#include "game/characters/pets/PetCharacterAI.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -18,6 +22,8 @@ namespace {
 constexpr float kWidgetHeight = 1.05f;
 /// The stat line shows this long before the widget settles again.
 constexpr float kStatAnimationSeconds = 1.2f;
+/// A pet's bubble follows what it tried this long after.
+constexpr float kSpeechBubbleDelaySeconds = 1.0f;
 using FlagDelegate = engine::Delegate<void(bool)>;
 }  // namespace
 
@@ -140,6 +146,8 @@ CharacterWorldWidgetsContainer::~CharacterWorldWidgetsContainer() = default;
 
 void CharacterWorldWidgetsContainer::Awake() {
     _petWidgets = std::make_unique<ViewPool<PetCharacterWorldWidget>>(Root, TemplatePath::WorldUI_PetCharacterWorldWidget);
+    _speechBubbles =
+        std::make_unique<ViewPool<CharacterSpeechBubbleWidget>>(Root, TemplatePath::WorldUI_CharacterSpeechBubble);
     SubscribeToSpawns();
 }
 
@@ -148,11 +156,15 @@ void CharacterWorldWidgetsContainer::OnDestroy() { UnsubscribeFromSpawns(); }
 void CharacterWorldWidgetsContainer::SubscribeToSpawns() {
     _spawns = EventBuses::Current().Service.Subscribe<EventCharacterSpawned>(
         engine::Bind<&CharacterWorldWidgetsContainer::OnSpawned>(this));
+    _bubbles = EventBuses::Current().Service.Subscribe<EventSpeechBubbleTriggered>(
+        engine::Bind<&CharacterWorldWidgetsContainer::OnSpeechBubble>(this));
 }
 
 void CharacterWorldWidgetsContainer::UnsubscribeFromSpawns() {
     EventBuses::Current().Service.Unsubscribe(_spawns);
+    EventBuses::Current().Service.Unsubscribe(_bubbles);
     _spawns = {};
+    _bubbles = {};
 }
 
 void CharacterWorldWidgetsContainer::OnSpawned(const EventCharacterSpawned& e) {
@@ -171,13 +183,39 @@ CharacterWorldWidgetBase* CharacterWorldWidgetsContainer::OnCharacterSpawned(Bas
     return widget;
 }
 
+// The pet may be gone, or shown by another view, by the time its bubble is due.
+void CharacterWorldWidgetsContainer::OnSpeechBubble(const EventSpeechBubbleTriggered& e) {
+    RoutineExtensions::After(this, kSpeechBubbleDelaySeconds, engine::Delegate<void()>::Bound(
+        engine::Ref<CharacterWorldWidgetsContainer>(this), [this, e] { ShowSpeechBubble(e); }));
+}
+
+CharacterSpeechBubbleWidget* CharacterWorldWidgetsContainer::ShowSpeechBubble(const EventSpeechBubbleTriggered& e) {
+    PetCharacterAI* ai = e.PetCharacterAI.TryGet();
+    if (!ai || ai->Character().IsDestroyed() || !_speechBubbles) return nullptr;
+    PetCharacterView* view = ai->Character().CurrentView.TryGet();
+    if (!view || !view->Origin()) return nullptr;
+    CharacterSpeechBubbleWidget* bubble = _speechBubbles->GetView(true);
+    if (!bubble) return nullptr;
+    bubble->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    bubble->Set(&e.Settings, view);
+    Place(*bubble);
+    engine::Ref<CharacterSpeechBubbleWidget> shown(bubble);
+    RoutineExtensions::After(this, bubble->Delay(), engine::Delegate<void()>::Bound(
+        engine::Ref<CharacterWorldWidgetsContainer>(this), [this, shown] {
+            if (auto* b = shown.TryGet(); b && _speechBubbles) _speechBubbles->ReleaseView(*b);
+        }));
+    return bubble;
+}
+
 void CharacterWorldWidgetsContainer::Release(CharacterWorldWidgetBase& widget) {
     if (auto* pet = dynamic_cast<PetCharacterWorldWidget*>(&widget); pet && _petWidgets) _petWidgets->ReleaseView(*pet);
 }
 
 void CharacterWorldWidgetsContainer::LateUpdate(float) {
-    if (!_petWidgets) return;
-    for (PetCharacterWorldWidget* widget : _petWidgets->SpawnedList()) Place(*widget);
+    if (_petWidgets)
+        for (PetCharacterWorldWidget* widget : _petWidgets->SpawnedList()) Place(*widget);
+    if (_speechBubbles)
+        for (CharacterSpeechBubbleWidget* bubble : _speechBubbles->SpawnedList()) Place(*bubble);
 }
 
 void CharacterWorldWidgetsContainer::Place(CharacterWorldWidgetBase& widget) const {

@@ -10,13 +10,16 @@
 namespace Tessarn {
 
 struct EventCharacterSpawned;
+struct EventSpeechBubbleTriggered;
 
 class BaseCharacterView;
+class CharacterSpeechBubbleWidget;
 class CharacterWorldWidgetBase;
 class PetCharacterWorldWidget;
 
-/// The world widgets over characters: one from each pet's spawn to its destruction, each kept over
-/// its character on screen and hidden while the character is off the screen or hidden.
+/// The world widgets over characters: one from each pet's spawn to its destruction, and the speech
+/// bubbles of pets for a few seconds, each kept over its character on screen and hidden while the
+/// character is off the screen or hidden.
 class CharacterWorldWidgetsContainer : public engine::Component {
     ENGINE_CLASS(CharacterWorldWidgetsContainer, engine::Component)
 public:
@@ -33,6 +36,10 @@ public:
     /// Gives a widget back to its pool.
     void Release(CharacterWorldWidgetBase& widget);
     const ViewPool<PetCharacterWorldWidget>* PetWidgets() const { return _petWidgets.get(); }
+    const ViewPool<CharacterSpeechBubbleWidget>* SpeechBubbles() const { return _speechBubbles.get(); }
+    /// Shows the bubble of an announcement over its pet at once, for the bubble's `Delay`; nothing
+    /// when the pet or its view is gone.
+    CharacterSpeechBubbleWidget* ShowSpeechBubble(const EventSpeechBubbleTriggered& e);
 
 protected:
     void Awake() override;
@@ -44,10 +51,13 @@ private:
     void SubscribeToSpawns();
     void UnsubscribeFromSpawns();
     void OnSpawned(const EventCharacterSpawned& e);
+    void OnSpeechBubble(const EventSpeechBubbleTriggered& e);
 
     SubscriptionToken _spawns;
+    SubscriptionToken _bubbles;
 
     std::unique_ptr<ViewPool<PetCharacterWorldWidget>> _petWidgets;
+    std::unique_ptr<ViewPool<CharacterSpeechBubbleWidget>> _speechBubbles;
 };
 
 }  // namespace Tessarn

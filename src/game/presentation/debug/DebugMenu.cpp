@@ -1,4 +1,5 @@
 #include "game/characters/pets/DeveloperPetPlacement.h"
+#include "game/characters/staff/PaidOfferCharactersSystem.h"
 #include "game/presentation/debug/DebugMenu.h"
 
 #include <fmt/format.h>
@@ -72,6 +73,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_UnlockAllLocations>("Btn_UnlockAllLocations")
         .Operation<&DebugMenu::Btn_BuyAllBuildings>("Btn_BuyAllBuildings")
         .Operation<&DebugMenu::Btn_HireAllEmployees>("Btn_HireAllEmployees")
+        .Operation<&DebugMenu::Btn_GrantManagerOffer>("Btn_GrantManagerOffer")
         .Operation<&DebugMenu::Btn_SwitchLanguage>("Btn_SwitchLanguage")
         .Operation<&DebugMenu::Btn_ShowVideoBar>("Btn_ShowVideoBar")
         .Operation<&DebugMenu::Btn_ShowTutorialBar>("Btn_ShowTutorialBar")
@@ -260,6 +262,8 @@ void DebugMenu::Btn_BuyAllBuildings() {
 void DebugMenu::Btn_HireAllEmployees() {
     if (auto* buildings = Get::Service<BuildingsSystem>()) buildings->HireAllEmployees();
 }
+
+void DebugMenu::Btn_GrantManagerOffer() { GrantNextManagerOffer(); }
 
 void DebugMenu::Btn_SwitchLanguage() {
     if (auto* bar = DebugLanguageBar::Current()) bar->SwitchState();

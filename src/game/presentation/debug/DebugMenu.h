@@ -41,6 +41,8 @@ public:
     void Btn_UnlockAllLocations();
     void Btn_BuyAllBuildings();
     void Btn_HireAllEmployees();
+    /// Owns the next paid manager offer, so its character shows.
+    void Btn_GrantManagerOffer();
     void Btn_SwitchLanguage();
     void Btn_ShowVideoBar();
     void Btn_ShowTutorialBar();
