@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/characters/pets/PetCharacterView.h"
+#include "game/characters/staff/VolunteerCharacterView.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -10,6 +11,7 @@ namespace Tessarn {
 
 void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<PetCharacterView>();
+    classes.Add<VolunteerCharacterView>();
     classes.Add<CarriedPropView>();
     classes.Add<PersonPropsActivator>();
     classes.Add<GuestPropsActivator>();
