@@ -11,6 +11,17 @@
 #include "engine/ui/RegisterUiClasses.h"
 #include "game/characters/framework/CharactersSystem.h"
 #include "game/characters/staff/VolunteerCharactersSystem.h"
+#include "game/characters/staff/VolunteerEvents.h"
+#include "game/characters/staff/VolunteerRoomTab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/events/ViewEventBus.h"
+#include "game/world/buildings/BuildingViewOrigin.h"
+#include "game/world/locations/LocationView.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/views/CharacterViewClasses.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/economy/files/LocationEconomy.h"
@@ -325,6 +336,80 @@ TEST_F(Volunteers, HiringEveryoneRaisesEachPostsCardToItsLevel) {
     At(18, 0);
     Frames(1);
     EXPECT_TRUE(volunteers->IsPostFilled(CardType::Canteen_volunteer_2));
+}
+
+}  // namespace
+
+namespace {
+
+// The volunteers tab of a building menu, on its own in the scene.
+class VolunteerTab : public Volunteers {
+protected:
+    VolunteerTab() {
+        Load();
+        engine::Scene& scene = Get::Service<LocationLoadService>()->CurrentLocationView()->Owner().GetScene();
+        engine::GameObject& object = scene.CreateObject("Volunteers");
+        object.AddComponent<engine::RectTransform>();
+        engine::GameObject& content = scene.CreateObject("Content", &object);
+        content.AddComponent<engine::RectTransform>();
+        tab = &object.AddComponent<VolunteerRoomTab>();
+        tab->_volunteerElementsRoot = engine::Ref<engine::GameObject>(&content);
+    }
+    engine::Shared<ServiceBuildingViewOrigin> OriginOf(const std::string& id) const {
+        return Get::Service<BuildingsSystem>()->GetBuildingById(id)->GetViewOrigin().Cast<ServiceBuildingViewOrigin>();
+    }
+    std::vector<CardType> Shown() const {
+        std::vector<CardType> types;
+        for (VolunteerInfo* row : tab->Rows()) types.push_back(row->Post().CardType);
+        return types;
+    }
+    VolunteerRoomTab* tab = nullptr;
+};
+
+TEST_F(VolunteerTab, ABuildingsShiftsAreNumberedInTurnsAndTheNextBuildingReplacesThem) {
+    tab->Set(OriginOf("Canteen"));
+    ASSERT_TRUE(tab->IsAvailable());
+    EXPECT_EQ(Shown(), (std::vector<CardType>{CardType::Canteen_volunteer_1, CardType::Canteen_volunteer_2}));
+    const auto rows = tab->Rows();
+    EXPECT_EQ(rows[0]->_shiftNumber->Text, "Shift 1");
+    EXPECT_EQ(rows[1]->_shiftNumber->Text, "Shift 2");
+    EXPECT_EQ(rows[0]->_backgroundImage->Tint, rows[0]->_evenColor);
+    EXPECT_EQ(rows[1]->_backgroundImage->Tint, rows[1]->_oddColor);
+    EXPECT_NE(rows[0]->_evenColor, rows[0]->_oddColor);
+    // The day cook works (level 1) and shows the shift's hours; the night cook still needs level 2.
+    Raise(CardType::Canteen_volunteer_1, 1);
+    EXPECT_TRUE(rows[0]->_availableForWorkBlock->ActiveSelf());
+    EXPECT_FALSE(rows[0]->_needUpgradeBlock->ActiveSelf());
+    EXPECT_FALSE(rows[1]->_availableForWorkBlock->ActiveSelf());
+    EXPECT_EQ(rows[1]->_requiredLevel->Text, "Needs level 2");
+    // The rows of the canteen go back before the bedroom's are shown, so no row is listed twice.
+    tab->Set(OriginOf("Bedroom"));
+    EXPECT_EQ(Shown(), (std::vector<CardType>{CardType::Bedroom_volunteer_1, CardType::Bedroom_volunteer_2}));
+    // A building without posts leaves the rows as they were.
+    tab->Set(OriginOf("Reception"));
+    EXPECT_FALSE(tab->IsAvailable());
+    EXPECT_EQ(Shown().size(), 2u);
+}
+
+TEST_F(VolunteerTab, TheRowButtonOpensOnceTheShardsForTheNextLevelAreThere) {
+    tab->Set(OriginOf("Canteen"));
+    VolunteerInfo& night = *tab->Rows().at(1);
+    auto card = CardOf(CardType::Canteen_volunteer_2);
+    card->IncreaseLevel();  // level 1 needs 5 shards for level 2
+    struct Case {
+        int shards;
+        bool opens;
+    };
+    for (const Case c : {Case{4, false}, Case{1, true}, Case{1, true}}) {
+        card->AddShards(c.shards);
+        night.UpdateUiState(*card);
+        EXPECT_EQ(night._upgradeButton->Interactable, c.opens) << card->ViewOrigin().LevelProgress.Value();
+    }
+    int asked = 0;
+    ViewEventBus::Subscribe<EventRequestShowVolunteerWindow>(engine::Delegate<void(const EventRequestShowVolunteerWindow&)>::Unowned(
+        [&](const EventRequestShowVolunteerWindow& e) { asked += e.VolunteerCardViewOrigin == card->SharedViewOrigin(); }));
+    night.OnUpgradeButtonClick();
+    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/world/buildings/menus/BuildingMenuArgs.h"
 #include "game/world/buildings/views/BuildingView.h"
 #include "game/world/buildings/widgets/BuildingStatsPanel.h"
+#include "game/world/buildings/menus/BuildingUpgradesPanel.h"
 
 namespace Tessarn {
 
@@ -27,6 +28,11 @@ void ServiceBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     if (auto* toggle = _employeesToggle.TryGet()) toggle->Owner().SetActive(volunteers);
     if (auto* toggle = _upgradesToggle.TryGet())
         if (auto* row = toggle->GetTransform().Parent()) row->Owner().SetActive(volunteers);
+    if (auto* toggle = _employeesToggle.TryGet()) {
+        toggle->OnToggle.Remove<&ServiceBuildingMenu::OnEmployeesToggled>(this);
+        toggle->OnToggle.Add<&ServiceBuildingMenu::OnEmployeesToggled>(this);
+    }
+    OnEmployeesToggled(false);
     const bool employees = volunteers && menuArgs && menuArgs->OpenEmployeesPanel;
     engine::Ref<GroupedToggle> open = employees ? _employeesToggle : _upgradesToggle;
     if (!open.TryGet()) return;
@@ -40,6 +46,11 @@ void ServiceBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     } else {
         open->SwitchState(true, true);
     }
+}
+
+void ServiceBuildingMenu::OnEmployeesToggled(bool on) {
+    if (auto* tab = _volunteerRoomTab.TryGet()) tab->Owner().SetActive(on);
+    if (auto* upgrades = UpgradesPanel()) upgrades->Owner().SetActive(!on);
 }
 
 void ServiceBuildingMenu::SetBase(BuildingView& view) {

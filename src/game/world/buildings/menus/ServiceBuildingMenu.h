@@ -25,6 +25,9 @@ protected:
     void SetBase(BuildingView& view) override;
 
 private:
+    /// The volunteers tab and the upgrades take turns in the same place.
+    void OnEmployeesToggled(bool on);
+
     engine::Ref<VolunteerRoomTab> _volunteerRoomTab;
     engine::Ref<BuildingStatsPanel> _statsPanel;
     engine::Ref<GroupedToggle> _upgradesToggle;
