@@ -57,6 +57,7 @@
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
 #include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/characters/staff/VolunteerWindow.h"
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/BuildingUpgradesPanel.h"
 #include "game/world/buildings/menus/ParkingBuildingMenu.h"
@@ -92,6 +93,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<UpgradeWidgetTimer>();
     classes.Add<VolunteerRoomTab>();
     classes.Add<VolunteerInfo>();
+    classes.Add<VolunteerWindow>();
+    classes.Add<VolunteerLevelUpWindow>();
     classes.Add<CardItemWidget>();  // UNBUILT: the card face comes with the cards
     classes.Add<UIShowPopupButtonRequester>();
     classes.Add<HudModifierWidget>();
