@@ -1,6 +1,7 @@
 #include "game/world/buildings/menus/ServiceBuildingMenu.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "game/characters/staff/VolunteerRoomTab.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/presentation/widgets/GroupedToggle.h"
@@ -28,9 +29,14 @@ void ServiceBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     if (auto* toggle = _employeesToggle.TryGet()) toggle->Owner().SetActive(volunteers);
     if (auto* toggle = _upgradesToggle.TryGet())
         if (auto* row = toggle->GetTransform().Parent()) row->Owner().SetActive(volunteers);
+    // The tab bar's own switch tells of a tap; the grouped toggle tells of a switch made in code.
     if (auto* toggle = _employeesToggle.TryGet()) {
         toggle->OnToggle.Remove<&ServiceBuildingMenu::OnEmployeesToggled>(this);
         toggle->OnToggle.Add<&ServiceBuildingMenu::OnEmployeesToggled>(this);
+        if (auto* tabSwitch = toggle->Owner().GetComponent<engine::Toggle>()) {
+            tabSwitch->OnValueChanged.Remove<&ServiceBuildingMenu::OnEmployeesToggled>(this);
+            tabSwitch->OnValueChanged.Add<&ServiceBuildingMenu::OnEmployeesToggled>(this);
+        }
     }
     OnEmployeesToggled(false);
     const bool employees = volunteers && menuArgs && menuArgs->OpenEmployeesPanel;
