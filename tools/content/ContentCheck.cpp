@@ -1,5 +1,6 @@
 #include "tools/content/ContentCheck.h"
 #include "tools/content/PlaceRules.h"
+#include "tools/content/VolunteerPostRules.h"
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/PetProgressionRules.h"
@@ -169,6 +170,7 @@ public:
             CheckLocationPlaces(file, *economy, assetsRoot, scene ? scenePath : std::string());
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
             CheckPetProgression(file, *economy);
+            CheckVolunteerPosts(file, *economy);
         }
     }
 
