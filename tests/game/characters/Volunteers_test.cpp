@@ -13,6 +13,8 @@
 #include "game/characters/staff/VolunteerCharactersSystem.h"
 #include "game/characters/staff/VolunteerEvents.h"
 #include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/characters/staff/VolunteerCharacterWorldWidget.h"
+#include "game/world/useplaces/InteractableObjectView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -410,6 +412,35 @@ TEST_F(VolunteerTab, TheRowButtonOpensOnceTheShardsForTheNextLevelAreThere) {
         [&](const EventRequestShowVolunteerWindow& e) { asked += e.VolunteerCardViewOrigin == card->SharedViewOrigin(); }));
     night.OnUpgradeButtonClick();
     EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VolunteerWidget, ShowsTheCleaningBarThenTheUpgradeMark) {
+    engine::Scene scene("Widgets", 0);
+    VolunteerCharacterViewOrigin origin;
+    auto& object = scene.CreateObject("Widget");
+    auto& widget = object.AddComponent<VolunteerCharacterWorldWidget>();
+    auto& placeObject = scene.CreateObject("Bowl");
+    auto& place = placeObject.AddComponent<InteractableObjectView>();
+    widget.SetOrigin(&origin);
+    EXPECT_EQ(widget.State(), CharacterWorldWidgetState::Empty);
+    origin.IsReadyForUpgrade = true;
+    EXPECT_EQ(widget.State(), CharacterWorldWidgetState::ReadyToUpgrade);
+    // A cleaning at a place shows its bar; the mark comes back once it has finished.
+    origin.CurrentInteractedObject = engine::Ref<InteractableObjectView>(&place);
+    origin.InteractionProgress = 0.3f;
+    EXPECT_EQ(widget.State(), CharacterWorldWidgetState::Interacting);
+    origin.InteractionProgress = std::nullopt;
+    origin.SetInteractionFinished();
+    EXPECT_EQ(widget.State(), CharacterWorldWidgetState::ReadyToUpgrade);
+    // Progress without a place is no cleaning.
+    origin.CurrentInteractedObject = engine::Ref<InteractableObjectView>();
+    origin.InteractionProgress = 0.5f;
+    widget.CheckState();
+    EXPECT_EQ(widget.State(), CharacterWorldWidgetState::ReadyToUpgrade);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/staff/VolunteerCharacterView.h"
+#include "game/characters/staff/VolunteerCharacterWorldWidget.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -12,6 +13,7 @@ namespace Tessarn {
 void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<PetCharacterView>();
     classes.Add<VolunteerCharacterView>();
+    classes.Add<VolunteerCharacterWorldWidget>();
     classes.Add<CarriedPropView>();
     classes.Add<PersonPropsActivator>();
     classes.Add<GuestPropsActivator>();
