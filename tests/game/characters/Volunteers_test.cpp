@@ -273,6 +273,38 @@ TEST_F(Volunteers, ASecondVolunteerWithoutAPlaceLeavesAndItsPostStaysFilledUntil
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 }
 
+TEST_F(Volunteers, AShiftEndingWithTheBuildingsHoursStillTakesDownItsVolunteerSign) {
+    Load();
+    Canteen().BuildingEconomy->WorkingHours = {{6, 0}, {12, 0}};
+    for (auto& post : Posts())
+        if (post.CardType == CardType::Canteen_volunteer_1) post.ShiftHours = {{6, 0}, {12, 0}};
+    Raise(CardType::Canteen_volunteer_1, 1);
+    ASSERT_TRUE(Canteen().ViewOrigin->HaveWorkingVolunteer.Value());
+    // The building closes in the same minute the shift ends; the sign is found by the post's building id.
+    At(12, 1);
+    Get::Service<ServiceBuildingsSystem>()->UpdateBuildingsActivity(clock->GameTime());
+    ASSERT_FALSE(Canteen().IsWorking());
+    Frames(1);
+    EXPECT_FALSE(Canteen().ViewOrigin->HaveWorkingVolunteer.Value());
+    EXPECT_FALSE(volunteers->IsPostFilled(CardType::Canteen_volunteer_1));
+}
+
+TEST_F(Volunteers, ABuildingKindVolunteersDoNotServeIsLoggedOnceAndTheVolunteerOnlyStands) {
+    Load();
+    Posts().push_back({.CardType = CardType::Hall_volunteer_1, .LevelToStartWorking = 1, .BuildingId = "Reception"});
+    for (auto& post : Posts())
+        if (post.CardType == CardType::Hall_volunteer_1 && post.BuildingId != "Reception") post.CardType = CardType::None;
+    Raise(CardType::Hall_volunteer_1, 1);
+    auto volunteer = Only();
+    ASSERT_TRUE(volunteer);
+    EXPECT_EQ(volunteer->AI().CurrentWorkPlace(), Place("Reception_Work"));
+    At(9, 1);
+    At(9, 2);
+    ASSERT_EQ(log.Lines.size(), 1u);
+    EXPECT_NE(log.Lines[0].find("This room type isn't supported yet with volunteers"), std::string::npos) << log.Lines[0];
+    EXPECT_NE(volunteer->AI().State(), VolunteerCharacterState::Working);
+}
+
 TEST_F(Volunteers, AWholeDayShiftHasNoGapBeforeMidnight) {
     Load();
     LocationVolunteerEconomy post{.CardType = CardType::Canteen_volunteer_1, .BuildingId = "Canteen"};
