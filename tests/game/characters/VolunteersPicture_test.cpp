@@ -8,6 +8,9 @@
 #include "engine/scene3d/CameraComponent.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/staff/VolunteerCharacterView.h"
+#include "game/characters/staff/VolunteerCharacterWorldWidget.h"
+#include "game/characters/views/CharacterWorldWidgetsContainer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/presentation/camera/GameCamera.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 #include "support/WorldPicture.h"
@@ -16,14 +19,22 @@ namespace {
 
 using namespace Tessarn;
 
-// The nine volunteers at the first location's entrance: walking, standing at their place,
-// cleaning and idle, so each look and pose can be told apart.
+// The nine volunteers at the first location's entrance: standing at their place, cleaning and
+// idle, so each look and pose can be told apart, with their widgets: a cleaning's bar and an upgrade mark.
 class VolunteersPicture : public support::WorldPicture {
 protected:
     void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
         auto& rig = scene.CreateObject("GameCamera");
         camera = &rig.AddComponent<engine::CameraComponent>();
         rig.AddComponent<GameCamera>().Camera = camera;
+        engine::GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
+        auto& widgets = scene.CreateObject("CharacterWidgets");
+        widgets.SetParent(canvas);
+        widgets.AddComponent<engine::RectTransform>().Fill();
+        widgets.SetActive(false);
+        container = &widgets.AddComponent<CharacterWorldWidgetsContainer>();
+        container->Root = &widgets;
+        widgets.SetActive(true);
         SettingsLinker settings;
         ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
         const auto& looks = settings.CharacterVisualSettings.Volunteers;
@@ -39,6 +50,8 @@ protected:
 
     static constexpr std::size_t kVolunteers = 9;
     engine::CameraComponent* camera = nullptr;
+    CharacterWorldWidgetsContainer* container = nullptr;
+    std::array<CharacterWorldWidgetBase*, kVolunteers> widgets{};
     std::array<VolunteerCharacterView*, kVolunteers> views{};
     std::array<InteractableObjectView*, kVolunteers> places{};
     std::array<VolunteerCharacterViewOrigin, kVolunteers> origins;
@@ -61,7 +74,14 @@ TEST_P(VolunteersPicture, NineVolunteersInTheirPoses) {
             origin.CurrentInteractedObject = engine::Ref<InteractableObjectView>(places[i]);
             origin.InteractionProgress = 0.4f;
         }
+        if (i == 8) origin.IsReadyForUpgrade = true;
+        widgets[i] = container->OnCharacterSpawned(views[i]);
+        ASSERT_NE(widgets[i], nullptr);
     }
+    auto state = [&](std::size_t i) { return dynamic_cast<VolunteerCharacterWorldWidget*>(widgets[i])->State(); };
+    EXPECT_EQ(state(1), CharacterWorldWidgetState::Interacting);
+    EXPECT_EQ(state(0), CharacterWorldWidgetState::Empty);
+    EXPECT_EQ(state(8), CharacterWorldWidgetState::ReadyToUpgrade);
     for (int i = 0; i < 45; ++i) Draw();
     EXPECT_TRUE(errors.empty()) << errors.front();
     Save("volunteers_poses");

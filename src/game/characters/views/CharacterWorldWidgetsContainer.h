@@ -14,6 +14,7 @@ struct EventCharacterSpawned;
 class BaseCharacterView;
 class CharacterWorldWidgetBase;
 class PetCharacterWorldWidget;
+class VolunteerCharacterWorldWidget;
 
 /// The world widgets over characters: one from each pet's spawn to its destruction, each kept over
 /// its character on screen and hidden while the character is off the screen or hidden.
@@ -27,8 +28,8 @@ public:
     /// Under it all widgets live; it covers the screen the world is drawn on.
     engine::Ref<engine::GameObject> Root;
 
-    /// A character was spawned with its view: a pet gets its widget; other kinds, and a character
-    /// without a view, get none.
+    /// A character was spawned with its view: a pet or a volunteer gets its widget; other kinds,
+    /// and a character without a view, get none.
     CharacterWorldWidgetBase* OnCharacterSpawned(BaseCharacterView* view);
     /// Gives a widget back to its pool.
     void Release(CharacterWorldWidgetBase& widget);
@@ -48,6 +49,7 @@ private:
     SubscriptionToken _spawns;
 
     std::unique_ptr<ViewPool<PetCharacterWorldWidget>> _petWidgets;
+    std::unique_ptr<ViewPool<VolunteerCharacterWorldWidget>> _volunteerWidgets;
 };
 
 }  // namespace Tessarn
