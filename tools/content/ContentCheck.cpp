@@ -1,5 +1,6 @@
 #include "tools/content/ContentCheck.h"
 #include "tools/content/PlaceRules.h"
+#include "tools/content/VolunteerPostRules.h"
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/CardRules.h"
@@ -173,6 +174,7 @@ public:
             CheckResearchIdsAcrossLocations(file, *economy, researchIds);
             CheckPetProgression(file, *economy);
             CheckArrivals(file, *economy);
+            CheckVolunteerPosts(file, *economy);
         }
     }
 

@@ -78,6 +78,10 @@
 #include "game/characters/staff/PaidOfferCharactersSystem.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/pets/PetCharactersSystem.h"
+#include "game/characters/staff/VolunteerCharactersSystem.h"
+#include "game/progression/cards/Card.h"
+#include "game/world/buildings/ServiceBuilding.h"
+#include "game/world/useplaces/InteractableObject.h"
 #include "game/characters/pets/PetInteraction.h"
 #include "game/progress/ProgressModel.h"
 #include "platform/simulated/SimDataFolder.h"
@@ -411,7 +415,8 @@ public:
         state["location"] = nullptr;
         state["coins"] = 0;
         state["gems"] = 0;
-        state["volunteers"] = 0;
+        state["volunteers"] = nlohmann::ordered_json::object();
+        state["volunteerTokens"] = 0;
         auto* transports = Tessarn::Get::Service<Tessarn::TransportSystem>();
         state["vehicles"] = transports ? transports->Transports().size() : 0;
         state["offer"] = false;
@@ -428,7 +433,8 @@ public:
             if (const auto& id = vars.CurrentLocationId.Value()) state["location"] = *id;
             state["coins"] = Whole(vars.Currencies, Tessarn::CurrencyType::Soft);
             state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
-            state["volunteers"] = Whole(vars.Currencies, Tessarn::CurrencyType::Volunteer);
+            state["volunteerTokens"] = Whole(vars.Currencies, Tessarn::CurrencyType::Volunteer);
+            state["volunteers"] = Volunteers();
             if (auto* capacity = Tessarn::Get::Service<Tessarn::CurrencyCapacityService>())
                 state["vaultCap"] = capacity->CurrencyTotalCapacity();
             state["income"] = IncomePerGameHour();
@@ -511,6 +517,25 @@ public:
             pets.push_back(std::move(entry));
         }
         return pets;
+    }
+
+    /// The volunteers on post, by card kind: the building, what they do (the state's name), whether
+    /// they are on their way out, and the place they stand at or clean (none on the way).
+    static nlohmann::ordered_json Volunteers() {
+        auto volunteers = nlohmann::ordered_json::object();
+        auto* system = Tessarn::Get::Service<Tessarn::VolunteerCharactersSystem>();
+        if (!system) return volunteers;
+        for (const auto& volunteer : system->GetSpawnedVolunteers()) {
+            const auto& card = volunteer->GetCard();
+            const auto* building = volunteer->JobBuilding.Value().TryGet();
+            const auto* place = volunteer->AI().CurrentInteractedObject.Value();
+            volunteers[card ? std::string(engine::EnumName(card->CardType())) : std::to_string(volunteer->Id())] = {
+                {"building", building ? nlohmann::ordered_json(building->BuildingId) : nlohmann::ordered_json(nullptr)},
+                {"state", std::string(engine::EnumName(volunteer->AI().State()))},
+                {"leaving", volunteer->AI().IsLeaving()},
+                {"place", place ? nlohmann::ordered_json(place->Id) : nlohmann::ordered_json(nullptr)}};
+        }
+        return volunteers;
     }
 
     bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }

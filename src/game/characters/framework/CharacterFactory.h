@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "game/characters/framework/ICharacter.h"
 #include "game/characters/pets/PetCharacter.h"
+#include "game/characters/staff/VolunteerCharacter.h"
 
 namespace Tessarn {
 
@@ -35,6 +36,13 @@ public:
             auto character = engine::MakeShared<T>(id, position, args);
             if constexpr (requires { character->BindView(view); }) character->BindView(view);
             return character;
+        } else if constexpr (std::is_same_v<T, VolunteerCharacter>) {
+            auto volunteer = engine::MakeShared<VolunteerCharacter>(id, position);
+            if (auto* volunteerView = dynamic_cast<VolunteerCharacterView*>(view)) {
+                volunteerView->SetOrigin(&volunteer->ViewOrigin());
+                volunteer->SetCurrentView(volunteerView);
+            }
+            return volunteer;
         } else if constexpr (std::is_base_of_v<ICharacter, T> && std::is_constructible_v<T, std::int32_t, glm::vec3>) {
             auto character = engine::MakeShared<T>(id, position);
             // A kind that binds its own view is given it; the kinds without a view of their own yet are not.

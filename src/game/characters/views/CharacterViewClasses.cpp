@@ -7,6 +7,8 @@
 #include "game/characters/pets/PetCharacterView.h"
 #include "game/characters/staff/ManagerCharacterView.h"
 #include "game/characters/staff/PaidOfferCharacterView.h"
+#include "game/characters/staff/VolunteerCharacterView.h"
+#include "game/characters/staff/VolunteerCharacterWorldWidget.h"
 #include "game/characters/views/CharacterProps.h"
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
@@ -16,6 +18,8 @@ namespace Tessarn {
 void RegisterCharacterViewClasses(engine::ClassRegistry& classes) {
     classes.Add<PetCharacterView>();
     classes.Add<AdopterCharacterView>();
+    classes.Add<VolunteerCharacterView>();
+    classes.Add<VolunteerCharacterWorldWidget>();
     classes.Add<CarriedPropView>();
     classes.Add<PersonPropsActivator>();
     classes.Add<GuestPropsActivator>();

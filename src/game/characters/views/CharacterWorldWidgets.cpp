@@ -8,6 +8,7 @@
 #include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharacterAI.h"
+#include "game/characters/staff/VolunteerCharacterWorldWidget.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/routines/RoutineHelper.h"
@@ -148,6 +149,8 @@ void CharacterWorldWidgetsContainer::Awake() {
     _petWidgets = std::make_unique<ViewPool<PetCharacterWorldWidget>>(Root, TemplatePath::WorldUI_PetCharacterWorldWidget);
     _speechBubbles =
         std::make_unique<ViewPool<CharacterSpeechBubbleWidget>>(Root, TemplatePath::WorldUI_CharacterSpeechBubble);
+    _volunteerWidgets =
+        std::make_unique<ViewPool<VolunteerCharacterWorldWidget>>(Root, TemplatePath::WorldUI_VolunteerCharacterWorldWidget);
     SubscribeToSpawns();
 }
 
@@ -172,6 +175,16 @@ void CharacterWorldWidgetsContainer::OnSpawned(const EventCharacterSpawned& e) {
 }
 
 CharacterWorldWidgetBase* CharacterWorldWidgetsContainer::OnCharacterSpawned(BaseCharacterView* view) {
+    if (auto* volunteer = dynamic_cast<VolunteerCharacterView*>(view)) {
+        if (!volunteer->Origin() || !_volunteerWidgets) return nullptr;
+        VolunteerCharacterWorldWidget* widget = _volunteerWidgets->GetView(true);
+        if (!widget) return nullptr;
+        widget->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        widget->SetContainer(this);
+        widget->Set(*volunteer);
+        Place(*widget);
+        return widget;
+    }
     auto* pet = dynamic_cast<PetCharacterView*>(view);
     if (!pet || !pet->Origin() || !_petWidgets) return nullptr;
     PetCharacterWorldWidget* widget = _petWidgets->GetView(true);
@@ -209,6 +222,8 @@ CharacterSpeechBubbleWidget* CharacterWorldWidgetsContainer::ShowSpeechBubble(co
 
 void CharacterWorldWidgetsContainer::Release(CharacterWorldWidgetBase& widget) {
     if (auto* pet = dynamic_cast<PetCharacterWorldWidget*>(&widget); pet && _petWidgets) _petWidgets->ReleaseView(*pet);
+    if (auto* volunteer = dynamic_cast<VolunteerCharacterWorldWidget*>(&widget); volunteer && _volunteerWidgets)
+        _volunteerWidgets->ReleaseView(*volunteer);
 }
 
 void CharacterWorldWidgetsContainer::LateUpdate(float) {
@@ -216,6 +231,8 @@ void CharacterWorldWidgetsContainer::LateUpdate(float) {
         for (PetCharacterWorldWidget* widget : _petWidgets->SpawnedList()) Place(*widget);
     if (_speechBubbles)
         for (CharacterSpeechBubbleWidget* bubble : _speechBubbles->SpawnedList()) Place(*bubble);
+    if (_volunteerWidgets)
+        for (VolunteerCharacterWorldWidget* widget : _volunteerWidgets->SpawnedList()) Place(*widget);
 }
 
 void CharacterWorldWidgetsContainer::Place(CharacterWorldWidgetBase& widget) const {

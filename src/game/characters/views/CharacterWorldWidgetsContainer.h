@@ -16,6 +16,7 @@ class BaseCharacterView;
 class CharacterSpeechBubbleWidget;
 class CharacterWorldWidgetBase;
 class PetCharacterWorldWidget;
+class VolunteerCharacterWorldWidget;
 
 /// The world widgets over characters: one from each pet's spawn to its destruction, and the speech
 /// bubbles of pets for a few seconds, each kept over its character on screen and hidden while the
@@ -30,8 +31,8 @@ public:
     /// Under it all widgets live; it covers the screen the world is drawn on.
     engine::Ref<engine::GameObject> Root;
 
-    /// A character was spawned with its view: a pet gets its widget; other kinds, and a character
-    /// without a view, get none.
+    /// A character was spawned with its view: a pet or a volunteer gets its widget; other kinds,
+    /// and a character without a view, get none.
     CharacterWorldWidgetBase* OnCharacterSpawned(BaseCharacterView* view);
     /// Gives a widget back to its pool.
     void Release(CharacterWorldWidgetBase& widget);
@@ -58,6 +59,7 @@ private:
 
     std::unique_ptr<ViewPool<PetCharacterWorldWidget>> _petWidgets;
     std::unique_ptr<ViewPool<CharacterSpeechBubbleWidget>> _speechBubbles;
+    std::unique_ptr<ViewPool<VolunteerCharacterWorldWidget>> _volunteerWidgets;
 };
 
 }  // namespace Tessarn

@@ -153,7 +153,7 @@ bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
             if (auto* volunteerView = volunteer ? volunteer->CurrentView.TryGet() : nullptr) {
                 volunteerViews.push_back(volunteerView);
                 volunteers.push_back(
-                    {onScreen(volunteerView, kVolunteerPickHeight), volunteer->ViewOrigin.IsReadyForUpgrade.Value()});
+                    {onScreen(volunteerView, kVolunteerPickHeight), volunteer->ViewOrigin().IsReadyForUpgrade.Value()});
             }
 
     auto pick = PickCharacter(pets, volunteers, screenPoint);

@@ -61,7 +61,10 @@
 #include "game/presentation/screen/ScreenAutoScaler.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/world/buildings/management/ManagementClasses.h"
+#include "game/characters/staff/VolunteerInfo.h"
+#include "game/progression/cards/CardItemWidget.h"
 #include "game/characters/staff/VolunteerRoomTab.h"
+#include "game/characters/staff/VolunteerWindow.h"
 #include "game/world/buildings/menus/BuildingUpgradeWidget.h"
 #include "game/world/buildings/menus/BuildingUpgradesPanel.h"
 #include "game/world/buildings/menus/ParkingBuildingMenu.h"
@@ -96,6 +99,10 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingUpgradeWidget>();
     classes.Add<UpgradeWidgetTimer>();
     classes.Add<VolunteerRoomTab>();
+    classes.Add<VolunteerInfo>();
+    classes.Add<VolunteerWindow>();
+    classes.Add<VolunteerLevelUpWindow>();
+    classes.Add<CardItemWidget>();  // UNBUILT: the card face comes with the cards
     classes.Add<UIShowPopupButtonRequester>();
     classes.Add<HudModifierWidget>();
     classes.Add<UIAnimationContainer>();

@@ -1,5 +1,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/device/rating/AppRatingService.h"
 #include "game/device/vibration/VibrationManager.h"
@@ -14,7 +16,9 @@
 #include "game/presentation/audio/AudioSceneSpawner.h"
 #include "game/presentation/audio/AudioSourceShell.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/progression/cards/Card.h"
 #include "game/progression/cards/CardBonusEvents.h"
+#include "game/progression/cards/VolunteerCardService.h"
 #include "game/progression/tutorial/HintClickService.h"
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/world/buildings/ServiceBuilding.h"
@@ -337,6 +341,28 @@ void BuildingsSystem::UpgradeAllInBuildingById(const std::string& buildingId) {
     if (building->CanLevelUp()) building->DoLevelUp();
 }
 
-void BuildingsSystem::HireAllEmployees() { engine::Log::Warning("HireAllEmployees not implemented"); }
+void BuildingsSystem::HireAllEmployees() {
+    auto* cards = Get::Service<VolunteerCardService>();
+    const auto* economy = _locationLoad ? _locationLoad->CurrentLocationEconomy().TryGet() : nullptr;
+    if (!cards || !economy) return;
+    // Each card of a post rises to the level its post asks for, as far as its rows go; the
+    // upgrade is announced like any other, so the post fills at once.
+    for (const auto& post : economy->LocationVolunteers) {
+        engine::Shared<Card> card = cards->GetCard(post.CardType);
+        if (!card || post.LevelToStartWorking <= 0) continue;
+        bool raised = false;
+        while (card->Level.Value() < post.LevelToStartWorking) {
+            const std::int32_t next = card->Level.Value() + 1;
+            const auto& rows = card->EconomyData().Levels;
+            // A card with no row for the next level stays where it is.
+            if (std::none_of(rows.begin(), rows.end(), [next](const auto& row) { return row.Level == next; })) break;
+            card->IncreaseLevel();
+            raised = true;
+        }
+        if (!raised) continue;
+        cards->UpdateCard(card);
+        Publish(EventCardUpgraded{.Card = card});
+    }
+}
 
 }  // namespace Tessarn

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "game/world/buildings/menus/BaseBuildingMenu.h"
 
 namespace Tessarn {
@@ -25,6 +26,14 @@ protected:
     void SetBase(BuildingView& view) override;
 
 private:
+    /// The volunteers tab and the upgrades take turns in the same place.
+    void OnEmployeesToggled(bool on);
+    void FitSheetToTabs(engine::Transform& tabRow, bool shown);
+
+    /// The gap the sheet's body leaves between its rows.
+    static constexpr float kTabRowSpacing = 18;
+    std::optional<float> _sheetBaseHeight;
+
     engine::Ref<VolunteerRoomTab> _volunteerRoomTab;
     engine::Ref<BuildingStatsPanel> _statsPanel;
     engine::Ref<GroupedToggle> _upgradesToggle;
