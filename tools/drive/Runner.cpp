@@ -494,7 +494,8 @@ Outcome Runner::Expect(const std::string& key, const std::string& op, const std:
     if (actual.is_string()) return Compare(actual.get<std::string>(), op, value) ? Outcome{} : failed();
     // Booleans, lists and objects compare whole, as JSON.
     auto expected = nlohmann::json::parse(value, nullptr, false);
-    if (expected.is_discarded()) return Fail(fmt::format("{} is not JSON to compare {} with", value, key));
+    // A word that is no JSON is a text: a key that is null now (a place not yet taken) differs from it.
+    if (expected.is_discarded()) expected = value;
     if (op != "==" && op != "!=") return Fail(fmt::format("{} is {}; only == and != compare it", key, actual.type_name()));
     return (actual == expected) == (op == "==") ? Outcome{} : failed();
 }

@@ -102,7 +102,6 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<VolunteerInfo>();
     classes.Add<VolunteerWindow>();
     classes.Add<VolunteerLevelUpWindow>();
-    classes.Add<CardItemWidget>();  // UNBUILT: the card face comes with the cards
     classes.Add<UIShowPopupButtonRequester>();
     classes.Add<HudModifierWidget>();
     classes.Add<UIAnimationContainer>();

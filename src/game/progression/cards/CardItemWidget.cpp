@@ -1,5 +1,7 @@
 #include "game/progression/cards/CardItemWidget.h"
 
+#include "game/characters/staff/VolunteerEvents.h"
+
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -64,6 +66,11 @@ void CardItemWidget::Redraw(ViewOrigin&) {
     const bool canUpgrade = card.CanUpgrade.Value();
     if (auto* arrow = _levelUpArrow.TryGet()) arrow->SetActive(_needToShowLevelUpArrow && canUpgrade);
     SetBlinkVFX(canUpgrade && _possibleToPlay);
+}
+
+float CardItemWidget::Fill() const {
+    const auto* fill = _progressFill.TryGet();
+    return fill ? fill->FillAmount : 0.0f;
 }
 
 void CardItemWidget::UpdateProgress(float value, const std::string& text) {

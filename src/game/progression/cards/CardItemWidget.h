@@ -20,11 +20,6 @@ class TweenSetAnimation;
 class ViewOrigin;
 class VolunteerCardViewOrigin;
 
-/// The player asks for the volunteer window of a card (view bus).
-struct EventRequestShowVolunteerWindow : EventBase {
-    engine::Shared<Tessarn::VolunteerCardViewOrigin> VolunteerCardViewOrigin;
-};
-
 /// One volunteer card: its portrait, level, shard progress and whether it can be upgraded. Used by the
 /// collection, the chest rewards and the volunteer windows.
 class CardItemWidget : public AbstractBaseViewUI {
@@ -40,6 +35,8 @@ public:
     /// The card can be pointed at by a tap hint named after its kind.
     void RegisterHintClick();
     const engine::Shared<VolunteerCardViewOrigin>& Origin() const { return _origin; }
+    /// The progress bar's fill, 0 to 1 (0 without a bar).
+    float Fill() const;
 
     void SwitchOn() override;
     void SwitchOff() override;

@@ -134,7 +134,7 @@ void CollectionService::OnVolunteerViewClicked(const EventRequestVolunteerViewCl
     if (!volunteers || !view) return;
     for (const auto& volunteer : volunteers->GetSpawnedVolunteers())
         if (volunteer && volunteer->CurrentView.TryGet() == view) {
-            (void)volunteer;  // UNBUILT: the volunteer's card comes with the volunteers
+            if (const auto& card = volunteer->GetCard()) ShowVolunteerWindow(card->SharedViewOrigin());
             return;
         }
 }
