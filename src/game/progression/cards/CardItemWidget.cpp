@@ -87,8 +87,17 @@ void CardItemWidget::RegisterHintClick() {
     if (auto* hint = _hintElement.TryGet()) hint->SetAndRegisterId(engine::EnumName(_origin->CardType));
 }
 
-void CardItemWidget::SwitchOn() {
-    if (auto* button = _button.TryGet()) button->OnClick.Add<&CardItemWidget::OnClicked>(this);
+void CardItemWidget::SwitchOn() { ListenToButton(); }
+
+// Also when the widget sits inside another pooled view (a collection avatar), whose switching does
+// not reach it: a card that is shown answers its taps.
+void CardItemWidget::OnEnable() { ListenToButton(); }
+
+void CardItemWidget::ListenToButton() {
+    auto* button = _button.TryGet();
+    if (!button) return;
+    button->OnClick.Remove<&CardItemWidget::OnClicked>(this);
+    button->OnClick.Add<&CardItemWidget::OnClicked>(this);
 }
 
 void CardItemWidget::SwitchOff() {
@@ -97,7 +106,10 @@ void CardItemWidget::SwitchOff() {
     AbstractBaseViewUI::SwitchOff();
 }
 
-void CardItemWidget::OnDisable() { Unfollow(); }
+void CardItemWidget::OnDisable() {
+    if (auto* button = _button.TryGet()) button->OnClick.Remove<&CardItemWidget::OnClicked>(this);
+    Unfollow();
+}
 
 void CardItemWidget::Unfollow() {
     if (_origin) _origin->OnRefresh.Remove<&CardItemWidget::Redraw>(this);

@@ -42,11 +42,13 @@ public:
     void SwitchOff() override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void Redraw(ViewOrigin& origin);
     void Unfollow();
+    void ListenToButton();
     void OnClicked();
 
     engine::Ref<engine::Button> _button;
