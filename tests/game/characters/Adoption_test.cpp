@@ -40,6 +40,7 @@
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
 #include "support/ErrorLog.h"
+#include "support/ShelterScenery.h"
 #include "support/ShippedLocation.h"
 #include "support/WindowScene.h"
 
@@ -50,11 +51,7 @@ using Tessarn::PopupSystem::PopupType;
 namespace {
 
 std::vector<ServiceRegistration> AdoptionServices() {
-    std::vector<ServiceRegistration> services(std::begin(support::kLocationLoadServices), std::end(support::kLocationLoadServices));
-    services.push_back({"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService});
-    services.push_back({"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService});
-    services.push_back({"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService});
-    services.push_back({"ProgressStorageService", {}, &MakeProgressStorageService});
+    auto services = support::ProgressLocationServices();
     services.push_back({"CurrencySystem", {.Priority = 200}, &support::MakeService<CurrencySystem>});
     services.push_back({"PassiveIncomeSystem", {.Priority = 101}, &support::MakeService<PassiveIncomeSystem>});
     services.push_back({"CharacterInfoSystem", {}, &support::MakeService<CharacterInfoSystem>});
@@ -84,21 +81,7 @@ class Adoption : public ::testing::Test {
 protected:
     Adoption() {
         static const auto services = AdoptionServices();
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            engine::RegisterAnimationClasses(world.Classes());
-            RegisterViewClasses(world.Classes());
-            RegisterCharacterViewClasses(world.Classes());
-            engine::RegisterUiClasses(world.Classes());
-            RegisterWindowClasses(world.Classes());
-            RegisterLocalizationClasses(world.Classes());
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, scenery);
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
         Get::Service<GameTimeService>()->ApplyLoadedProgress(9, 1);
         adopters = Get::Service<AdopterCharactersSystem>();
         checkOut = Get::Service<PetCheckOutService>();

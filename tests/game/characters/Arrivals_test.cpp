@@ -40,6 +40,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/simulated/SimClock.h"
 #include "support/ErrorLog.h"
+#include "support/ShelterScenery.h"
 #include "support/ShippedLocation.h"
 
 using namespace Tessarn;
@@ -47,11 +48,7 @@ using namespace Tessarn;
 namespace {
 
 std::vector<ServiceRegistration> ArrivalServices() {
-    std::vector<ServiceRegistration> services(std::begin(support::kLocationLoadServices), std::end(support::kLocationLoadServices));
-    services.push_back({"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService});
-    services.push_back({"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService});
-    services.push_back({"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService});
-    services.push_back({"ProgressStorageService", {}, &MakeProgressStorageService});
+    auto services = support::ProgressLocationServices();
     services.push_back({"CharacterInfoSystem", {}, &support::MakeService<CharacterInfoSystem>});
     services.push_back({"CharacterVisualService", {}, &support::MakeService<CharacterVisualService>});
     services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
@@ -74,21 +71,7 @@ protected:
 
     Arrivals() {
         static const auto services = ArrivalServices();
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            engine::RegisterAnimationClasses(world.Classes());
-            engine::RegisterTweenClasses(world.Classes());
-            RegisterViewClasses(world.Classes());
-            RegisterCharacterViewClasses(world.Classes());
-            engine::RegisterUiClasses(world.Classes());
-            RegisterWindowClasses(world.Classes());
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, scenery);
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
         clock = Get::Service<GameTimeService>();
         workers = Get::Service<AnimalServiceCharacterSystem>();
         checkIn = Get::Service<PetCheckInService>();

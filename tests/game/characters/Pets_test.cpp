@@ -41,6 +41,7 @@
 #include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "support/ErrorLog.h"
+#include "support/ShelterScenery.h"
 #include "support/ShippedLocation.h"
 
 using namespace Tessarn;
@@ -48,11 +49,7 @@ using namespace Tessarn;
 namespace {
 
 std::vector<ServiceRegistration> PetServices() {
-    std::vector<ServiceRegistration> services(std::begin(support::kLocationLoadServices), std::end(support::kLocationLoadServices));
-    services.push_back({"GameStatisticService", {.Priority = 1100}, &MakeGameStatisticService});
-    services.push_back({"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService});
-    services.push_back({"ProgressWritingService", {.Priority = 1000}, &MakeProgressWritingService});
-    services.push_back({"ProgressStorageService", {}, &MakeProgressStorageService});
+    auto services = support::ProgressLocationServices();
     services.push_back({"CharactersSystem", {}, &support::MakeService<CharactersSystem>});
     services.push_back({"PetCharactersSpawnSystem", {}, &support::MakeService<PetCharactersSpawnSystem>});
     services.push_back({"PetCharactersSystem", {}, &support::MakeService<PetCharactersSystem>});
@@ -88,21 +85,7 @@ class Pets : public ::testing::Test {
 protected:
     Pets() : Pets(Services()) {}
     explicit Pets(std::span<const ServiceRegistration> services) {
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            engine::RegisterAnimationClasses(world.Classes());
-            RegisterViewClasses(world.Classes());
-            RegisterCharacterViewClasses(world.Classes());
-            // The check-in confetti carries the pet's name on a small canvas.
-            engine::RegisterUiClasses(world.Classes());
-            RegisterWindowClasses(world.Classes());
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, scenery);
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
         clock = Get::Service<GameTimeService>();
         registry = Get::Service<PetCharactersSystem>();
         spawner = Get::Service<PetCharactersSpawnSystem>();

@@ -44,6 +44,7 @@
 #include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "support/ErrorLog.h"
+#include "support/ShelterScenery.h"
 #include "support/ShippedLocation.h"
 
 using namespace Tessarn;
@@ -76,20 +77,7 @@ class Volunteers : public ::testing::Test {
 protected:
     Volunteers() {
         static const auto services = VolunteerServices();
-        auto scenery = [](engine::Application& world) {
-            engine::Physics::Install(world);
-            engine::SceneRenderer::RegisterClasses(world);
-            engine::RegisterAnimationClasses(world.Classes());
-            RegisterViewClasses(world.Classes());
-            RegisterCharacterViewClasses(world.Classes());
-            engine::RegisterUiClasses(world.Classes());
-            RegisterWindowClasses(world.Classes());
-            RegisterCameraClasses(world.Classes());
-            RegisterLightingClasses(world.Classes());
-            engine::InstallTemplates(world);
-            engine::LoadPalette(world.Get<engine::Resources>());
-        };
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, scenery);
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
         clock = Get::Service<GameTimeService>();
         cards = Get::Service<VolunteerCardService>();
         volunteers = Get::Service<VolunteerCharactersSystem>();
