@@ -405,7 +405,12 @@ void InteractableObjectsSystem::OnEmployeesChanged(const EventBuildingEmployeesC
     RecalculateBuilding(e.Building.TryGet());
 }
 
-void InteractableObjectsSystem::OnLocationUnloaded(const EventLocationUnloaded&) {
+// A game that ends with a location still loaded lets its lines go too.
+InteractableObjectsSystem::~InteractableObjectsSystem() { DropLocation(); }
+
+void InteractableObjectsSystem::OnLocationUnloaded(const EventLocationUnloaded&) { DropLocation(); }
+
+void InteractableObjectsSystem::DropLocation() {
     // The places and lines stay alive with whoever still holds them, but do nothing from now on.
     for (auto& [id, place] : _interactables) place->Unsubscribe();
     for (auto& [view, queue] : _interactableObjectQueues) queue->Retire();

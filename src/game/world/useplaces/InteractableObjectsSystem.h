@@ -62,6 +62,7 @@ private:
 /// those that wait in line, and taken back.
 class InteractableObjectsSystem : public Service {
 public:
+    ~InteractableObjectsSystem() override;
     /// Picks the place to take among the free candidates, or none.
     using Selector = std::function<InteractablePtr(const std::vector<InteractablePtr>&)>;
 
@@ -120,6 +121,9 @@ private:
     void OnBuildingClosed(const EventBuildingClosed& e);
     void OnEmployeesChanged(const EventBuildingEmployeesChanged& e);
     void OnLocationUnloaded(const EventLocationUnloaded& e);
+    /// Retires every line and drops every place and waiting retry; a retry and the line it waits
+    /// in hold each other until then.
+    void DropLocation();
     void CacheLocationViews();
     QueuePtr QueueOf(InteractableObjectView& view);
     void Add(const std::string& id, BuildingPlaces& entry, const InteractablePtr& place);
