@@ -165,10 +165,8 @@ TEST_F(CharacterWidgets, TheWidgetShowsTheUseItsMarksAndTheTaskLineInTheirOrder)
 
 TEST_F(CharacterWidgets, APetsBubbleShowsASecondAfterItsNewsOverThePetForItsDelayAndNotForAPetGone) {
     PetCharacter luna(1, glm::vec3(0.0f)), kitty(2, glm::vec3(0.0f));
-    tom->SetOrigin(&luna.ViewOrigin());
-    luna.SetCurrentView(tom);
-    kit->SetOrigin(&kitty.ViewOrigin());
-    kitty.SetCurrentView(kit);
+    luna.BindView(tom);
+    kitty.BindView(kit);
     SpeechBubbleSettings said;
     said.SpeechBubbleType = SpeechBubbleType::NotEnoughPlace;
     said.Icon = "Icons/SpeechBubbles/not_enough_place";
