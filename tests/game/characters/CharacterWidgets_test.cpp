@@ -210,4 +210,31 @@ TEST_F(CharacterWidgets, APetsBubbleShowsASecondAfterItsNewsOverThePetForItsDela
     EXPECT_EQ(bubble->_icon->Svg, said.Icon);  // the previous picture stays
 }
 
+TEST_F(CharacterWidgets, APetSayingAgainShowsOnlyItsNewestBubbleForItsWholeDelay) {
+    PetCharacter luna(1, glm::vec3(0.0f));
+    luna.BindView(tom);
+    SpeechBubbleSettings crowded, lacking;
+    crowded.SpeechBubbleType = SpeechBubbleType::NotEnoughPlace;
+    crowded.Icon = "Icons/SpeechBubbles/not_enough_place";
+    lacking.SpeechBubbleType = SpeechBubbleType::NotEnoughResource;
+    lacking.Icon = "Icons/SpeechBubbles/not_enough_resource";
+    auto& bus = EventBuses::Current().Service;
+    auto shown = [this] { return container->SpeechBubbles()->SpawnedList(); };
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), crowded});
+    Frames(11);
+    ASSERT_EQ(shown().size(), 1u);
+    Frames(20);
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), lacking});
+    Frames(11);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->_icon->Svg, lacking.Icon);
+    // The first bubble's time is up now; the newest keeps its own.
+    Frames(10);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->_icon->Svg, lacking.Icon);
+    Frames(26);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
 }  // namespace
