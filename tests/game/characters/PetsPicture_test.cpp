@@ -5,14 +5,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene3d/CameraComponent.h"
-#include "engine/ui/RectTransform.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/pets/PetCharacterView.h"
-#include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
-#include "game/presentation/camera/GameCamera.h"
-#include "support/WorldPicture.h"
+#include "support/CharacterPicture.h"
 
 namespace {
 
@@ -20,43 +16,21 @@ using namespace Tessarn;
 
 // Cats at the first location's entrance with the props of the places they use and their world
 // widgets: a use in progress, the upgrade and adoption marks and a task just raised.
-class PetsPicture : public support::WorldPicture {
+class PetsPicture : public support::CharacterPicture<PetCharacterView, PetCharacterViewOrigin, 6> {
 protected:
-    void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
-        auto& rig = scene.CreateObject("GameCamera");
-        camera = &rig.AddComponent<engine::CameraComponent>();
-        rig.AddComponent<GameCamera>().Camera = camera;
-        engine::GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
-        auto& widgets = scene.CreateObject("CharacterWidgets");
-        widgets.SetParent(canvas);
-        widgets.AddComponent<engine::RectTransform>().Fill();
-        widgets.SetActive(false);
-        container = &widgets.AddComponent<CharacterWorldWidgetsContainer>();
-        container->Root = &widgets;
-        widgets.SetActive(true);
-        for (std::size_t i = 0; i < kCats; ++i) {
-            engine::GameObject* cat = templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
-            views[i] = cat->GetComponent<PetCharacterView>();
-            places[i] = &scene.CreateObject("Place" + std::to_string(i)).AddComponent<InteractableObjectView>();
-        }
+    PetCharacterView* MakeView(engine::TemplateLibrary& templates, engine::Scene& scene, std::size_t) override {
+        engine::GameObject* cat = templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
+        return cat ? cat->GetComponent<PetCharacterView>() : nullptr;
     }
 
-    static constexpr std::size_t kCats = 6;
-    engine::CameraComponent* camera = nullptr;
-    CharacterWorldWidgetsContainer* container = nullptr;
-    std::array<PetCharacterView*, kCats> views{};
-    std::array<InteractableObjectView*, kCats> places{};
-    std::array<PetCharacterViewOrigin, kCats> origins;
+    static constexpr std::size_t kCats = kCount;
     std::array<PetCharacterWorldWidget*, kCats> widgets{};
 };
 
 TEST_P(PetsPicture, CatsWithTheirPropsAndWidgets) {
     SettingsLinker settings;
     ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
-    engine::GameObject* entrance = app->Scenes().Active()->Find("Location1/CameraTargets/Enter_Point");
-    const glm::vec3 centre = entrance ? entrance->GetTransform().Position() : glm::vec3(0.0f);
-    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
-    camera->OrthographicSize = 6.0f;
+    const glm::vec3 centre = LookAtEntrance(6.0f);
 
     const std::array<const char*, kCats> props = {"Ball", "Yarn", "", "", "", ""};
     const std::array<const char*, kCats> poses = {"IsPlaying", "IsPlaying", "IsEating", "", "IsSleeping", ""};
