@@ -27,6 +27,7 @@ protected:
     virtual TView* MakeView(engine::TemplateLibrary& templates, engine::Scene& scene, std::size_t i) = 0;
 
     void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
+        library = &templates;
         auto& rig = scene.CreateObject("GameCamera");
         camera = &rig.AddComponent<engine::CameraComponent>();
         rig.AddComponent<Tessarn::GameCamera>().Camera = camera;
@@ -55,6 +56,8 @@ protected:
         return centre;
     }
 
+    /// For props a test stands beside its characters.
+    engine::TemplateLibrary* library = nullptr;
     engine::CameraComponent* camera = nullptr;
     Tessarn::CharacterWorldWidgetsContainer* container = nullptr;
     std::array<TView*, N> views{};

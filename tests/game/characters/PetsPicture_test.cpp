@@ -63,6 +63,34 @@ TEST_P(PetsPicture, CatsWithTheirPropsAndWidgets) {
     Save("pets_widgets");
 }
 
+// A cat asleep in a bed stands where the pets' walk ends, on the bed's own point, and lies down
+// inside its cushion.
+TEST_P(PetsPicture, ACatAsleepInABedLiesInItsCushion) {
+    SettingsLinker settings;
+    ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
+    const glm::vec3 centre = LookAtEntrance(0.8f) + glm::vec3(0.0f, 0.3f, 0.0f);
+    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
+    engine::GameObject* bed = library->Instantiate("Props/Places/CatBed", *app->Scenes().Active());
+    ASSERT_NE(bed, nullptr);
+    bed->GetTransform().SetPosition(centre);
+    places[0]->GetTransform().SetPosition(centre);
+    places[0]->GetTransform().SetEulerAngles({0, 200, 0});
+    places[0]->InteractAnimationBoolParam = "IsSleeping";
+    for (std::size_t i = 1; i < kCats; ++i) views[i]->Owner().SetActive(false);
+    origins[0].Position = centre;
+    views[0]->SetVisual(settings.PetsVisualSettings, 1);
+    views[0]->SetOrigin(&origins[0]);
+    origins[0].CurrentInteractedObject = engine::Ref<InteractableObjectView>(places[0]);
+    origins[0].IsSleeping = true;
+    for (int i = 0; i < 60; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // Lying inside: the body's middle below the cushion's top, the head not raised over its rim.
+    const float cushionTop = bed->Find("Cushion")->GetTransform().Position().y + 0.12f;
+    EXPECT_LT(views[0]->Owner().Find("Body")->GetTransform().Position().y, cushionTop);
+    EXPECT_LT(views[0]->Owner().Find("Head")->GetTransform().Position().y, cushionTop + 0.1f);
+    Save("cat_in_bed");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phone, PetsPicture, ::testing::Values(platform::Size{540, 960}), support::PhoneName);
 
 }  // namespace
