@@ -4,6 +4,8 @@
 #include <glm/vec4.hpp>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/tween/Tween.h"
@@ -57,6 +59,16 @@ Tween To(std::function<T()> get, std::function<void(const T&)> set, const T& end
                                  [set = std::move(set)](const glm::vec4& v) { set(V::Unpack(v)); }, V::Pack(end),
                                  duration);
 }
+
+/// Text that runs from what `get` gives at the start to `end`: the first characters of `end`
+/// appear one by one, and the rest show the old text's tail, or, with `scrambleChars`, random
+/// picks from it up to the new length. Characters are whole UTF-8 code points.
+Tween Text(std::function<std::string()> get, std::function<void(const std::string&)> set, std::string end, float duration,
+           std::string scrambleChars = {});
+
+/// One frame of a text tween at `progress` in [0, 1]; `pick(n)` gives a number in [0, n).
+std::string TextAt(std::string_view start, std::string_view end, float progress, std::string_view scrambleChars,
+                   const std::function<std::size_t(std::size_t)>& pick);
 
 Tween Move(Transform& transform, const glm::vec3& end, float duration);
 Tween LocalMove(Transform& transform, const glm::vec3& end, float duration);

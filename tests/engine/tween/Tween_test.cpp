@@ -290,4 +290,43 @@ TEST_F(TweenTest, AThrowingSetterOrCallbackLeavesThePoolRecycling) {
     EXPECT_EQ(manager.PoolSize(), 5u);
 }
 
+TEST(TextTween, RevealsTheNewTextOverTheOldTailOrOverScrambledPicks) {
+    struct Case {
+        const char* start;
+        const char* end;
+        float progress;
+        const char* scramble;
+        const char* expected;
+    };
+    // The pick always takes the second scramble character, so every frame is known.
+    const Case cases[] = {
+        {"x1.5", "x2.0", 0.0f, "", "x1.5"},
+        {"x1.5", "x2.0", 0.5f, "", "x2.5"},
+        {"x1.5", "x2.0", 0.5f, "0123456789", "x211"},
+        {"x1.5", "x2.0", 0.99f, "0123456789", "x2.1"},
+        {"x1.5", "x2.0", 1.0f, "0123456789", "x2.0"},
+        {"longer", "ab", 0.5f, "", "aonger"},
+        {"", "\xc3\xa9t\xc3\xa9", 0.34f, "\xc3\xa0\xc3\xb6", "\xc3\xa9\xc3\xb6\xc3\xb6"},
+        {"x1.5", "", 0.5f, "09", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Tweens::TextAt(c.start, c.end, c.progress, c.scramble, [](std::size_t) { return 1; }), c.expected)
+            << c.start << " -> " << c.end << " at " << c.progress;
+}
+
+TEST_F(TweenTest, ATextTweenTakesTheOldTextAsItStartsAndEndsOnTheNew) {
+    std::string text = "x1.5";
+    engine::Tweens::Text([&] { return text; }, [&](const std::string& t) { text = t; }, "x2.0", 1, "0123456789")
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(0.5f);
+    text = "x1.6";  // changed before the tween begins: the tween runs from this one
+    Frames(11);
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text.substr(0, 2), "x2");
+    EXPECT_NE(text.find_first_of("0123456789", 2), std::string::npos);
+    EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    Frames(6);
+    EXPECT_EQ(text, "x2.0");
+}
+
 }  // namespace

@@ -165,10 +165,8 @@ TEST_F(CharacterWidgets, TheWidgetShowsTheUseItsMarksAndTheTaskLineInTheirOrder)
 
 TEST_F(CharacterWidgets, APetsBubbleShowsASecondAfterItsNewsOverThePetForItsDelayAndNotForAPetGone) {
     PetCharacter luna(1, glm::vec3(0.0f)), kitty(2, glm::vec3(0.0f));
-    tom->SetOrigin(&luna.ViewOrigin());
-    luna.SetCurrentView(tom);
-    kit->SetOrigin(&kitty.ViewOrigin());
-    kitty.SetCurrentView(kit);
+    luna.BindView(tom);
+    kitty.BindView(kit);
     SpeechBubbleSettings said;
     said.SpeechBubbleType = SpeechBubbleType::NotEnoughPlace;
     said.Icon = "Icons/SpeechBubbles/not_enough_place";
@@ -210,6 +208,33 @@ TEST_F(CharacterWidgets, APetsBubbleShowsASecondAfterItsNewsOverThePetForItsDela
     ASSERT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines.front().find("Speech Bubble Settings can't be NULL"), std::string::npos);
     EXPECT_EQ(bubble->_icon->Svg, said.Icon);  // the previous picture stays
+}
+
+TEST_F(CharacterWidgets, APetSayingAgainShowsOnlyItsNewestBubbleForItsWholeDelay) {
+    PetCharacter luna(1, glm::vec3(0.0f));
+    luna.BindView(tom);
+    SpeechBubbleSettings crowded, lacking;
+    crowded.SpeechBubbleType = SpeechBubbleType::NotEnoughPlace;
+    crowded.Icon = "Icons/SpeechBubbles/not_enough_place";
+    lacking.SpeechBubbleType = SpeechBubbleType::NotEnoughResource;
+    lacking.Icon = "Icons/SpeechBubbles/not_enough_resource";
+    auto& bus = EventBuses::Current().Service;
+    auto shown = [this] { return container->SpeechBubbles()->SpawnedList(); };
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), crowded});
+    Frames(11);
+    ASSERT_EQ(shown().size(), 1u);
+    Frames(20);
+    bus.Publish(EventSpeechBubbleTriggered{{}, engine::Ref<PetCharacterAI>(&luna.AI()), lacking});
+    Frames(11);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->_icon->Svg, lacking.Icon);
+    // The first bubble's time is up now; the newest keeps its own.
+    Frames(10);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->_icon->Svg, lacking.Icon);
+    Frames(26);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
 }
 
 }  // namespace

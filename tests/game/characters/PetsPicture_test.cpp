@@ -5,14 +5,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene3d/CameraComponent.h"
-#include "engine/ui/RectTransform.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/pets/PetCharacterView.h"
-#include "game/characters/views/CharacterWorldWidgetsContainer.h"
 #include "game/characters/views/PetCharacterWorldWidget.h"
-#include "game/presentation/camera/GameCamera.h"
-#include "support/WorldPicture.h"
+#include "support/CharacterPicture.h"
 
 namespace {
 
@@ -20,43 +16,21 @@ using namespace Tessarn;
 
 // Cats at the first location's entrance with the props of the places they use and their world
 // widgets: a use in progress, the upgrade and adoption marks and a task just raised.
-class PetsPicture : public support::WorldPicture {
+class PetsPicture : public support::CharacterPicture<PetCharacterView, PetCharacterViewOrigin, 6> {
 protected:
-    void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
-        auto& rig = scene.CreateObject("GameCamera");
-        camera = &rig.AddComponent<engine::CameraComponent>();
-        rig.AddComponent<GameCamera>().Camera = camera;
-        engine::GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
-        auto& widgets = scene.CreateObject("CharacterWidgets");
-        widgets.SetParent(canvas);
-        widgets.AddComponent<engine::RectTransform>().Fill();
-        widgets.SetActive(false);
-        container = &widgets.AddComponent<CharacterWorldWidgetsContainer>();
-        container->Root = &widgets;
-        widgets.SetActive(true);
-        for (std::size_t i = 0; i < kCats; ++i) {
-            engine::GameObject* cat = templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
-            views[i] = cat->GetComponent<PetCharacterView>();
-            places[i] = &scene.CreateObject("Place" + std::to_string(i)).AddComponent<InteractableObjectView>();
-        }
+    PetCharacterView* MakeView(engine::TemplateLibrary& templates, engine::Scene& scene, std::size_t) override {
+        engine::GameObject* cat = templates.Instantiate("Prefabs/Characters/Pets/PetCharacterView", scene);
+        return cat ? cat->GetComponent<PetCharacterView>() : nullptr;
     }
 
-    static constexpr std::size_t kCats = 6;
-    engine::CameraComponent* camera = nullptr;
-    CharacterWorldWidgetsContainer* container = nullptr;
-    std::array<PetCharacterView*, kCats> views{};
-    std::array<InteractableObjectView*, kCats> places{};
-    std::array<PetCharacterViewOrigin, kCats> origins;
+    static constexpr std::size_t kCats = kCount;
     std::array<PetCharacterWorldWidget*, kCats> widgets{};
 };
 
 TEST_P(PetsPicture, CatsWithTheirPropsAndWidgets) {
     SettingsLinker settings;
     ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
-    engine::GameObject* entrance = app->Scenes().Active()->Find("Location1/CameraTargets/Enter_Point");
-    const glm::vec3 centre = entrance ? entrance->GetTransform().Position() : glm::vec3(0.0f);
-    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
-    camera->OrthographicSize = 6.0f;
+    const glm::vec3 centre = LookAtEntrance(6.0f);
 
     const std::array<const char*, kCats> props = {"Ball", "Yarn", "", "", "", ""};
     const std::array<const char*, kCats> poses = {"IsPlaying", "IsPlaying", "IsEating", "", "IsSleeping", ""};
@@ -87,6 +61,34 @@ TEST_P(PetsPicture, CatsWithTheirPropsAndWidgets) {
     EXPECT_EQ(widgets[3]->State(), CharacterWorldWidgetState::ReadyToUpgrade);
     EXPECT_EQ(widgets[5]->State(), CharacterWorldWidgetState::ReadyToAdopt);
     Save("pets_widgets");
+}
+
+// A cat asleep in a bed stands where the pets' walk ends, on the bed's own point, and lies down
+// inside its cushion.
+TEST_P(PetsPicture, ACatAsleepInABedLiesInItsCushion) {
+    SettingsLinker settings;
+    ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
+    const glm::vec3 centre = LookAtEntrance(0.8f) + glm::vec3(0.0f, 0.3f, 0.0f);
+    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
+    engine::GameObject* bed = library->Instantiate("Props/Places/CatBed", *app->Scenes().Active());
+    ASSERT_NE(bed, nullptr);
+    bed->GetTransform().SetPosition(centre);
+    places[0]->GetTransform().SetPosition(centre);
+    places[0]->GetTransform().SetEulerAngles({0, 200, 0});
+    places[0]->InteractAnimationBoolParam = "IsSleeping";
+    for (std::size_t i = 1; i < kCats; ++i) views[i]->Owner().SetActive(false);
+    origins[0].Position = centre;
+    views[0]->SetVisual(settings.PetsVisualSettings, 1);
+    views[0]->SetOrigin(&origins[0]);
+    origins[0].CurrentInteractedObject = engine::Ref<InteractableObjectView>(places[0]);
+    origins[0].IsSleeping = true;
+    for (int i = 0; i < 60; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // Lying inside: the body's middle below the cushion's top, the head not raised over its rim.
+    const float cushionTop = bed->Find("Cushion")->GetTransform().Position().y + 0.12f;
+    EXPECT_LT(views[0]->Owner().Find("Body")->GetTransform().Position().y, cushionTop);
+    EXPECT_LT(views[0]->Owner().Find("Head")->GetTransform().Position().y, cushionTop + 0.1f);
+    Save("cat_in_bed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phone, PetsPicture, ::testing::Values(platform::Size{540, 960}), support::PhoneName);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,18 @@ TEST_P(VolunteerWindowPicture, TheLevelUpWindowRunsFromTheOldSpeedToTheNew) {
     EXPECT_EQ(window->_speedValue->Text, "x1.5");
     for (int i = 0; i < 40; ++i) Draw();  // about 0.7 s: the old speed, shrinking
     EXPECT_EQ(window->_speedValue->Text, "x1.5");
-    for (int i = 0; i < 120; ++i) Draw();
+    // The new speed runs in over digits: each character is the new one or a scrambled digit.
+    bool scrambledPoint = false;
+    for (int i = 0; i < 60; ++i) {
+        Draw();
+        const std::string& text = window->_speedValue->Text;
+        ASSERT_EQ(text.size(), 4u) << text;
+        for (std::size_t k = 0; k < text.size(); ++k)
+            EXPECT_TRUE(text[k] == "x2.0"[k] || std::isdigit(static_cast<unsigned char>(text[k]))) << text;
+        scrambledPoint = scrambledPoint || std::isdigit(static_cast<unsigned char>(text[2]));
+    }
+    EXPECT_TRUE(scrambledPoint);
+    for (int i = 0; i < 60; ++i) Draw();
     Save("volunteer_level_up");
     EXPECT_EQ(window->_speedValue->Text, "x2.0");
     EXPECT_NEAR(window->_speedValue->GetTransform().LocalScale().x, 1.0f, 1e-3f);

@@ -5,15 +5,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene3d/CameraComponent.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/characters/staff/VolunteerCharacterView.h"
 #include "game/characters/staff/VolunteerCharacterWorldWidget.h"
-#include "game/characters/views/CharacterWorldWidgetsContainer.h"
-#include "engine/ui/RectTransform.h"
-#include "game/presentation/camera/GameCamera.h"
-#include "game/world/useplaces/InteractableObjectView.h"
-#include "support/WorldPicture.h"
+#include "support/CharacterPicture.h"
 
 namespace {
 
@@ -21,47 +16,26 @@ using namespace Tessarn;
 
 // The nine volunteers at the first location's entrance: standing at their place, cleaning and
 // idle, so each look and pose can be told apart, with their widgets: a cleaning's bar and an upgrade mark.
-class VolunteersPicture : public support::WorldPicture {
+class VolunteersPicture : public support::CharacterPicture<VolunteerCharacterView, VolunteerCharacterViewOrigin, 9> {
 protected:
-    void Furnish(engine::TemplateLibrary& templates, engine::Scene& scene) override {
-        auto& rig = scene.CreateObject("GameCamera");
-        camera = &rig.AddComponent<engine::CameraComponent>();
-        rig.AddComponent<GameCamera>().Camera = camera;
-        engine::GameObject* canvas = templates.Instantiate("UI/Kit/Canvas", scene);
-        auto& widgets = scene.CreateObject("CharacterWidgets");
-        widgets.SetParent(canvas);
-        widgets.AddComponent<engine::RectTransform>().Fill();
-        widgets.SetActive(false);
-        container = &widgets.AddComponent<CharacterWorldWidgetsContainer>();
-        container->Root = &widgets;
-        widgets.SetActive(true);
-        SettingsLinker settings;
-        ASSERT_TRUE(engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings));
+    VolunteerCharacterView* MakeView(engine::TemplateLibrary& templates, engine::Scene& scene, std::size_t i) override {
+        if (i == 0 && !engine::FromJsonFile(std::string(SHELTER_ASSETS_DIR) + "/SettingsLinker.json", settings)) return nullptr;
         const auto& looks = settings.CharacterVisualSettings.Volunteers;
-        ASSERT_EQ(looks.size(), kVolunteers);
-        for (std::size_t i = 0; i < kVolunteers; ++i) {
-            engine::GameObject* person = templates.Instantiate(looks[i].Template, scene);
-            ASSERT_NE(person, nullptr) << looks[i].Template;
-            views[i] = person->GetComponent<VolunteerCharacterView>();
-            ASSERT_NE(views[i], nullptr) << looks[i].Template;
-            places[i] = &scene.CreateObject("Place" + std::to_string(i)).AddComponent<InteractableObjectView>();
+        if (looks.size() != kVolunteers) {
+            ADD_FAILURE() << looks.size() << " volunteer looks";
+            return nullptr;
         }
+        engine::GameObject* person = templates.Instantiate(looks[i].Template, scene);
+        return person ? person->GetComponent<VolunteerCharacterView>() : nullptr;
     }
 
-    static constexpr std::size_t kVolunteers = 9;
-    engine::CameraComponent* camera = nullptr;
-    CharacterWorldWidgetsContainer* container = nullptr;
+    static constexpr std::size_t kVolunteers = kCount;
+    SettingsLinker settings;
     std::array<CharacterWorldWidgetBase*, kVolunteers> widgets{};
-    std::array<VolunteerCharacterView*, kVolunteers> views{};
-    std::array<InteractableObjectView*, kVolunteers> places{};
-    std::array<VolunteerCharacterViewOrigin, kVolunteers> origins;
 };
 
 TEST_P(VolunteersPicture, NineVolunteersInTheirPoses) {
-    engine::GameObject* entrance = app->Scenes().Active()->Find("Location1/CameraTargets/Enter_Point");
-    const glm::vec3 centre = entrance ? entrance->GetTransform().Position() : glm::vec3(0.0f);
-    camera->LookAt(centre, 45.0f, 40.0f, 50.0f);
-    camera->OrthographicSize = 5.0f;
+    const glm::vec3 centre = LookAtEntrance(5.0f);
     for (std::size_t i = 0; i < kVolunteers; ++i) {
         VolunteerCharacterViewOrigin& origin = origins[i];
         origin.Id = static_cast<int>(i);

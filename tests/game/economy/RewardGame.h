@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "game/economy/average/AverageEconomicsService.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/economy/rewards/RewardEvents.h"
-#include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/badges/UINotificationType.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressModel.h"
-#include "game/progress/ProgressServiceFactories.h"
-#include "game/progress/ProgressStorageService.h"
 #include "game/progression/cards/CardChestEvents.h"
 #include "game/progression/cards/CardChestService.h"
 #include "game/progression/inventory/InventoryEvents.h"
@@ -27,9 +22,7 @@
 #include "game/progression/passes/PiggyBankEvents.h"
 #include "game/shop/managers/PaidOfferEvents.h"
 #include "game/shop/managers/PaidOfferService.h"
-#include "support/AssetFolder.h"
-#include "support/ErrorLog.h"
-#include "support/LocationServices.h"
+#include "support/EconomyGame.h"
 
 namespace reward_game {
 
@@ -37,20 +30,10 @@ using namespace Tessarn;
 using engine::MakeShared;
 using engine::Shared;
 
-inline const ServiceRegistration kServices[] = {
-    {"ProgressValidationService", {.Priority = 10000}, &MakeProgressValidationService},
-    {"GameTimeService", {.Priority = 1100}, &MakeService<GameTimeService>},
-    {"LocationsCacheSystem", {.Priority = 1000}, &MakeService<LocationsCacheSystem>},
-    {"CurrencySystem", {.Priority = 200}, &MakeService<CurrencySystem>},
-    {"BuildingsSystem", {.Priority = 100}, &MakeService<BuildingsSystem>},
-    {"AverageEconomicsService", {}, &MakeService<AverageEconomicsService>},
-    {"CardChestService", {}, &MakeService<CardChestService>},
-    {"PaidOfferService", {}, &MakeService<PaidOfferService>},
-    {"ProgressStorageService", {}, &MakeProgressStorageService},
-    {"RewardArrayApplierService", {}, &MakeService<RewardArrayApplierService>},
-    {"InventoryService", {}, &MakeService<InventoryService>},
-    {"TokenSystem", {}, &MakeService<TokenSystem>},
-};
+inline const std::vector<ServiceRegistration> kServices = support::EconomyServices({
+    {"CardChestService", {}, &support::MakeService<CardChestService>},
+    {"PaidOfferService", {}, &support::MakeService<PaidOfferService>},
+});
 
 inline Shared<RewardDataEntity> Coins(CurrencyType type, std::int32_t amount) {
     return MakeShared<CurrencyRewardEntity>(type, amount);
@@ -76,45 +59,35 @@ inline Shared<SoftCurrencyInHRewardEntity> Hours(std::int32_t minutes, std::int3
 
 /// The reward services over a small global economy with one card record, and what they publish,
 /// written down in order as "Kind detail".
-class RewardGame : public ::testing::Test, public engine::Lifetime {
+class RewardGame : public support::EconomyGame {
 protected:
-    RewardGame() {
-        assets.Write("SettingsLinker.json", R"({"Gameplay": {"GameTimeFactor": 90}})");
-        assets.Write("Locations/GlobalLocationData.json", R"({"Locations": []})");
-        assets.Write("GroupA/GlobalEconomy.json",
-                     R"({"Cards": [{"CardType": 2, "RarityType": 2, "Levels": [{"Level": 0}]},
-                                   {"CardType": 2, "RarityType": 3}]})");
-        app = support::StartLocationServices(sim, assets.Root(), kServices);
-        wallet = Get::Service<CurrencySystem>();
+    RewardGame()
+        : EconomyGame(kServices, R"({"Cards": [{"CardType": 2, "RarityType": 2, "Levels": [{"Level": 0}]},
+                                               {"CardType": 2, "RarityType": 3}]})") {
         applier = Get::Service<RewardArrayApplierService>();
         inventory = Get::Service<InventoryService>();
-        tokens = Get::Service<TokenSystem>();
-        storage = Get::Service<ProgressStorageService>();
         // The HUD's dot registers its mark, as the inventory button does.
         auto marks = MakeShared<tsl::ordered_map<UINotificationType, bool>>();
         marks->emplace(UINotificationType::NewInventoryItem, false);
         Get::ViewVars().UINotifications.SetValue(marks);
 
-        auto& bus = EventBuses::Current().Service;
-        Note<EventViewRewardClaimEffect>(bus, [](const auto& e) { return "Claim " + e.RewardDataEntity->ToString(); });
-        Note<EventPaidOfferPurchased>(bus, [](const auto& e) { return "Offer " + engine::EnumName(e.Offer); });
-        Note<EventPiggyBankRewarded>(bus, [](const auto&) { return std::string("PiggyBank"); });
-        Note<EventTokenApplied>(bus, [](const auto& e) { return "TokenApplied " + engine::EnumName(e.Type); });
-        Note<EventAddedToInventoryEffect>(bus, [](const auto& e) {
+        Note<EventViewRewardClaimEffect>([](const auto& e) { return "Claim " + e.RewardDataEntity->ToString(); });
+        Note<EventPaidOfferPurchased>([](const auto& e) { return "Offer " + engine::EnumName(e.Offer); });
+        Note<EventPiggyBankRewarded>([](const auto&) { return std::string("PiggyBank"); });
+        Note<EventTokenApplied>([](const auto& e) { return "TokenApplied " + engine::EnumName(e.Type); });
+        Note<EventAddedToInventoryEffect>([](const auto& e) {
             return "Effect " + e.RewardDataEntity->ToString() + " " + std::to_string(e.RewardDataEntity->Amount());
         });
-        Note<EventInventoryItemAdded>(bus, [](const auto&) { return std::string("Changed"); });
-        bus.Subscribe<EventCardChestClaim>(engine::Delegate<void(const EventCardChestClaim&)>::Bound(
-            engine::Ref<RewardGame>(this), [this](const EventCardChestClaim& e) { claims.push_back(e); }));
-        bus.Subscribe<EventTokenChanged>(engine::Delegate<void(const EventTokenChanged&)>::Bound(
-            engine::Ref<RewardGame>(this), [this](const EventTokenChanged& e) { tokenChanges.push_back(e); }));
+        Note<EventInventoryItemAdded>([](const auto&) { return std::string("Changed"); });
+        OnEvent<EventCardChestClaim>([this](const EventCardChestClaim& e) { claims.push_back(e); });
+        OnEvent<EventTokenChanged>([this](const EventTokenChanged& e) { tokenChanges.push_back(e); });
         errors.Lines.clear();
     }
 
+    /// Writes each event `E` down in the record as `describe` tells it.
     template <class E, class F>
-    void Note(EventBus& bus, F describe) {
-        bus.Subscribe<E>(engine::Delegate<void(const E&)>::Bound(
-            engine::Ref<RewardGame>(this), [this, describe](const E& e) { record.push_back(describe(e)); }));
+    void Note(F describe) {
+        OnEvent<E>([this, describe](const E& e) { record.push_back(describe(e)); });
     }
 
     std::vector<Shared<InventoryItem>>& Held() { return storage->ProgressData()->InventoryItems; }
@@ -130,15 +103,8 @@ protected:
         Get::ViewVars().UINotifications.SetValue(marks);
     }
 
-    support::AssetFolder assets;
-    support::ErrorLog errors;
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-    CurrencySystem* wallet = nullptr;
     RewardArrayApplierService* applier = nullptr;
     InventoryService* inventory = nullptr;
-    TokenSystem* tokens = nullptr;
-    ProgressStorageService* storage = nullptr;
     std::vector<std::string> record;
     std::vector<EventCardChestClaim> claims;
     std::vector<EventTokenChanged> tokenChanges;

@@ -5,25 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
-#include "game/economy/average/AverageEconomicsService.h"
-#include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
-#include "game/progress/ProgressServiceFactories.h"
-#include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressSurfingService.h"
 #include "game/progression/cards/CardBonusService.h"
 #include "game/progression/cards/VolunteerCardService.h"
-#include "game/progression/inventory/InventoryService.h"
-#include "game/progression/inventory/TokenSystem.h"
-#include "game/economy/rewards/RewardArrayApplierService.h"
 #include "game/presentation/badges/NotificationService.h"
-#include "support/AssetFolder.h"
-#include "support/ErrorLog.h"
-#include "support/LocationServices.h"
+#include "support/EconomyGame.h"
 
 namespace cards_game {
 
@@ -31,22 +21,12 @@ using namespace Tessarn;
 using engine::MakeShared;
 using engine::Shared;
 
-inline const ServiceRegistration kServices[] = {
-    {"ProgressValidationService", {.Priority = 10000}, &MakeProgressValidationService},
+inline const std::vector<ServiceRegistration> kServices = support::EconomyServices({
     {"ProgressSurfingService", {.Priority = 1000}, &MakeProgressSurfingService},
-    {"GameTimeService", {.Priority = 1100}, &MakeService<GameTimeService>},
-    {"LocationsCacheSystem", {.Priority = 1000}, &MakeService<LocationsCacheSystem>},
-    {"CurrencySystem", {.Priority = 200}, &MakeService<CurrencySystem>},
-    {"BuildingsSystem", {.Priority = 100}, &MakeService<BuildingsSystem>},
-    {"AverageEconomicsService", {}, &MakeService<AverageEconomicsService>},
-    {"ProgressStorageService", {}, &MakeProgressStorageService},
-    {"RewardArrayApplierService", {}, &MakeService<RewardArrayApplierService>},
-    {"InventoryService", {}, &MakeService<InventoryService>},
-    {"TokenSystem", {}, &MakeService<TokenSystem>},
-    {"CardBonusService", {.Priority = 11}, &MakeService<CardBonusService>},
-    {"VolunteerCardService", {.Priority = 10}, &MakeService<VolunteerCardService>},
-    {"NotificationService", {}, &MakeService<NotificationService>},
-};
+    {"CardBonusService", {.Priority = 11}, &support::MakeService<CardBonusService>},
+    {"VolunteerCardService", {.Priority = 10}, &support::MakeService<VolunteerCardService>},
+    {"NotificationService", {}, &support::MakeService<NotificationService>},
+});
 
 /// Records what a badge notifier writes.
 struct RecordingBadge : INotificationText {
@@ -75,25 +55,15 @@ inline constexpr const char* kCardTable = R"({"Cards": [
      "BonusType": 27, "BonusValue": 0.2}]}]})";
 
 /// The card services over `kCardTable` (or a given table), with the events they publish written down.
-class CardsGame : public ::testing::Test, public engine::Lifetime {
+class CardsGame : public support::EconomyGame {
 protected:
-    explicit CardsGame(const char* table = kCardTable) {
-        assets.Write("SettingsLinker.json", R"({"Gameplay": {"GameTimeFactor": 90}})");
-        assets.Write("Locations/GlobalLocationData.json", R"({"Locations": []})");
-        assets.Write("GroupA/GlobalEconomy.json", table);
-        app = support::StartLocationServices(sim, assets.Root(), kServices);
-        wallet = Get::Service<CurrencySystem>();
-        tokens = Get::Service<TokenSystem>();
+    explicit CardsGame(const char* table = kCardTable) : EconomyGame(kServices, table) {
         bonuses = Get::Service<CardBonusService>();
         service = Get::Service<VolunteerCardService>();
-        storage = Get::Service<ProgressStorageService>();
-        auto& bus = EventBuses::Current().Service;
-        bus.Subscribe<EventCardUpgraded>(engine::Delegate<void(const EventCardUpgraded&)>::Bound(
-            engine::Ref<CardsGame>(this), [this](const EventCardUpgraded& e) {
-                upgrades.push_back(engine::EnumName(e.Card->CardType()) + (e.IsHardCodedUpgrade ? " by itself" : " by player"));
-            }));
-        bus.Subscribe<EventCardBonusUpdated>(engine::Delegate<void(const EventCardBonusUpdated&)>::Bound(
-            engine::Ref<CardsGame>(this), [this](const EventCardBonusUpdated&) { ++bonusUpdates; }));
+        OnEvent<EventCardUpgraded>([this](const EventCardUpgraded& e) {
+            upgrades.push_back(engine::EnumName(e.Card->CardType()) + (e.IsHardCodedUpgrade ? " by itself" : " by player"));
+        });
+        OnEvent<EventCardBonusUpdated>([this](const EventCardBonusUpdated&) { ++bonusUpdates; });
     }
 
     /// The saved card of the type, as the progress holds it.
@@ -102,15 +72,8 @@ protected:
     Shared<Card> CardOf(CardType type) { return service->GetCard(type); }
     void RequestUpgrade(CardType type) { ViewEventBus::Publish(EventRequestUpgradeCard{.CardType = type}); }
 
-    support::AssetFolder assets;
-    support::ErrorLog errors;
-    platform::simulated::Simulated sim;
-    std::unique_ptr<engine::Application> app;
-    CurrencySystem* wallet = nullptr;
-    TokenSystem* tokens = nullptr;
     CardBonusService* bonuses = nullptr;
     VolunteerCardService* service = nullptr;
-    ProgressStorageService* storage = nullptr;
     std::vector<std::string> upgrades;
     int bonusUpdates = 0;
 };

@@ -22,12 +22,7 @@ AdopterCharacter::~AdopterCharacter() {
     if (AdopterCharacterView* view = CurrentView.TryGet(); view && view->Origin() == &ViewOrigin()) view->UnsubscribeFromOrigin();
 }
 
-void AdopterCharacter::SetCurrentView(engine::Component* view) {
-    auto* adopterView = dynamic_cast<AdopterCharacterView*>(view);
-    if (!adopterView) return;
-    adopterView->SetOrigin(&ViewOrigin());
-    CurrentView = engine::Ref<AdopterCharacterView>(adopterView);
-}
+void AdopterCharacter::BindView(engine::Component* view) { BindViewOfKind(view, CurrentView); }
 
 void AdopterCharacter::OnInteractedObjectChanged(const engine::Ref<InteractableObject>& object) {
     try {

@@ -29,7 +29,7 @@ public:
 
     AdopterCharacterAI& AI() { return *_ai; }
     /// Binds the scene view it was made with; a view of another kind leaves it without one.
-    void SetCurrentView(engine::Component* view);
+    void BindView(engine::Component* view) override;
 
     /// None until the pet is handed over; setting it sends the adopter out.
     EventVariable<engine::Ref<PetCharacter>> AdoptedPet;

@@ -38,6 +38,8 @@ void AnimalServiceCharacter::UpdateViewOrigin() {
     ViewOrigin().CurrentTransport = engine::Ref<TransportView>(view);
 }
 
+void AnimalServiceCharacter::BindView(engine::Component* view) { BindViewOfKind(view, CurrentView); }
+
 void AnimalServiceCharacter::Destroy() {
     if (IsDestroyed()) return;
     ExitTransport();

@@ -58,6 +58,7 @@ public:
     void Update(float deltaTime, float totalTime) override;
     void UpdateViewOrigin() override;
     void Destroy() override;
+    void BindView(engine::Component* view) override;
 
     AnimalServiceCharacterAI& AI() { return *_ai; }
     engine::Ref<AnimalServiceCharacterView> CurrentView;

@@ -121,8 +121,6 @@ engine::Shared<AnimalServiceCharacter> AnimalServiceCharacterSystem::SpawnServic
     engine::Shared<AnimalServiceCharacter> worker = _characters->SpawnCharacter<AnimalServiceCharacter>(position, view);
     if (!worker) return worker;
     if (view) {
-        view->SetOrigin(&worker->ViewOrigin());
-        worker->CurrentView = engine::Ref<AnimalServiceCharacterView>(view);
         view->Owner().SetName("AnimalServiceCharacter (id " + std::to_string(worker->Id()) + ")");
     }
     _spawnedList.push_back(worker);

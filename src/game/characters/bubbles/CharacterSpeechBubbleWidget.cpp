@@ -16,6 +16,7 @@ void CharacterSpeechBubbleWidget::Describe(engine::ClassBuilder<CharacterSpeechB
 }
 
 void CharacterSpeechBubbleWidget::Set(const SpeechBubbleSettings* settings, PetCharacterView* view) {
+    ++_showing;
     Unfollow();
     Follow(view ? view->Origin() : nullptr);
     if (!settings) {

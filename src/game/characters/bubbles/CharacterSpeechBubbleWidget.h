@@ -25,6 +25,9 @@ public:
     const SpeechBubbleSettings& Settings() const { return _settings; }
     /// Whether it still follows a pet.
     bool Following() const { return _viewOrigin != nullptr; }
+    bool Follows(const PetCharacterViewOrigin* origin) const { return origin && _viewOrigin == origin; }
+    /// Counts the `Set` calls, so a timer of an earlier showing can tell that it is stale.
+    int Showing() const { return _showing; }
     bool CharacterShown() const override { return _viewOrigin != nullptr; }
 
     void SwitchOff() override;
@@ -46,6 +49,7 @@ private:
 
     PetCharacterViewOrigin* _viewOrigin = nullptr;
     SpeechBubbleSettings _settings;
+    int _showing = 0;
 };
 
 }  // namespace Tessarn

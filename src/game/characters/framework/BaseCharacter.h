@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Multicast.h"
+#include "engine/core/Ref.h"
 #include "game/characters/framework/CharacterInteractionProgress.h"
 #include "game/characters/framework/CharacterViewOrigin.h"
 #include "game/characters/framework/ICharacter.h"
@@ -103,6 +104,17 @@ protected:
     }
 
     virtual std::unique_ptr<TViewOrigin> CreateViewOrigin() = 0;
+
+    /// The binding every kind shares: a view of kind `TView` follows this character's view state
+    /// and is kept in `bound`. None when the view is of another kind.
+    template <class TView>
+    TView* BindViewOfKind(engine::Component* view, engine::Ref<TView>& bound) {
+        auto* typed = dynamic_cast<TView*>(view);
+        if (!typed) return nullptr;
+        typed->SetOrigin(&ViewOrigin());
+        bound = engine::Ref<TView>(typed);
+        return typed;
+    }
 
 private:
     std::int32_t _id;

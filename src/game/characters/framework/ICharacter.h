@@ -8,6 +8,10 @@
 #include "game/characters/framework/CharacterType.h"
 #include "game/world/useplaces/IOccupier.h"
 
+namespace engine {
+class Component;
+}
+
 namespace Tessarn {
 
 class CharacterInteractionProgress;
@@ -32,6 +36,9 @@ public:
     /// Marks the character gone; a second call does nothing.
     virtual void Destroy() = 0;
     virtual bool IsDestroyed() const = 0;
+    /// Binds the scene view it was spawned with, once, right after it is made. A view of another
+    /// kind, or none, leaves it without one; a kind with no view of its own ignores it.
+    virtual void BindView(engine::Component* view) { (void)view; }
     virtual float IncomeBonus() const = 0;
     virtual void SetIncomeBonus(float bonus) = 0;
 };

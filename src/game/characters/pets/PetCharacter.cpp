@@ -96,7 +96,7 @@ void PetCharacter::GetNewTaskEconomy() {
     TaskEconomy = index < _levels.size() ? _levels[index] : _levels.back();
 }
 
-void PetCharacter::SetCurrentView(PetCharacterView* view) { CurrentView = engine::Ref<PetCharacterView>(view); }
+void PetCharacter::BindView(engine::Component* view) { BindViewOfKind(view, CurrentView); }
 
 bool PetCharacter::TryInteraction(InteractableObjectActionType actionType, PetInteraction::ResultCallback callback) {
     return _ai->Interaction().TryInteraction(actionType, std::move(callback), true);

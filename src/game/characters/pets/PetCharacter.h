@@ -36,7 +36,7 @@ public:
     void SetModelAndEconomy(engine::Shared<PetModel> model, std::vector<PetTaskEconomy> levels);
     void GetNewTaskEconomy();
     PetCharacterState State() const { return _ai->PetState(); }
-    void SetCurrentView(PetCharacterView* view);
+    void BindView(engine::Component* view) override;
     bool TryInteraction(InteractableObjectActionType actionType, PetInteraction::ResultCallback callback);
     void GoToPos(glm::vec3 position, std::function<void(bool)> callback);
     /// Stops walking; the pending walk hears that it failed.

@@ -23,12 +23,7 @@ ManagerCharacter::~ManagerCharacter() {
     if (ManagerCharacterView* view = _view.TryGet(); view && view->Origin() == &ViewOrigin()) view->UnsubscribeFromOrigin();
 }
 
-void ManagerCharacter::BindView(engine::Component* view) {
-    auto* managerView = dynamic_cast<ManagerCharacterView*>(view);
-    if (!managerView) return;
-    managerView->SetOrigin(&ViewOrigin());
-    _view = engine::Ref<ManagerCharacterView>(managerView);
-}
+void ManagerCharacter::BindView(engine::Component* view) { BindViewOfKind(view, _view); }
 
 void ManagerCharacter::ToggleAi(bool isActive) {
     _ai->SetDecisionActive(isActive);

@@ -41,7 +41,7 @@ public:
     void Destroy() override;
 
     /// Binds the scene view it was spawned with; a view of another kind binds none.
-    void BindView(engine::Component* view);
+    void BindView(engine::Component* view) override;
     ManagerCharacterView* CurrentView() const { return _view.TryGet(); }
     ManagerCharacterAI& AI() { return *_ai; }
 

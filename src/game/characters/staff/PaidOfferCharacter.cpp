@@ -37,11 +37,7 @@ PaidOfferCharacter::~PaidOfferCharacter() {
 }
 
 void PaidOfferCharacter::BindView(engine::Component* view) {
-    auto* offerView = dynamic_cast<PaidOfferCharacterView*>(view);
-    if (offerView) {
-        offerView->SetOrigin(&ViewOrigin());
-        _view = engine::Ref<PaidOfferCharacterView>(offerView);
-    }
+    BindViewOfKind(view, _view);
     // The stroll starts once the view follows, so its first steps are seen.
     _ai->Start();
 }

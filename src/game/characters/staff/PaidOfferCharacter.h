@@ -63,7 +63,7 @@ public:
     void ToggleSpecialAnim(bool active);
     void Update(float deltaTime, float totalTime) override;
     void Destroy() override;
-    void BindView(engine::Component* view);
+    void BindView(engine::Component* view) override;
     PaidOfferCharacterView* CurrentView() const { return _view.TryGet(); }
     PaidOfferCharacterAI& AI() { return *_ai; }
 

@@ -32,7 +32,7 @@ public:
     const engine::Shared<Card>& GetCard() const { return _card; }
     /// Takes its work place and stands there at once, without walking.
     void TryTeleportToWork();
-    void SetCurrentView(VolunteerCharacterView* view) { CurrentView = engine::Ref<VolunteerCharacterView>(view); }
+    void BindView(engine::Component* view) override { BindViewOfKind(view, CurrentView); }
 
     VolunteerCharacterAI& AI() { return *_ai; }
     const VolunteerCharacterAI& AI() const { return *_ai; }

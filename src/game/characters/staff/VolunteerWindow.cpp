@@ -172,22 +172,21 @@ void VolunteerLevelUpWindow::OnShow(const PopupSystem::PopupArgs& args) {
     engine::Transform& transform = label->GetTransform();
     engine::Tweens::KillAll(&transform);
     engine::Tweens::KillAll(label);
-    // The old speed holds while the label shrinks away, then the new one counts up as it pops back.
-    auto show = [speed](const float& value) {
-        if (auto* live = speed.TryGet()) live->SetText(SpeedText(value));
+    // The old speed holds while the label shrinks away, then the new one runs in through scrambled digits as it pops back.
+    auto text = [speed] {
+        auto* live = speed.TryGet();
+        return live ? live->Text : std::string();
     };
-    const float oldSpeed = shown->OldSPeedValue;
-    const float newSpeed = shown->Origin->LevelEconomy.UnlockSpeed;
-    auto held = std::make_shared<float>(oldSpeed);
+    auto show = [speed](const std::string& value) {
+        if (auto* live = speed.TryGet()) live->SetText(value);
+    };
+    const std::string oldSpeed = SpeedText(shown->OldSPeedValue);
+    const std::string newSpeed = SpeedText(shown->Origin->LevelEconomy.UnlockSpeed);
     engine::Tweens::NewSequence()
-        .Append(engine::Tweens::To<float>([held] { return *held; }, [held, show](const float& v) { *held = v; show(v); }, oldSpeed,
-                                          AnimationDuration)
-                    .SetTarget(label))
+        .Append(engine::Tweens::Text(text, show, oldSpeed, AnimationDuration).SetTarget(label))
         .Join(engine::Tweens::Scale(transform, glm::vec3(0.0f), AnimationDuration))
         .Append(engine::Tweens::Scale(transform, glm::vec3(1.0f), AnimationDuration).SetEase(engine::Ease::OutBack))
-        .Join(engine::Tweens::To<float>([held] { return *held; }, [held, show](const float& v) { *held = v; show(v); }, newSpeed,
-                                        AnimationDuration)
-                  .SetTarget(label))
+        .Join(engine::Tweens::Text(text, show, newSpeed, AnimationDuration, "0123456789").SetTarget(label))
         .SetTarget(label);
 }
 

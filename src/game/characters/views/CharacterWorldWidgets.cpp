@@ -207,15 +207,20 @@ CharacterSpeechBubbleWidget* CharacterWorldWidgetsContainer::ShowSpeechBubble(co
     if (!ai || ai->Character().IsDestroyed() || !_speechBubbles) return nullptr;
     PetCharacterView* view = ai->Character().CurrentView.TryGet();
     if (!view || !view->Origin()) return nullptr;
+    // One bubble a pet: bubbles stacked over one head cannot be read, so the newest takes the place.
+    for (CharacterSpeechBubbleWidget* older : _speechBubbles->SpawnedList())
+        if (older->Follows(view->Origin())) _speechBubbles->ReleaseView(*older);
     CharacterSpeechBubbleWidget* bubble = _speechBubbles->GetView(true);
     if (!bubble) return nullptr;
     bubble->GetTransform().SetLocalScale(glm::vec3(1.0f));
     bubble->Set(&e.Settings, view);
     Place(*bubble);
     engine::Ref<CharacterSpeechBubbleWidget> shown(bubble);
+    // A pooled bubble may show again before this timer ends: only this showing is taken back.
+    const int showing = bubble->Showing();
     RoutineExtensions::After(this, bubble->Delay(), engine::Delegate<void()>::Bound(
-        engine::Ref<CharacterWorldWidgetsContainer>(this), [this, shown] {
-            if (auto* b = shown.TryGet(); b && _speechBubbles) _speechBubbles->ReleaseView(*b);
+        engine::Ref<CharacterWorldWidgetsContainer>(this), [this, shown, showing] {
+            if (auto* b = shown.TryGet(); b && b->Showing() == showing && _speechBubbles) _speechBubbles->ReleaseView(*b);
         }));
     return bubble;
 }

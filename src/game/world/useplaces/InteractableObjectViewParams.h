@@ -27,6 +27,26 @@ protected:
     void Replay(engine::RoutineHandle& running, bool active, engine::Routine (*make)(engine::Ref<InteractableObjectViewParam>));
 };
 
+/// A place's component that runs one routine over and over while it is started; a second start
+/// replaces the running one.
+class InteractableObjectRepeatingParam : public InteractableObjectViewParam {
+    ENGINE_CLASS(InteractableObjectRepeatingParam, InteractableObjectViewParam)
+public:
+    using RoutineMaker = engine::Routine (*)(engine::Ref<InteractableObjectViewParam>);
+    static void Describe(engine::ClassBuilder<InteractableObjectRepeatingParam>&) {}
+
+    void PlayRepeatedAction(bool active) { Replay(_running, active, _repeated); }
+    void StartRepeatedAction() { PlayRepeatedAction(true); }
+    void StopRepeatedAction() { PlayRepeatedAction(false); }
+
+protected:
+    explicit InteractableObjectRepeatingParam(RoutineMaker repeated) : _repeated(repeated) {}
+
+private:
+    RoutineMaker _repeated;
+    engine::RoutineHandle _running;
+};
+
 /// The steps of a use, by kind; the user plays the EndInteraction step as its use ends.
 class InteractableObjectParam_ActionStates : public InteractableObjectViewParam {
     ENGINE_CLASS(InteractableObjectParam_ActionStates, InteractableObjectViewParam)
@@ -47,20 +67,16 @@ struct InteractableObjectParam_AnimationTriggerData {
 };
 
 /// Asks the user for its authored animations in turn, over and over, while started.
-class InteractableObjectParam_AnimationTrigger : public InteractableObjectViewParam {
-    ENGINE_CLASS(InteractableObjectParam_AnimationTrigger, InteractableObjectViewParam)
+class InteractableObjectParam_AnimationTrigger : public InteractableObjectRepeatingParam {
+    ENGINE_CLASS(InteractableObjectParam_AnimationTrigger, InteractableObjectRepeatingParam)
 public:
     static void Describe(engine::ClassBuilder<InteractableObjectParam_AnimationTrigger>& c);
+    InteractableObjectParam_AnimationTrigger() : InteractableObjectRepeatingParam(&Cycle) {}
     engine::Ref<InteractableObjectView> _self;
     std::vector<InteractableObjectParam_AnimationTriggerData> _animationData;
 
-    void PlayRepeatedAction(bool active) { Replay(_running, active, &Cycle); }
-    void StartRepeatedAction() { PlayRepeatedAction(true); }
-    void StopRepeatedAction() { PlayRepeatedAction(false); }
-
 private:
     static engine::Routine Cycle(engine::Ref<InteractableObjectViewParam> self);
-    engine::RoutineHandle _running;
 };
 
 /// A marker; nothing reads it while playing.
@@ -96,10 +112,11 @@ public:
 
 /// The place serves only while its partner place is in use, and may animate the partner's user
 /// while its own use lasts.
-class InteractableObjectParam_RequiredPairInteractable : public InteractableObjectViewParam {
-    ENGINE_CLASS(InteractableObjectParam_RequiredPairInteractable, InteractableObjectViewParam)
+class InteractableObjectParam_RequiredPairInteractable : public InteractableObjectRepeatingParam {
+    ENGINE_CLASS(InteractableObjectParam_RequiredPairInteractable, InteractableObjectRepeatingParam)
 public:
     static void Describe(engine::ClassBuilder<InteractableObjectParam_RequiredPairInteractable>& c);
+    InteractableObjectParam_RequiredPairInteractable() : InteractableObjectRepeatingParam(&Repeat) {}
     engine::Ref<InteractableObjectView> Pair;
     engine::Ref<InteractableObjectView> _self;
     bool _canManagePairAnimator = true;
@@ -117,9 +134,6 @@ public:
 
     /// A use of the place started or ended.
     void PlayInteractionForPair(bool active);
-    void PlayRepeatedAction(bool active) { Replay(_running, active, &Repeat); }
-    void StartRepeatedAction() { PlayRepeatedAction(true); }
-    void StopRepeatedAction() { PlayRepeatedAction(false); }
     void TriggerSelfAction(float delay);
     void TriggerPairAction(float delay);
     /// The bindable forms: wait `_triggerDelay`.
@@ -130,7 +144,6 @@ public:
 private:
     static engine::Routine Repeat(engine::Ref<InteractableObjectViewParam> self);
     static engine::Routine TriggerAfter(engine::Ref<InteractableObjectView> target, std::string key, float delay);
-    engine::RoutineHandle _running;
     int _currentRepeatsCount = 0;
 };
 
@@ -153,23 +166,19 @@ public:
 };
 
 /// Over and over while started: asks the user for a trigger and fires one on a prop's animator.
-class InteractableObjectParam_TriggeredProp : public InteractableObjectViewParam {
-    ENGINE_CLASS(InteractableObjectParam_TriggeredProp, InteractableObjectViewParam)
+class InteractableObjectParam_TriggeredProp : public InteractableObjectRepeatingParam {
+    ENGINE_CLASS(InteractableObjectParam_TriggeredProp, InteractableObjectRepeatingParam)
 public:
     static void Describe(engine::ClassBuilder<InteractableObjectParam_TriggeredProp>& c);
+    InteractableObjectParam_TriggeredProp() : InteractableObjectRepeatingParam(&Cycle) {}
     engine::Ref<InteractableObjectView> _self;
     engine::Ref<BuildingUpgradeAnimationActivator> _propAnimator;
     float _triggerDelay = 0.0f;
     std::string _selfTrigger;
     std::string _propTrigger;
 
-    void PlayRepeatedAction(bool active) { Replay(_running, active, &Cycle); }
-    void StartRepeatedAction() { PlayRepeatedAction(true); }
-    void StopRepeatedAction() { PlayRepeatedAction(false); }
-
 private:
     static engine::Routine Cycle(engine::Ref<InteractableObjectViewParam> self);
-    engine::RoutineHandle _running;
 };
 
 }  // namespace Tessarn
