@@ -295,8 +295,14 @@ TEST_F(TutorialRunner, AHardStopEndsTheRunSilentlyEvenWhenAnActionCallsBack) {
     Use(Module("A", Steps({Wait("w1", true) + "," + Wait("w2"), Instant("after")})));
     ASSERT_TRUE(Tutorial().TryStartModule("A"));
     Get::TutorialVars().CachedCharacters["pet"] = engine::Ref<Tessarn::ICharacter>();
+    auto* input = Get::Service<Tessarn::InputService>();
+    auto* storage = Get::Service<Tessarn::ProgressStorageService>();
+    input->LockInput(&Tutorial());
+    storage->ToggleSaving(false);
     heard.Lines.clear();
     HardStop();
+    EXPECT_FALSE(input->IsLockedBy(&Tutorial()));
+    EXPECT_TRUE(storage->SavingEnabled());
     EXPECT_EQ(journal.Lines, (std::vector<std::string>{"run w1", "run w2", "cheat w1", "cheat w2"}));
     EXPECT_TRUE(heard.Lines.empty());
     EXPECT_FALSE(Tutorial().IsAnyTutorialActive());
