@@ -23,6 +23,7 @@
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/progression/tutorial/triggers/TutorialTriggers.h"
 #include "game/framework/events/ViewEventBus.h"
+#include "game/world/buildings/BuildingEvents.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationInfo.h"
 
@@ -394,6 +395,32 @@ TEST_F(TutorialTriggers, TheResearchRequestStartsItsModuleInItsLocationOnly) {
     Tessarn::ViewEventBus::Publish(Tessarn::EventRequestShowResearchTutorial{});
     Tutorial().PollTriggers();
     EXPECT_TRUE(Saved("R"));
+}
+
+TEST_F(TutorialTriggers, TheSafeFillAndThePurchaseReadyOnlyAtTheirMoment) {
+    Use(Module("Safe", Steps({Instant("s")}, "", R"({"Class": "TutorialTriggerData_SafeExpansion", "LocationId": "Location1"})")),
+        Module("Buy", Steps({Instant("b")}, "",
+                            R"({"Class": "TutorialTriggerData_BuildingPurchase", "LocationId": "Location1", "BuildingId": "Canteen"})")));
+    Get::ViewVars().CurrentSafeFill = 0.79f;
+    Tessarn::EventBuildingPurchased purchase;
+    purchase.BuildingId = "Toilet";
+    Tessarn::EventBuses::Current().Service.Publish(purchase);
+    Tutorial().PollTriggers();
+    EXPECT_FALSE(Saved("Safe") || Saved("Buy"));
+
+    Get::ViewVars().CurrentSafeFill = 0.8f;
+    Tutorial().PollTriggers();
+    EXPECT_TRUE(Saved("Safe"));
+
+    Get::ViewVars().CurrentLocationId = std::optional<std::string>("Location2");
+    purchase.BuildingId = "Canteen";
+    Tessarn::EventBuses::Current().Service.Publish(purchase);  // the right building elsewhere
+    Tutorial().PollTriggers();
+    EXPECT_FALSE(Saved("Buy"));
+    Get::ViewVars().CurrentLocationId = std::optional<std::string>("Location1");
+    Tessarn::EventBuses::Current().Service.Publish(purchase);
+    Tutorial().PollTriggers();
+    EXPECT_TRUE(Saved("Buy"));
 }
 
 TEST_F(TutorialTriggers, ASavedModuleGetsNoTriggerAndAnUnknownRecordIsLogged) {

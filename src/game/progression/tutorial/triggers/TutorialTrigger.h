@@ -36,7 +36,8 @@ public:
 class TutorialTriggerBase : public ITutorialTrigger, public engine::Lifetime {
 public:
     explicit TutorialTriggerBase(std::string moduleId) : _moduleId(std::move(moduleId)) {}
-    ~TutorialTriggerBase() override { Unsubscribe(); }
+    // The subscriptions are bound to this object's life: once it is gone the buses pass them over.
+    ~TutorialTriggerBase() override = default;
 
     const std::string& TutorialModuleId() const override { return _moduleId; }
     void Init() override;
