@@ -1,3 +1,4 @@
+#include "tools/content/TutorialRules.h"
 #include "tools/content/ContentCheck.h"
 #include "tools/content/PlaceRules.h"
 #include "tools/content/VolunteerPostRules.h"
@@ -237,6 +238,8 @@ private:
                 economy->EconomySanityCheck();
                 _locations.emplace(path, economy);
             }
+        } else if (StartsWith(path, "Tutorials/Modules/")) {
+            // Read by the tutorial rules.
         } else if (StartsWith(path, "Group")) {
             engine::Log::Error("assets/{}.json: no kind of economy file has this name", path);
         } else {
@@ -403,6 +406,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckCards(files.Globals(), files.Locations(),
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
+    CheckTutorialModules(assetsRoot);
     return counter.Faults;
 }
 

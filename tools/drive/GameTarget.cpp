@@ -27,6 +27,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "game/progression/tutorial/TutorialSystem.h"
 #include "game/assembly/GameBootService.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/economy/income/EarningsMultiplierService.h"
@@ -441,7 +442,12 @@ public:
             auto [inventory, tokens] = HeldItems();
             state["inventory"] = inventory;
             state["tokens"] = tokens;
-            state["tutorial"] = Tessarn::Get::TutorialVars().IsTutorialActive.Value();
+            // The running module's id, or false while none runs.
+            auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
+            if (tutorial && tutorial->IsAnyTutorialActive())
+                state["tutorial"] = tutorial->CurrentModuleId();
+            else
+                state["tutorial"] = false;
             if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
             state["buildings"] = Buildings();

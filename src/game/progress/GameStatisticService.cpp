@@ -59,7 +59,9 @@ void GameStatisticService::OnOfflineIncome(const EventOfflineIncome&) { _store->
 void GameStatisticService::OnTutorialModuleChanged(const EventTutorialModuleChanged& e) {
     auto* locations = Get::Service<LocationsCacheSystem>();
     auto first = locations ? locations->GetData("Location1") : engine::Shared<LocationInfo>();
-    if (first && e.CurrentModuleId == first->StartTutorialModuleId) SessionStatistic().IsNewUser = true;
+    // A chain's end names no current module; it says nothing of a new player.
+    if (first && !e.CurrentModuleId.empty() && e.CurrentModuleId == first->StartTutorialModuleId)
+        SessionStatistic().IsNewUser = true;
 }
 
 std::unique_ptr<Service> MakeGameStatisticService() { return std::make_unique<GameStatisticService>(); }

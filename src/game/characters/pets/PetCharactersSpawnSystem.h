@@ -19,6 +19,7 @@ public:
     /// A new pet: checked in at once, with the check-in effect over it.
     void SpawnNewPet(const engine::Shared<PetModel>& model);
     void BlockAutoSpawn(bool isBlocked) { _isAutoSpawnBlocked = isBlocked; }
+    bool IsAutoSpawnBlocked() const { return _isAutoSpawnBlocked; }
     /// The held-back record's pet; none (logged) without one.
     engine::Shared<PetCharacter> SpawnNewPetForTutorial();
 

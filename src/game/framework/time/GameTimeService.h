@@ -48,6 +48,7 @@ public:
     /// releases it.
     void BlockTime(const void* blocker);
     void UnblockTime(const void* blocker);
+    bool IsBlockedBy(const void* blocker) const { return _timeBlockers.contains(blocker); }
 
     /// Jumps forward to a time of day (taken modulo one day; never backwards) and raises the
     /// crossed minute, hour and day notifications, also while the clock is blocked.

@@ -65,6 +65,7 @@ public:
     /// it locked.
     void LockInput(const void* blocker);
     void UnlockInput(const void* blocker);
+    bool IsLockedBy(const void* blocker) const { return _inputBlockers.contains(blocker); }
     /// The view keeps receiving taps while input is locked (the tutorial's permitted target).
     void UnlockInputFor(IClickableView& view);
     void LockInputFor(IClickableView& view);

@@ -5,10 +5,12 @@
 #include "game/progression/tutorial/DebugTutorialWidget.h"
 #include "game/progression/tutorial/HintClickElement.h"
 #include "game/progression/tutorial/HintClickWindow.h"
+#include "game/progression/tutorial/TutorialActionsFactory.h"
 #include "game/progression/tutorial/TutorialAskClickWindow.h"
 #include "game/progression/tutorial/TutorialDialogueWindow.h"
 #include "game/progression/tutorial/TutorialElement.h"
 #include "game/progression/tutorial/TutorialPointerWidget.h"
+#include "game/progression/tutorial/triggers/TutorialTriggers.h"
 
 namespace Tessarn {
 
@@ -21,6 +23,9 @@ void RegisterTutorialClasses(engine::ClassRegistry& classes) {
     classes.Add<HintClickElement>();
     classes.Add<PopupSystem::HintClickWindow>();
     classes.Add<DebugTutorialWidget>();
+    // The records that module files name by class.
+    RegisterTutorialActionKinds(classes);
+    RegisterTutorialTriggerKinds(classes);
 }
 
 }  // namespace Tessarn

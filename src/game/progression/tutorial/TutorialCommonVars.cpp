@@ -3,9 +3,15 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "game/characters/framework/ICharacter.h"
 #include "game/framework/services/Get.h"
 
 namespace Tessarn {
+
+ICharacter* TutorialCommonVars::GetCharacter(const std::string& id) const {
+    auto found = CachedCharacters.find(id);
+    return found == CachedCharacters.end() ? nullptr : found->second.TryGet();
+}
 
 TutorialCommonVars& Get::TutorialVars() {
     auto& app = engine::Application::Current();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -17,9 +18,22 @@ struct EventTutorialModuleChanged : EventBase {
     std::string CurrentModuleId;
 };
 
-/// A tutorial module was completed.
+/// A tutorial module was completed; every module of a chain is announced as it ends, so that each
+/// is saved.
 struct EventTutorialModuleCompleted : EventBase {
     std::string CompletedModuleId;
+};
+
+/// A step of a module started (index from 0), before it waits for the new-offers window.
+struct EventTutorialStepExecuted : EventBase {
+    std::string ModuleId;
+    std::int32_t StepNumber = 0;
+};
+
+/// View bus: a step of a module has completed (index from 0).
+struct EventCompleteTutorialStep : EventBase {
+    std::string Module;
+    std::int32_t Step = 0;
 };
 
 /// View-bus notice of an interface part that tutorial steps may point at, appearing or going.
@@ -45,9 +59,8 @@ struct EventRegisterHintClickElement : EventBase {
 };
 
 /// View bus: asks for the research tutorial of a kind (the shelter-full advice of the first
-/// location sends it before the research module has been played).
+/// location sends it before the research module has been played); the research trigger answers.
 struct EventRequestShowResearchTutorial : EventBase {
-    // UNBUILT: the research tutorial that answers it comes with the tutorial runner.
     Tessarn::ResearchType ResearchType = ResearchType::Pets;
 };
 

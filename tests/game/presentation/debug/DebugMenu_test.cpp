@@ -21,6 +21,7 @@
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/progression/tutorial/DebugTutorialWidget.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 #include "platform/Clock.h"
@@ -202,7 +203,14 @@ TEST_F(DeveloperMenu, TheBarsAndTheLogViewerOpenFromTheMenu) {
     EXPECT_TRUE(video->ActiveSelf());
     Press("LanguageBar");
     EXPECT_FALSE(language->ActiveSelf());
-    Press("TutorialBar");  // none is placed: nothing happens
+    engine::GameObject* tutorial = core->Find("DeveloperTools/Safe/TutorialBar/Content");
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(tutorial->ActiveSelf());
+    Press("TutorialBar");
+    EXPECT_TRUE(tutorial->ActiveSelf());
+    Tessarn::DebugTutorialWidget::Current()->AddTutorialDebug("step 1");
+    Tessarn::DebugTutorialWidget::Current()->AddTutorialDebug("step 2");
+    EXPECT_EQ(tutorial->Find("Title")->GetComponent<engine::Label>()->Text, "step 1\nstep 2");
 
     engine::Log::Info("the kennel door squeaks");
     Press("LogViewer");
