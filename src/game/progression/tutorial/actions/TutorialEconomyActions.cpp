@@ -1,5 +1,6 @@
 #include "game/progression/tutorial/actions/TutorialEconomyActions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -72,17 +73,18 @@ void TutorialAction_SetCurrency::Execute(engine::Delegate<void()> onComplete) {
     CompleteNow(onComplete);
 }
 
+float FillSafeTopUp(double cap, double balance) {
+    // In double: a float balance near a large cap would round the top-up away.
+    if (!(cap > 0) || !std::isfinite(balance) || balance >= cap) return 0.0f;
+    return static_cast<float>(std::min(std::ceil(cap - balance), static_cast<double>(std::numeric_limits<float>::max())));
+}
+
 void TutorialAction_FillSafe::Execute(engine::Delegate<void()> onComplete) {
     auto* wallet = Get::Service<CurrencySystem>();
     auto* capacity = Get::Service<CurrencyCapacityService>();
     if (wallet && capacity) {
-        // In double: a float balance near a large cap would round the top-up away.
-        const double cap = capacity->CurrencyTotalCapacity();
-        const double balance = wallet->GetCurrency(CurrencyType::Soft);
-        if (cap > 0 && std::isfinite(balance) && balance < cap) {
-            const double add = std::min(std::ceil(cap - balance), static_cast<double>(std::numeric_limits<float>::max()));
-            if (add > 0) wallet->ModifyCurrency(CurrencyType::Soft, static_cast<float>(add), true);
-        }
+        const float add = FillSafeTopUp(capacity->CurrencyTotalCapacity(), wallet->GetCurrency(CurrencyType::Soft));
+        if (add > 0) wallet->ModifyCurrency(CurrencyType::Soft, add, true);
     }
     CompleteNow(onComplete);
 }

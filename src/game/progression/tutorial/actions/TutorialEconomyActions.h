@@ -55,6 +55,10 @@ public:
     static void Describe(engine::ClassBuilder<TutorialCheckVersion>&) {}
 };
 
+/// What tops a soft balance up to the vault cap: the ceiling of the gap in whole coins, worked in
+/// double and clamped to what a balance holds; 0 for a full vault, a cap of 0 or a broken balance.
+float FillSafeTopUp(double cap, double balance);
+
 /// The saved key under which a one-time tutorial gift is remembered, so that a module replayed
 /// after a restart does not give it again.
 std::string TutorialGrantKey(const TutorialActionData& data);
