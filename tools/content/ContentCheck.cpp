@@ -7,6 +7,7 @@
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
+#include "tools/content/TutorialActionRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -403,6 +404,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckCards(files.Globals(), files.Locations(),
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
+    CheckTutorialActions(assetsRoot,
+                         [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     return counter.Faults;
 }
 
