@@ -414,6 +414,25 @@ TEST_F(TutorialActions, APetCommandOnADeadPetReportsItMissing) {
     EXPECT_EQ(Get::TutorialVars().GetCharacter("Ghost"), nullptr);
 }
 
+TEST_F(TutorialActions, TheAnimalServiceAskEndsWhenTheCheckInWindowShowsOnceAndStopsListening) {
+    auto& ask = Record<TutorialActionData_AskClickAnimalService>();
+    Start(ask);
+    EXPECT_EQ(done.Count, 0);
+    EXPECT_EQ(FirstError(), "[Tutorial] No animal service worker offers a pet. AskClickAnimalService waits");
+    auto& checkIn = Manager().GetPopupByType(PopupType::PetCheckInWindow);
+    const std::size_t listeners = checkIn.OnShowPopup().Count();
+    checkIn.OnShowPopup().Invoke(PopupType::PetCheckInWindow);
+    EXPECT_EQ(done.Count, 1);
+    EXPECT_EQ(checkIn.OnShowPopup().Count(), listeners - 1);
+    checkIn.OnShowPopup().Invoke(PopupType::PetCheckInWindow);
+    EXPECT_EQ(done.Count, 1);
+
+    // The hard stop asks for the offer and ends the wait.
+    Start(ask).CheatExecute();
+    EXPECT_EQ(done.Count, 2);
+    EXPECT_EQ(checkIn.OnShowPopup().Count(), listeners - 1);
+}
+
 TEST_F(TutorialActions, TopUpsAddOnlyBelowTheAmountAndAOneTimeGiftIsNeverGivenTwice) {
     auto& topUp = Record<TutorialActionData_SetCurrency>("Give_Coins");
     topUp.Type = CurrencyType::Soft;

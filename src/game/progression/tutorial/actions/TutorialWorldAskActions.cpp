@@ -1,5 +1,7 @@
 #include "game/progression/tutorial/actions/TutorialWorldAskActions.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/arrivals/AnimalServiceCharacter.h"
@@ -39,7 +41,14 @@ LocationView* CurrentLocationView() {
 }  // namespace
 
 void TutorialWorldPointer::PlaceAt(const engine::GameObject& target) {
-    if (!_view) _view = ViewGenerator::GetOrCreateItemView<AbstractBaseView>(TemplatePath::WorldUI_TutorialPointer3d, true);
+    if (!_view) {
+        // A broken pointer template costs the pointer, not the step.
+        try {
+            _view = ViewGenerator::GetOrCreateItemView<AbstractBaseView>(TemplatePath::WorldUI_TutorialPointer3d, true);
+        } catch (const std::exception& e) {
+            engine::Log::Error("[Tutorial] No world pointer: {}", e.what());
+        }
+    }
     if (auto* view = _view.TryGet()) view->SetPosition(target.GetTransform().Position());
 }
 
