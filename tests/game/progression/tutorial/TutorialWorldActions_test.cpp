@@ -6,7 +6,15 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "game/characters/arrivals/AnimalServiceCharacterSystem.h"
+#include "game/characters/arrivals/AnimalServiceSelectionService.h"
+#include "game/characters/arrivals/PetCheckInService.h"
+#include "game/characters/framework/CharacterInfoSystem.h"
+#include "game/characters/framework/CharacterVisualService.h"
 #include "game/characters/framework/CharactersSystem.h"
+#include "game/characters/vehicles/TransportSystem.h"
+#include "game/characters/vehicles/TransportViewSpawnService.h"
+#include "game/presentation/views/ViewCommonVars.h"
 #include "game/characters/pets/PetCharacter.h"
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
@@ -35,6 +43,8 @@ using namespace Tessarn;
 
 namespace {
 
+std::vector<ServiceRegistration> ArrivalServices();
+
 std::vector<ServiceRegistration> ShelterServices() {
     auto services = support::ProgressLocationServices();
     services.push_back({"GameSpeedService", {.Priority = 1100}, &support::MakeService<GameSpeedService>});
@@ -48,6 +58,19 @@ std::vector<ServiceRegistration> ShelterServices() {
     services.push_back({"ServiceBuildingsSystem", {.Priority = 450}, &support::MakeService<ServiceBuildingsSystem>});
     services.push_back({"InteractableObjectsSystem", {.Priority = 400}, &support::MakeService<InteractableObjectsSystem>});
     services.push_back({"TutorialSystem", {.Priority = -200}, &support::MakeService<TutorialSystem>});
+    return services;
+}
+
+/// With the animal-service worker and his truck as well.
+std::vector<ServiceRegistration> ArrivalServices() {
+    auto services = ShelterServices();
+    services.push_back({"CharacterInfoSystem", {}, &support::MakeService<CharacterInfoSystem>});
+    services.push_back({"CharacterVisualService", {}, &support::MakeService<CharacterVisualService>});
+    services.push_back({"TransportSystem", {}, &support::MakeService<TransportSystem>});
+    services.push_back({"TransportViewSpawnService", {}, &support::MakeService<TransportViewSpawnService>});
+    services.push_back({"AnimalServiceCharacterSystem", {}, &support::MakeService<AnimalServiceCharacterSystem>});
+    services.push_back({"PetCheckInService", {}, &support::MakeService<PetCheckInService>});
+    services.push_back({"AnimalServiceSelectionService", {}, &support::MakeService<AnimalServiceSelectionService>});
     return services;
 }
 
@@ -70,8 +93,8 @@ struct Completions : engine::Lifetime {
 /// action kinds; the clock stands at 9:00 of day 0.
 class TutorialWorldActions : public ::testing::Test {
 protected:
-    TutorialWorldActions() {
-        static const auto services = ShelterServices();
+    TutorialWorldActions() : TutorialWorldActions(Services()) {}
+    explicit TutorialWorldActions(std::span<const ServiceRegistration> services) {
         app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
         RegisterTutorialActionKinds(app->Classes());
         clock = Get::Service<GameTimeService>();
@@ -84,6 +107,10 @@ protected:
         Get::Service<BuildingsSystem>()->BuyAllBuildings();
     }
     ~TutorialWorldActions() override { Get::TutorialVars().CachedCharacters.clear(); }
+    static std::span<const ServiceRegistration> Services() {
+        static const auto services = ShelterServices();
+        return services;
+    }
 
     template <class T>
     T& Record(std::string name = "Step_1") {
@@ -246,6 +273,68 @@ TEST_F(TutorialWorldActions, TheClockJumpsToABuildingsWorkingHoursOnlyWhenOutsid
         const auto minutes = static_cast<long long>(clock->GameTime().TotalMinutes()) % (24 * 60);
         EXPECT_EQ(minutes, c.ExpectedHour * 60) << c.Hour;
     }
+}
+
+TEST_F(TutorialWorldActions, TheServiceSpeedRisesOnlyWhileThePetIsServedAndEndsAtOne) {
+    PetCharacter* luna = SpawnTutorialPet("Luna");
+    ASSERT_NE(luna, nullptr);
+    luna->ToggleDecisionAI(false);
+    auto& faster = Record<TutorialActionData_ServiceSpeed>();
+    faster.GuestId = "Luna";
+    faster.TimeScale = 2;
+    auto& eat = Record<TutorialActionData_PetCommand>();
+    eat.PetId = "Luna";
+    eat.Command = PetCommandType::GoEat;
+    const int before = done.Count;
+    Start(faster);
+    EXPECT_EQ(speed->ServiceSpeedFactor(), 1.0f);
+    Start(eat);
+    ASSERT_TRUE(RunUntil([&] { return luna->ViewOrigin().CurrentInteractedObject.Value().IsAlive(); }));
+    EXPECT_EQ(speed->ServiceSpeedFactor(), 2.0f);
+    ASSERT_TRUE(RunUntil([&] { return done.Count == before + 2; }, 600));
+    EXPECT_EQ(speed->ServiceSpeedFactor(), 1.0f);
+
+    // The hard stop ends it as the pet's leaving would.
+    speed->SetServiceSpeedFactor(2);
+    Start(faster).CheatExecute();
+    EXPECT_EQ(done.Count, before + 3);
+    EXPECT_EQ(speed->ServiceSpeedFactor(), 1.0f);
+}
+
+/// The shelter with the animal-service worker.
+class TutorialArrivalActions : public TutorialWorldActions {
+protected:
+    TutorialArrivalActions() : TutorialWorldActions(ArrivalsOnly()) {}
+    static std::span<const ServiceRegistration> ArrivalsOnly() {
+        static const auto services = ArrivalServices();
+        return services;
+    }
+};
+
+TEST_F(TutorialArrivalActions, TheWorkerIsBroughtInAndTheActionWaitsForHisOffer) {
+    Get::ViewVars().FreeLivingPlaces = 5;
+    auto* workers = Get::Service<AnimalServiceCharacterSystem>();
+    auto& spawn = Record<TutorialActionData_SpawnAnimalService>();
+    Start(spawn);
+    EXPECT_NE(workers->GetSpawnedAnimalServiceWorker(), nullptr);
+    const bool offeringAtOnce = workers->IsNewPetSpawnAvailable;
+    EXPECT_FALSE(offeringAtOnce) << "he has the short way to his spot to walk first";
+    EXPECT_EQ(done.Count, 0);
+    ASSERT_TRUE(RunUntil([&] {
+        Get::Service<CharactersSystem>()->Update(0.1f, 0);
+        Get::Service<TransportSystem>()->Update(0.1f, 0);
+        Get::Service<PetCheckInService>()->Update(0.1f, 0);
+        return done.Count == 1;
+    }));
+    EXPECT_TRUE(workers->IsNewPetSpawnAvailable);
+
+    // A worker who already offers is not brought again; without the wait it completes at once.
+    const auto spawned = workers->SpawnedWorkers().size();
+    auto& noWait = Record<TutorialActionData_SpawnAnimalService>();
+    noWait.WaitForNewOffer = false;
+    Start(noWait);
+    EXPECT_EQ(done.Count, 2);
+    EXPECT_EQ(workers->SpawnedWorkers().size(), spawned);
 }
 
 }  // namespace
