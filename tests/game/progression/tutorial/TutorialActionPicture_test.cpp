@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/presentation/input/InputService.h"
@@ -36,16 +38,18 @@ protected:
     std::span<const ServiceRegistration> Services() const override { return kServices; }
     void Prepare() override { RegisterTutorialActionKinds(app->Classes()); }
 
-    /// A control right of the middle and up, where a HUD button would stand.
+    /// A kit button right of the middle and up, where a HUD button would stand.
     void PlaceTarget() {
-        auto& object = app->Scenes().Active()->CreateObject("Target");
-        object.SetActive(false);
-        object.GetTransform().SetParent(&PopupManager::Instance()->_canvas->Owner().GetTransform());
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.AnchoredPosition = {180, 260};
-        rect.SizeDelta = {120, 120};
-        object.AddComponent<TutorialElement>()._elementType = TutorialElementType::AskClickCollection;
-        object.SetActive(true);
+        auto& canvas = PopupManager::Instance()->_canvas->Owner();
+        engine::GameObject* button =
+            engine::InstallTemplates(*app).Instantiate("UI/Kit/Button", *app->Scenes().Active(), &canvas);
+        ASSERT_NE(button, nullptr);
+        button->SetActive(false);
+        auto* rect = button->GetComponent<engine::RectTransform>();
+        rect->AnchoredPosition = {120, 260};
+        rect->SizeDelta = {260, 96};
+        button->AddComponent<TutorialElement>()._elementType = TutorialElementType::AskClickCollection;
+        button->SetActive(true);
     }
     void Run(const TutorialActionData& record, const std::string& name) {
         action = TutorialActionsFactory::CreateTutorialAction(&record);
