@@ -19,7 +19,12 @@
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetCharacterUpgradeSystem.h"
+#include "game/economy/income/PassiveSpendingSystem.h"
 #include "game/economy/wallet/CurrencySystem.h"
+#include "game/framework/events/EventBuses.h"
+#include "game/progress/ProgressStorageService.h"
+#include "game/world/locations/LocationEvents.h"
+#include "game/progression/tutorial/actions/TutorialEconomyActions.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameDayTime.h"
 #include "game/framework/time/GameSpeedService.h"
@@ -57,6 +62,7 @@ std::vector<ServiceRegistration> ShelterServices() {
     services.push_back({"PetCharacterUpgradeSystem", {}, &support::MakeService<PetCharacterUpgradeSystem>});
     services.push_back({"ServiceBuildingsSystem", {.Priority = 450}, &support::MakeService<ServiceBuildingsSystem>});
     services.push_back({"InteractableObjectsSystem", {.Priority = 400}, &support::MakeService<InteractableObjectsSystem>});
+    services.push_back({"PassiveSpendingSystem", {}, &support::MakeService<PassiveSpendingSystem>});
     services.push_back({"TutorialSystem", {.Priority = -200}, &support::MakeService<TutorialSystem>});
     return services;
 }
@@ -299,6 +305,33 @@ TEST_F(TutorialWorldActions, TheServiceSpeedRisesOnlyWhileThePetIsServedAndEndsA
     Start(faster).CheatExecute();
     EXPECT_EQ(done.Count, before + 3);
     EXPECT_EQ(speed->ServiceSpeedFactor(), 1.0f);
+}
+
+TEST_F(TutorialWorldActions, SavingAndSpendingSwitchAndTheVersionCheckReloadsTheLocation) {
+    auto* storage = Get::Service<ProgressStorageService>();
+    auto* spending = Get::Service<PassiveSpendingSystem>();
+    auto& off = Record<TutorialActionData_ToggleSaving>();
+    off.SavingDisabled = true;
+    Start(off);
+    EXPECT_FALSE(storage->SavingEnabled());
+    Start(Record<TutorialActionData_ToggleSaving>());
+    EXPECT_TRUE(storage->SavingEnabled());
+    ASSERT_NE(spending, nullptr);
+    auto& stop = Record<TutorialActionData_TogglePassiveSpending>();
+    stop.IsPassiveSpendingDisabled = true;
+    Start(stop);
+    EXPECT_TRUE(spending->IsPassiveSpendingDisabled);
+
+    int loads = 0;
+    EventBuses::Current().Service.Subscribe<EventLocationLoaded>(engine::Delegate<void(const EventLocationLoaded&)>::Unowned(
+        [&](const EventLocationLoaded& e) { loads += e.Id == "Location1"; }));
+    const int before = done.Count;
+    Start(Record<TutorialCheckVersion>());
+    EXPECT_EQ(done.Count, before + 1) << "the check completes at once";
+    // No window is open that the back key closes: the reload comes with the next frames.
+    RunUntil([&] { return loads > 0; }, 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(*Get::Service<LocationLoadService>()->CurrentLocationId(), "Location1");
 }
 
 /// The shelter with the animal-service worker.
