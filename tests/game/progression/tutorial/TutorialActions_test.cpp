@@ -12,6 +12,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/input/InputService.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressModel.h"
@@ -334,6 +335,23 @@ TEST_F(TutorialActions, InputAndClockHoldsAreTakenOnceAsTheTutorialAndOneRelease
     EXPECT_TRUE(clock.IsTicking());
     EXPECT_EQ(static_cast<long long>(clock.GameTime().TotalMinutes()) % (24 * 60), 9 * 60 + 30);
     EXPECT_EQ(done.Count, 5);
+}
+
+TEST_F(TutorialActions, TheHudPanelsAreHeldOnceAsTheTutorialAndOneReleaseFreesThem) {
+    auto& hud = *Manager().GetPopupByType<Tessarn::PopupSystem::IngameHud>(PopupType::IngameHud);
+    auto& block = Record<TutorialActionData_ModifyHud>();
+    block.ModifySecondaryPanels = true;
+    block.SecondaryPanelsBlocked = true;
+    Start(block);
+    Start(block);
+    EXPECT_EQ(hud.SecondaryPanelsBlockerCount(), 1u);
+    auto& release = Record<TutorialActionData_ModifyHud>();
+    release.ModifySecondaryPanels = true;
+    release.ModifyPart = true;
+    release.ActiveHudContent = 127;
+    Start(release);
+    EXPECT_EQ(hud.SecondaryPanelsBlockerCount(), 0u);
+    EXPECT_EQ(done.Count, 3);
 }
 
 TEST_F(TutorialActions, MissingCharactersManagerHudAndCameraSwitchAreLoggedAndComplete) {
