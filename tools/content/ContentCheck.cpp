@@ -8,6 +8,7 @@
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
+#include "tools/content/TutorialActionRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -407,6 +408,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
+    CheckTutorialActions(assetsRoot,
+                         [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     return counter.Faults;
 }
 

@@ -11,6 +11,8 @@ public:
     void PushConstructionFinish(DateTime end) { (void)end; }  // UNBUILT: device notifications
     /// Plans the device notification of a research that ends at `end`.
     void PushResearchFinish(DateTime end) { (void)end; }  // UNBUILT: device notifications
+    /// Asks the device for permission to notify and switches local notifications on.
+    void InitIOSNotification() {}  // UNBUILT: device notifications
 };
 
 }  // namespace Tessarn

@@ -3,21 +3,25 @@
 
 #include "engine/core/Reflect.h"
 #include "game/progression/story/DialogueSpeech.h"
+#include "game/progression/tutorial/TutorialAction.h"
 #include "game/progression/tutorial/TutorialElementType.h"
 
 namespace Tessarn {
 
 /// A tutorial step that has a mentor speak, optionally pointing at an interface part. Its text key
-/// is the name of the record's asset.
-struct TutorialActionData_ShowDialogue {
-    /// The asset name, which is also the line's key in the sheet Tutorials.
-    std::string DialogueKey;
+/// is the record's name.
+struct TutorialActionData_ShowDialogue : TutorialActionData {
+    ENGINE_CLASS(TutorialActionData_ShowDialogue, TutorialActionData)
+public:
     DialogueSpeech Speech;
     bool HasPointer = false;
     Tessarn::TutorialElementType TutorialElementType = TutorialElementType::AskClickContinue;
     bool PointerFlippedHorizontally = false;
     bool PointerFlippedVertically = false;
     bool ShowTapCircle = true;
+
+    /// The line's key in the sheet Tutorials.
+    const std::string& DialogueKey() const { return Name; }
 
     static void Describe(engine::ClassBuilder<TutorialActionData_ShowDialogue>& c) {
         c.Field<&TutorialActionData_ShowDialogue::Speech>("Speech")

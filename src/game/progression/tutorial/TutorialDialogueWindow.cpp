@@ -1,5 +1,7 @@
 #include "game/progression/tutorial/TutorialDialogueWindow.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
@@ -21,7 +23,7 @@ void TutorialDialogueWindow::Set(const TutorialDialogueWindowArgs& args) {
         const SettingsLinker* settings = Get::Settings();
         DialogueWidgetArgs line;
         line.SpeakerNameKey = engine::EnumName(speech.MentorType);
-        line.Speech = Lang::Get(args.DialogueData.DialogueKey, ESheet::Tutorials);
+        line.Speech = Lang::Get(args.DialogueData.DialogueKey(), ESheet::Tutorials);
         line.SpeakerIcon = settings ? settings->CharacterVisualSettings.GetIconForSpeech(speech) : std::string();
         line.IsRightOrientation = speech.IsRightOrientation;
         dialog->SetDialogue(line);
@@ -35,10 +37,11 @@ void TutorialDialogueWindow::Set(const TutorialDialogueWindowArgs& args) {
     }
 }
 
-void TutorialDialogueWindow::Continue() {
-    auto listeners = std::move(_onNextContinue);
-    _onNextContinue.clear();
-    Hide();
+void TutorialDialogueWindow::Hide() {
+    // Taken before hiding and called after it, so a listener that shows the next line finds the
+    // window closing and reopens it.
+    auto listeners = std::exchange(_onNextContinue, {});
+    AbstractPopupBase::Hide();
     for (const auto& listener : listeners)
         if (listener.IsAlive()) listener();
 }

@@ -30,10 +30,12 @@ public:
     bool IsBackButtonAvailable() const override { return true; }
 
     void Set(const TutorialDialogueWindowArgs& args);
-    /// Called when the player continues; dropped when the window hides.
+    /// Called once when the player continues, or when the window is closed another way (the back
+    /// key, closing every window): the line was seen either way.
     void AddNextContinue(engine::Delegate<void()> listener) { _onNextContinue.push_back(std::move(listener)); }
     /// Hides, then calls the listeners it had.
-    void Continue();
+    void Continue() { Hide(); }
+    void Hide() override;
 
 protected:
     void OnHide() override;

@@ -91,7 +91,7 @@ TEST_P(WindowPicture, TheTutorialDialogueWithItsPointer) {
     object.AddComponent<RectTransform>().AnchoredPosition = {220, 200};
     auto& element = object.AddComponent<Tessarn::TutorialElement>();
     Tessarn::PopupSystem::TutorialDialogueWindowArgs args;
-    args.DialogueData.DialogueKey = "Tutor_Welcome";
+    args.DialogueData.Name = "Tutor_Welcome";
     args.DialogueData.Speech.MentorType = Tessarn::MentorType::Manager;
     args.PointerData = Tessarn::TutorialPointerData{.TutorElement = engine::Ref<Tessarn::TutorialElement>(&element)};
     PopupManager::Instance()->ShowPopup(PopupType::TutorialWindow);

@@ -50,7 +50,7 @@ protected:
     }
     static TutorialDialogueWindowArgs Line(Tessarn::MentorType who, bool right) {
         TutorialDialogueWindowArgs args;
-        args.DialogueData.DialogueKey = "Tutor_Welcome";
+        args.DialogueData.Name = "Tutor_Welcome";
         args.DialogueData.Speech.MentorType = who;
         args.DialogueData.Speech.IsRightOrientation = right;
         return args;
@@ -103,16 +103,17 @@ TEST_F(TutorialDialogue, ContinueHidesFirstAndCallsTheListenersOnce) {
     window.Continue();
     EXPECT_EQ(continues.Trace.size(), 1u);
 
-    // Listeners left when the window hides another way are dropped with it.
+    // Closed another way (the back key, closing every window) the line counts as seen, once.
     Show(Line(Tessarn::MentorType::Manager, false));
     window.AddNextContinue(engine::Bind<&Continues::Next>(&continues));
     Frames(20);
-    window.Hide();
+    Manager().CloseAllEscapables();
+    EXPECT_EQ(continues.Trace, (std::vector<std::string>{"after hiding", "after hiding"}));
     Frames(20);
     Show(Line(Tessarn::MentorType::Manager, false));
     Frames(20);
     window.Continue();
-    EXPECT_EQ(continues.Trace.size(), 1u);
+    EXPECT_EQ(continues.Trace.size(), 2u);
 }
 
 TEST(TypedText, RichTextTagsStayWholeWhileTyping) {

@@ -47,6 +47,10 @@
 #include "game/world/buildings/views/BuildingUpgradeView.h"
 #include "game/world/buildings/widgets/UpgradeButton.h"
 #include "platform/simulated/SimClock.h"
+#include "engine/scene3d/SceneRenderer.h"
+#include "game/presentation/views/ViewClasses.h"
+#include "game/progression/tutorial/TutorialActionsFactory.h"
+#include "game/progression/tutorial/actions/TutorialWorldAskActions.h"
 #include "support/BuildingsFixture.h"
 #include "support/WindowScene.h"
 
@@ -95,6 +99,7 @@ protected:
         for (const char* file : {"Popups/RoomBuildingMenu.json", "Popups/ServiceBuildingMenu.json", "Popups/VaultBuildingMenu.json",
                                  "Prefabs/UI/BuildingUpgradesPanel.json", "Prefabs/UI/BuildingUpgrade.json", "Prefabs/UI/BuildingStatsPanel.json",
                                  "Prefabs/UI/BuildingRequirements.json", "Prefabs/UI/StatWidget.json", "UI/Kit/BottomSheet.json",
+                                 "Prefabs/WorldUI/TutorialPointer3d.json",
                                  "UI/Kit/CloseButton.json", "UI/Kit/ProgressBar.json", "UI/Kit/TabBar.json", "UI/Kit/Tab.json",
                                  "Palette.json"})
             assets.Write(file, ReadShipped(file));
@@ -230,6 +235,49 @@ TEST_F(Menus, ALockedInputLetsOnlyThePermittedBuildingOrAForcedSelectionThroughA
     Tap("Vault", std::nullopt, /*force=*/true);
     EXPECT_NE(Window<VaultBuildingMenu>(PopupType::VaultBuildingMenu), nullptr);
     EXPECT_EQ(ran, 11);
+}
+
+TEST_F(Menus, TheTutorialsBuildingAskLetsOnlyItsBuildingThroughAndCompletesBeforeItsMenuOpens) {
+    RegisterTutorialActionKinds(app->Classes());
+    // The world pointer's look.
+    engine::SceneRenderer::RegisterClasses(*app);
+    RegisterViewClasses(app->Classes());
+    struct Watch : engine::Lifetime {
+        void Done() {
+            ++Count;
+            MenuOpenAtCompletion = PopupManager::Instance()->IsPopupShowed(PopupType::RoomBuildingMenu);
+        }
+        int Count = 0;
+        bool MenuOpenAtCompletion = true;
+    } watch;
+    TutorialActionData_AskSelectBuilding ask;
+    ask.Name = "Ask_Management";
+    ask.BuildingId = "Management";
+    auto action = TutorialActionsFactory::CreateTutorialAction(&ask);
+    Get::Service<InputService>()->LockInput(this);
+    action->Execute(engine::Bind<&Watch::Done>(&watch));
+    auto& pointer = static_cast<TutorialAction_AskSelectBuilding&>(*action).Pointer();
+    EXPECT_TRUE(pointer.IsShown());
+    EXPECT_EQ(selection->PermittedBuildingId(), "Management");
+
+    Tap("Vault");
+    EXPECT_EQ(watch.Count, 0) << "another building is not let through";
+    Tap("Management");
+    EXPECT_EQ(watch.Count, 1);
+    EXPECT_FALSE(watch.MenuOpenAtCompletion);
+    EXPECT_NE(Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu), nullptr);
+    EXPECT_EQ(selection->PermittedBuildingId(), "");
+    EXPECT_FALSE(pointer.IsShown());
+    Close(PopupType::RoomBuildingMenu);
+
+    // The hard stop selects the building past the lock.
+    auto cheated = TutorialActionsFactory::CreateTutorialAction(&ask);
+    cheated->Execute(engine::Bind<&Watch::Done>(&watch));
+    cheated->CheatExecute();
+    EXPECT_EQ(watch.Count, 2);
+    Frames(2);
+    EXPECT_NE(Window<RoomBuildingMenu>(PopupType::RoomBuildingMenu), nullptr);
+    for (const auto& line : log.Lines) EXPECT_EQ(line.find("[Tutorial]"), std::string::npos) << line;
 }
 
 TEST_F(Menus, TheTapSelectsTheNearestCoinUpgradeBelowItsTopAndTiesKeepTheEarlierOne) {
