@@ -21,6 +21,7 @@ bool IsBlank(std::string_view text) {
 
 void QuestStorySystem::Init() {
     _waiting.clear();
+    _requestPending = false;
     _popupQueue = Get::Service<PopupQueueService>();
     _locationLoad = Get::Service<LocationLoadService>();
     Subscribe<EventQuestTaskClaim>(engine::Bind<&QuestStorySystem::OnQuestClaimed>(this));
@@ -47,7 +48,7 @@ bool QuestStorySystem::QueueStory(const LocationEconomy& economy, std::string_vi
                               [&](const DialogueData& d) { return d.DialogueId == dialogueId; });
     if (scene == economy.Dialogues.end()) return false;
     _waiting.push_back(*scene);
-    RequestWindow();
+    if (!IsMentorWindowShowing()) RequestWindow();
     return true;
 }
 
@@ -56,21 +57,33 @@ bool QuestStorySystem::QueueFirstStory() {
     return economy && !economy->Dialogues.empty() && QueueStory(*economy, economy->Dialogues.front().DialogueId);
 }
 
+bool QuestStorySystem::IsMentorWindowShowing() const {
+    auto* manager = PopupSystem::PopupManager::Instance();
+    return manager && manager->IsPopupShowed(PopupSystem::PopupType::MentorWindow);
+}
+
+// A window counts as showing until its close transition ends, after the window queue's retry on a
+// close; so the next scene is asked for here, once the mentor window is really gone.
+void QuestStorySystem::Update(float, float) {
+    if (!_waiting.empty() && !_requestPending && !IsMentorWindowShowing()) RequestWindow();
+}
+
 // The window queue keeps one request per window type, so the scenes wait here and the request
-// only says "show the next one": a second request while one waits is the same request.
+// only says "show the next one".
 void QuestStorySystem::RequestWindow() {
-    if (auto* queue = _popupQueue.TryGet())
-        queue->RequestPopupShow(PopupSystem::PopupType::MentorWindow, {}, engine::Bind<&QuestStorySystem::ShowNext>(this), 0);
+    auto* queue = _popupQueue.TryGet();
+    if (!queue || _requestPending) return;
+    _requestPending = true;
+    queue->RequestPopupShow(PopupSystem::PopupType::MentorWindow, {}, engine::Bind<&QuestStorySystem::ShowNext>(this), 0);
 }
 
 void QuestStorySystem::ShowNext() {
+    _requestPending = false;
     if (_waiting.empty()) return;
     DialogueData scene = std::move(_waiting.front());
     _waiting.pop_front();
     if (auto* manager = PopupSystem::PopupManager::Instance())
         manager->ShowPopup(PopupSystem::PopupType::MentorWindow, PopupSystem::PopupArgs(std::move(scene)));
-    // The next scene's request waits in the window queue until this one's window has closed.
-    if (!_waiting.empty()) RequestWindow();
 }
 
 }  // namespace Tessarn

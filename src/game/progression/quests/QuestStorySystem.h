@@ -18,6 +18,7 @@ struct EventQuestTaskClaim;
 class QuestStorySystem : public Service {
 public:
     void Init() override;
+    void Update(float deltaTime, float totalTime) override;
 
     /// Queues the scene that follows the claim of `questId` in `economy`; false when it has none.
     bool QueueQuestStory(const LocationEconomy& economy, std::string_view questId);
@@ -31,12 +32,15 @@ public:
 private:
     void OnQuestClaimed(const EventQuestTaskClaim& e);
     const LocationEconomy* CurrentEconomy() const;
+    bool IsMentorWindowShowing() const;
     void RequestWindow();
     void ShowNext();
 
     engine::Ref<PopupQueueService> _popupQueue;
     engine::Ref<LocationLoadService> _locationLoad;
     std::deque<DialogueData> _waiting;
+    /// A request of the mentor window is in the window queue.
+    bool _requestPending = false;
 };
 
 }  // namespace Tessarn

@@ -8,6 +8,7 @@
 #include "game/economy/files/LocationEconomy.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/services/ServiceTicker.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progression/quests/QuestStorySystem.h"
@@ -39,10 +40,17 @@ DialogueData Scene(const char* id, std::vector<DialogueSpeech> speeches) {
     return DialogueData{.DialogueId = id, .Speeches = std::move(speeches)};
 }
 
+struct CloseCounter : engine::Lifetime {
+    void Closed(PopupType) { ++Count; }
+    int Count = 0;
+};
+
 // A location whose quests "q1".."q3" each lead to a scene, "q4" names none and "q5" one it lacks.
 class StoryScenes : public InterfaceFixture {
 protected:
     StoryScenes() : InterfaceFixture(kServices) {
+        // The services are ticked, as the story system asks for the next scene once a window has gone.
+        core->CreateObject("Services").AddComponent<Tessarn::ServiceTicker>();
         economy.Dialogues = {
             Scene("Story_1", {Line(MentorType::Manager, false), Line(MentorType::Manager, true), Line(MentorType::AnimalService_1, false)}),
             Scene("Story_2", {Line(MentorType::Hall_volunteer_1, true)}),
@@ -54,7 +62,7 @@ protected:
             economy.Quests.push_back(Tessarn::QuestTaskData{.QuestID = "q" + std::to_string(i + 1), .DialogueID = scenes[i]});
         // The window queue tries again whenever a window closes once a location stands.
         Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventLocationLoaded{});
-        window().OnClosePopup().Add(engine::Bind<&StoryScenes::Closed>(this));
+        window().OnClosePopup().Add(engine::Bind<&CloseCounter::Closed>(&closes));
     }
 
     Tessarn::QuestStorySystem& story() { return *Tessarn::Get::Service<Tessarn::QuestStorySystem>(); }
@@ -62,7 +70,6 @@ protected:
     bool Showing() { return Manager().IsPopupShowed(PopupType::MentorWindow); }
     bool Active(const char* path) { return window().Owner().Find(path)->ActiveSelf(); }
     std::string Text(const char* path) { return window().Owner().Find(path)->GetComponent<engine::Label>()->Text; }
-    void Closed(PopupType) { ++closes; }
     /// Continues and lets the window's transition run out.
     void Tap(int frames = 20) {
         window().Continue();
@@ -70,7 +77,7 @@ protected:
     }
 
     Tessarn::LocationEconomy economy;
-    int closes = 0;
+    CloseCounter closes;
 };
 
 TEST_F(StoryScenes, ASceneIsPlayedLineByLineEachOnItsSpeakersSide) {
@@ -109,7 +116,7 @@ TEST_F(StoryScenes, ASceneIsPlayedLineByLineEachOnItsSpeakersSide) {
     EXPECT_EQ(Text("Panel/Card/Left/NameTag/Name"), "Sam");
     Tap();
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.Count, 1);
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
@@ -117,7 +124,7 @@ TEST_F(StoryScenes, ASceneWithoutLinesHidesAsSoonAsItIsShown) {
     ASSERT_TRUE(story().QueueStory(economy, "Silent"));
     Frames(20);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.Count, 1);
 }
 
 // Two quick taps on the last line hide the window once; a tap after it hid does nothing.
@@ -130,11 +137,11 @@ TEST_F(StoryScenes, TapsOnTheLastLineHideOnceAndTapsAfterHidingDoNothing) {
     window().Continue();
     Frames(20);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.Count, 1);
     Tap();
     Tap();
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.Count, 1);
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
@@ -152,7 +159,7 @@ TEST_F(StoryScenes, ScenesClaimedQuicklyAreAllShownInOrder) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Story_1", "Story_2", "Story_3"}));
     EXPECT_EQ(story().WaitingCount(), 0u);
-    EXPECT_EQ(closes, 3);
+    EXPECT_EQ(closes.Count, 3);
 }
 
 // Hidden another way (close-all, the back key) the scene ends there and the next one follows.
