@@ -125,6 +125,13 @@ TEST_F(StoryScenes, ASceneWithoutLinesHidesAsSoonAsItIsShown) {
     Frames(20);
     EXPECT_FALSE(Showing());
     EXPECT_EQ(closes.Count, 1);
+
+    // Arguments of another kind are refused with one line and play an empty scene.
+    Manager().ShowPopup(PopupType::MentorWindow, Tessarn::PopupSystem::PopupArgs(42));
+    Frames(20);
+    EXPECT_FALSE(Showing());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "[Popup] MentorWindow shown with arguments of another kind");
 }
 
 // Two quick taps on the last line hide the window once; a tap after it hid does nothing.
