@@ -9,6 +9,7 @@
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
 #include "tools/content/TutorialActionRules.h"
+#include "tools/content/StoryRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -184,6 +185,8 @@ public:
     const GlobalFiles& Globals() const { return _globals; }
     const LocationFiles& Locations() const { return _locations; }
     engine::Resources& Assets() { return _resources; }
+    /// The settings asset, or none when it is missing or unreadable.
+    const SettingsLinker* Settings() const { return _settingsLinker.TryGet(); }
 
 private:
     /// The location index and the building views of a scene template and the templates it
@@ -226,7 +229,8 @@ private:
         } else if (path == "FeatureStatus") {
             ReadDesignerFile<FeatureStatus>(_resources, path);
         } else if (path == "SettingsLinker") {
-            _hasSettingsLinker = static_cast<bool>(ReadDesignerFile<SettingsLinker>(_resources, path));
+            _settingsLinker = ReadDesignerFile<SettingsLinker>(_resources, path);
+            _hasSettingsLinker = static_cast<bool>(_settingsLinker);
         } else if (StartsWith(path, "Localization/")) {
             ReadSheet(path);
         } else if (std::regex_match(path, std::regex("Group[A-D]/GlobalEconomy"))) {
@@ -307,6 +311,7 @@ private:
     std::map<std::string, std::set<std::string>> _sheets;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
+    engine::Shared<SettingsLinker> _settingsLinker;
 };
 
 /// Text keys that code names with TextKey(ESheet::Sheet, "key") or looks up as Lang::Get("key", ESheet::Sheet).
@@ -406,6 +411,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckRewardIds(files.Globals(), files.Locations());
     CheckCards(files.Globals(), files.Locations(),
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckStories(files.Locations(), files.Settings() ? &files.Settings()->CharacterVisualSettings : nullptr, assetsRoot,
+                 [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

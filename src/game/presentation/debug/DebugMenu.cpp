@@ -26,6 +26,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/progression/quests/QuestStorySystem.h"
 #include "game/framework/utils/NumberParse.h"
 #include "game/presentation/debug/DebugEvents.h"
 #include "game/presentation/debug/DebugLanguageBar.h"
@@ -80,6 +81,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_ShowLogViewer>("Btn_ShowLogViewer")
         .Operation<&DebugMenu::Btn_DisableManagers>("Btn_DisableManagers")
         .Operation<&DebugMenu::Btn_AntiAliasing>("Btn_AntiAliasing")
+        .Operation<&DebugMenu::Btn_ShowStory>("Btn_ShowStory")
         .Operation<&DebugMenu::Btn_ResetMerge>("Btn_ResetMerge");
 }
 
@@ -228,6 +230,12 @@ void DebugMenu::ResetProgress() {
 }
 
 void DebugMenu::Btn_PlacePet() { DeveloperPetPlacement::PlaceNewPet(); }
+
+void DebugMenu::Btn_ShowStory() {
+    auto* story = Get::Service<QuestStorySystem>();
+    if (!story || !story->QueueFirstStory()) return engine::Log::Warning("[Debug] the loaded location has no story scene");
+    Hide();
+}
 
 void DebugMenu::Btn_SkipNight() {
     auto* clock = Get::Service<GameTimeService>();

@@ -49,6 +49,8 @@ public:
     void Btn_ShowLogViewer();
     void Btn_DisableManagers();
     void Btn_AntiAliasing();
+    /// Shows the loaded location's first story scene through the window queue, once the menu has closed.
+    void Btn_ShowStory();
     void Btn_ResetMerge() {}
 
     engine::Ref<engine::InputField> CoinsInputField;

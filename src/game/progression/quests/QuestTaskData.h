@@ -10,9 +10,15 @@ namespace Tessarn {
 struct QuestTaskData {
     std::string Id;
     RewardArray Reward;
+    std::string QuestID;
+    /// The story scene shown after the claim; empty or blank for none.
+    std::string DialogueID;
 
     static void Describe(engine::ClassBuilder<QuestTaskData>& c) {
-        c.Field<&QuestTaskData::Id>("Id").Field<&QuestTaskData::Reward>("Reward");
+        c.Field<&QuestTaskData::Id>("Id")
+            .Field<&QuestTaskData::Reward>("Reward")
+            .Field<&QuestTaskData::QuestID>("QuestID")
+            .Field<&QuestTaskData::DialogueID>("DialogueID");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 #include "game/progression/story/DialogWidget.h"
+#include "game/progression/story/MentorWindow.h"
 #include "game/progression/tutorial/DebugTutorialWidget.h"
 #include "game/progression/tutorial/HintClickElement.h"
 #include "game/progression/tutorial/HintClickWindow.h"
@@ -20,6 +21,7 @@ void RegisterTutorialClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::TutorialAskClickWindow>();
     classes.Add<PopupSystem::TutorialDialogueWindow>();
     classes.Add<DialogWidget>();
+    classes.Add<PopupSystem::MentorWindow>();
     classes.Add<HintClickElement>();
     classes.Add<PopupSystem::HintClickWindow>();
     classes.Add<DebugTutorialWidget>();

@@ -71,7 +71,7 @@ TEST_F(TutorialDialogue, TheMentorsLineIsTypedInOnItsSide) {
     EXPECT_EQ(Text(window, "Panel/Card/Speech"), "");
     Frames(40);
     EXPECT_EQ(Text(window, "Panel/Card/Speech"), Tessarn::Lang::Get("Tutor_Welcome", Tessarn::ESheet::Tutorials));
-    EXPECT_FALSE(window.Owner().Find("Panel/Card/Right/Portrait")->ActiveSelf()) << "no portrait is drawn for her yet";
+    EXPECT_TRUE(window.Owner().Find("Panel/Card/Right/Portrait")->ActiveSelf());
 
     window.Set(Line(Tessarn::MentorType::AnimalService_1, /*right=*/false));
     EXPECT_FALSE(window.Owner().Find("Panel/Card/Right")->ActiveSelf());
