@@ -4,6 +4,7 @@
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/CardRules.h"
+#include "tools/content/QuestRules.h"
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
@@ -402,6 +403,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckRewardIds(files.Globals(), files.Locations());
     CheckCards(files.Globals(), files.Locations(),
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckQuests(files.Locations(),
+                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     return counter.Faults;
 }

@@ -13,9 +13,8 @@ struct Progress {
     float CurrentValue = 0;
     float TargetValue = 0;
 
-    Progress() = default;
     /// A target to reach from 0.
-    explicit Progress(std::int64_t target) : TargetValue(static_cast<float>(target)) {}
+    static Progress WithTarget(std::int64_t target) { return Progress{0, static_cast<float>(target)}; }
 
     void SetValue(std::int64_t value) { CurrentValue = static_cast<float>(value); }
 

@@ -108,7 +108,7 @@ void QuestSystem::OnLocationLoaded(const EventLocationLoaded& e) {
     GenerateNewActiveTasks();
     UpdateQuestsInPopup();
     Get::ViewVars().CurrentQuestsProgress.SetValue(
-        engine::MakeShared<Progress>(static_cast<std::int64_t>(_taskDataLookup.size())));
+        engine::MakeShared<Progress>(Progress::WithTarget(static_cast<std::int64_t>(_taskDataLookup.size()))));
     UpdateHudWholeProgress();
     _canPlayCompleteSound = true;
 }
@@ -247,7 +247,7 @@ void QuestSystem::UpdateHudWholeProgress() {
     auto& vars = Get::ViewVars();
     engine::Shared<Progress> progress = vars.CurrentQuestsProgress.Value();
     if (!progress) {
-        progress = engine::MakeShared<Progress>(static_cast<std::int64_t>(_taskDataLookup.size()));
+        progress = engine::MakeShared<Progress>(Progress::WithTarget(static_cast<std::int64_t>(_taskDataLookup.size())));
         vars.CurrentQuestsProgress.SetValue(progress);
     }
     progress->SetValue(static_cast<std::int64_t>(ClaimedCount()));

@@ -6,7 +6,7 @@ namespace Tessarn {
 
 QuestViewOrigin::QuestViewOrigin(const QuestTaskData& data)
     : Data(data),
-      Progress(engine::MakeShared<Tessarn::Progress>(data.RequiredCount > 1 ? data.RequiredCount : data.RequiredLevelForEach)) {}
+      Progress(engine::MakeShared<Tessarn::Progress>(Tessarn::Progress::WithTarget(data.RequiredCount > 1 ? data.RequiredCount : data.RequiredLevelForEach))) {}
 
 const engine::ClassInfo& QuestViewOrigin::ViewType() const { return QuestHudWidget::StaticClass(); }
 
