@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/presentation/localization/LocalizationUtils.h"
-#include "game/presentation/widgets/ProgressBarView.h"
 #include "game/progression/quests/QuestEvents.h"
 #include "game/progression/quests/QuestViewOrigin.h"
 
@@ -34,7 +34,7 @@ void QuestInfoWindow::OnShow(const PopupArgs& args) {
         LocalizationUtils::Current().SetLocalizeText(*label, {.Key = _origin->Data.Title, .ESheet = ESheet::Quests}, true);
     const engine::Shared<Progress> progress = _origin->Progress.Value();
     const Progress shown = progress ? *progress : Progress();
-    if (auto* bar = _progressWidget.TryGet()) bar->SetProgress(shown.GetFillPercent());
+    if (auto* fill = _progressWidget.TryGet()) fill->FillAmount = shown.GetFillPercent();
     if (auto* text = _progressText.TryGet()) text->SetText(shown.GetUncappedMessage());
     if (auto* icon = _questIcon.TryGet()) {
         icon->Svg = _origin->QuestIcon;

@@ -4,11 +4,11 @@
 
 namespace engine {
 class Icon;
+class Image;
 class Label;
 }  // namespace engine
 
 namespace Tessarn {
-class ProgressBarView;
 class QuestViewOrigin;
 }  // namespace Tessarn
 
@@ -33,7 +33,8 @@ protected:
 
 private:
     engine::Ref<engine::Label> _descriptionText;
-    engine::Ref<ProgressBarView> _progressWidget;
+    // The bar's fill, set directly: the window reads the progress once, before its first layout.
+    engine::Ref<engine::Image> _progressWidget;
     engine::Ref<engine::Label> _progressText;
     engine::Ref<engine::Button> _redirectButton;
     engine::Ref<engine::Icon> _questIcon;
