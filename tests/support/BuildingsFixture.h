@@ -130,7 +130,10 @@ protected:
 /// The "Yard" with the building services, every building's upgrade views below it.
 class BuildingsFixture : public YardFixture {
 protected:
-    BuildingsFixture() : YardFixture(Scene(), kYardEconomy, kBuildingServices) {
+    BuildingsFixture() : BuildingsFixture(kYardEconomy, kBuildingServices) {}
+    /// The same scene with another economy and more services.
+    BuildingsFixture(const std::string& economy, std::span<const Tessarn::ServiceRegistration> services)
+        : YardFixture(Scene(), economy, services) {
         wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
     }
 

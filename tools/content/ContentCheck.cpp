@@ -5,6 +5,7 @@
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/CardRules.h"
+#include "tools/content/QuestRules.h"
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
 #include "tools/content/WalkingGraphRules.h"
@@ -413,6 +414,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckStories(files.Locations(), files.Settings() ? &files.Settings()->CharacterVisualSettings : nullptr, assetsRoot,
                  [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckQuests(files.Locations(),
+                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

@@ -110,7 +110,7 @@ void CheckRewardIds(const GlobalFiles& globals, const LocationFiles& locations) 
         AddLocation(known, *location);
         RewardRules rules(path, known);
         for (std::size_t i = 0; i < location->Quests.size(); ++i)
-            rules.Check("Quests[" + std::to_string(i) + "] \"" + location->Quests[i].Id + "\" Reward", location->Quests[i].Reward);
+            rules.Check("Quests[" + std::to_string(i) + "] \"" + location->Quests[i].QuestID + "\" RewardArray", location->Quests[i].RewardArray);
     }
     for (const auto& [path, global] : globals) {
         Known known = groups[GroupOf(path)];

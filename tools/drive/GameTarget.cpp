@@ -90,6 +90,7 @@
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "showcase/Showcase.h"
+#include "game/progression/quests/QuestSystem.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 
@@ -426,6 +427,9 @@ public:
         state["inventory"] = "";
         state["tokens"] = "";
         state["tutorial"] = false;
+        state["questsDone"] = 0;
+        state["questsTotal"] = 0;
+        state["locationsDone"] = 0;
         state["musicMute"] = false;
         state["quit"] = QuitRequested();
         // Before the services start (the consent prompt holds them) only the clock is known.
@@ -448,6 +452,11 @@ public:
                 state["tutorial"] = tutorial->CurrentModuleId();
             else
                 state["tutorial"] = false;
+            if (auto* book = Tessarn::Get::Service<Tessarn::QuestSystem>()) {
+                state["questsDone"] = book->ClaimedCount();
+                state["questsTotal"] = book->QuestsCount();
+            }
+            state["locationsDone"] = LocationsDone();
             if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
                 state["musicMute"] = statistics->GeneralStatistic().MusicMute;
             state["buildings"] = Buildings();
@@ -468,6 +477,17 @@ public:
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// Locations whose quest book has been finished.
+    static int LocationsDone() {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        const auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        if (!progress) return 0;
+        int done = 0;
+        for (const auto& [id, location] : progress->Locations)
+            if (location && location->LocationState == Tessarn::LocationState::CompletedAndLocked) ++done;
+        return done;
     }
 
     /// The location's manager: "Walking", "Using" a place (its id) or "Standing"; null without one.

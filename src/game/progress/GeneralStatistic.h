@@ -59,7 +59,8 @@ struct GeneralStatistic {
     std::int32_t CurrentNetworkTime = 0;
     std::vector<std::string> EventsPurchases;
     std::int32_t RewardedVideoCounter = 0;
-    TextMap<std::int32_t> QuestAdditionalCountData;
+    // Quest counters run long (coins spent), so they are 64-bit and stop at the top rather than wrap.
+    TextMap<std::int64_t> QuestAdditionalCountData;
     bool IsGamePopupIDFARequestSuccess = false;
     // No tracking on the desktop: off unless a device reports it on.
     bool IsAdvertiseTrackingEnabled = false;

@@ -133,15 +133,15 @@ std::optional<LocationBuilding> LocationEconomy::GetLocationBuilding(std::string
 int LocationEconomy::EconomySanityCheck() const {
     int faults = 0;
     for (const auto& quest : Quests) {
-        const auto& rewards = quest.Reward.GetArray();
+        const auto& rewards = quest.RewardArray.GetArray();
         if (rewards.empty() || rewards.front()->Amount() == 0) {
-            engine::Log::Error("[Economy] Check reward for quest {}. It's 0 ", quest.Id);
+            engine::Log::Error("[Economy] Check reward for quest {}. It's 0 ", quest.QuestID);
             ++faults;
             continue;
         }
         auto currency = rewards.front().Cast<CurrencyRewardEntity>();
         if (currency && currency->Type == CurrencyType::Hard && currency->Amount() > kMostGemsForAQuest) {
-            engine::Log::Error("[Economy] Check reward for quest {}. It's {} gems", quest.Id, currency->Amount());
+            engine::Log::Error("[Economy] Check reward for quest {}. It's {} gems", quest.QuestID, currency->Amount());
             ++faults;
         }
     }

@@ -17,7 +17,9 @@
 #include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/hud/MajorNotificationsGroupWidget.h"
 #include "game/progression/passes/PiggyBankButtonWidget.h"
+#include "game/progression/quests/QuestHudWidget.h"
 #include "game/progression/quests/QuestHudWidgetContainer.h"
+#include "game/progression/quests/QuestInfoWindow.h"
 #include "game/world/buildings/construction/ConstructInProgressHudWidget.h"
 #include "game/world/buildings/construction/InProgressHudWidget.h"
 #include "game/world/buildings/research/ResearchInProgressHudWidget.h"
@@ -59,6 +61,8 @@ void RegisterHudClasses(engine::ClassRegistry& classes) {
     classes.Add<PurchasedBuildingState>();
     classes.Add<PiggyBankButtonWidget>();
     classes.Add<QuestHudWidgetContainer>();
+    classes.Add<QuestHudWidget>();
+    classes.Add<PopupSystem::QuestInfoWindow>();
     classes.Add<BadgeNotification>();
     classes.Add<UINotificationBar>();
     classes.Add<UINotificationAnimationHelper>();

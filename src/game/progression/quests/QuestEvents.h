@@ -3,6 +3,7 @@
 
 #include "game/economy/rewards/RewardArray.h"
 #include "game/framework/events/EventBase.h"
+#include "game/world/locations/LocationEvents.h"
 
 namespace Tessarn {
 
@@ -13,6 +14,21 @@ struct EventAllLocationQuestsDone : EventBase {};
 struct EventQuestTaskClaim : EventBase {
     std::string QuestID;
     Tessarn::RewardArray RewardArray;
+};
+
+/// The player claims a quest's reward (view bus).
+struct EventRequestClaimQuestReward : EventBase {
+    std::string QuestID;
+};
+
+/// The player asks where a quest can be advanced (view bus).
+struct EventRequestRedirectToQuestTask : EventBase {
+    std::string QuestID;
+};
+
+/// The player opens a quest's info window (view bus).
+struct EventRequestShowQuestInfoPopup : EventBase {
+    std::string QuestId;
 };
 
 }  // namespace Tessarn
