@@ -265,7 +265,16 @@ void QuestSystem::OnShowInfoPopupRequested(const EventRequestShowQuestInfoPopup&
 }
 
 void QuestSystem::OnRequestRedirectToQuestTask(const EventRequestRedirectToQuestTask& e) {
-    if (IQuestTask* task = FindActive(e.QuestID)) task->Redirect();
+    IQuestTask* task = FindActive(e.QuestID);
+    if (!task) return;
+    // A quest done while its info window stood open has nowhere left to lead (its redirect would find
+    // no target): the window closes, and the claim waits on the HUD.
+    if (task->IsCompleted()) {
+        if (auto* manager = PopupSystem::PopupManager::Instance())
+            manager->HidePopupByType(PopupSystem::PopupType::QuestInfoWindow);
+        return;
+    }
+    task->Redirect();
 }
 
 }  // namespace Tessarn

@@ -59,6 +59,20 @@ TEST_F(BuildingQuests, ARedirectPointsAtThePurchaseOrTheUpgradeThatAdvancesTheQu
     EXPECT_EQ(hints[1].HintElementPostfix, "Service");
 }
 
+TEST_F(BuildingQuests, AQuestDoneWhileItsInfoWindowStandsOpenLeadsNowhereAndLogsNothing) {
+    Load();
+    std::vector<EventRequestShowHintOnBuildingUpgrade> hints;
+    ViewEventBus::Subscribe<EventRequestShowHintOnBuildingUpgrade>(
+        engine::Delegate<void(const EventRequestShowHintOnBuildingUpgrade&)>::Unowned(
+            [&](const EventRequestShowHintOnBuildingUpgrade& e) { hints.push_back(e); }));
+    Find("Reception")->SetUpgradesFullById("Desk", 3);
+    ASSERT_EQ(State("Desk"), RewardItemState::CanClaim);
+    const std::size_t errorsBefore = log.Lines.size();
+    ViewEventBus::Publish(EventRequestRedirectToQuestTask{.QuestID = "Desk"});
+    EXPECT_TRUE(hints.empty());
+    EXPECT_EQ(log.Lines.size(), errorsBefore);
+}
+
 class CountingQuests : public QuestsGame {
 protected:
     CountingQuests()
