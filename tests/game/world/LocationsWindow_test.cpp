@@ -125,14 +125,18 @@ TEST_F(LocationsMap, ButtonsAskAndAnyLoadClosesTheWindow) {
     EXPECT_TRUE(window.Rows().empty());
 }
 
-// A tutorial points at a row's unlock or travel button by the location's id, and its tap does what
-// the button does.
+// A tutorial points at a row's unlock or travel button by the location's id, its tap does what the
+// button does, and a row back in the pool is no longer pointed at.
 TEST_F(LocationsMap, TutorialElementsNameTheirRowAndTapItsButton) {
     std::vector<std::string> registered;
     EventBuses::Current().View.Subscribe<Tessarn::EventRegisterTutorialElement>(
         engine::Delegate<void(const Tessarn::EventRegisterTutorialElement&)>::Unowned(
             [&registered](const Tessarn::EventRegisterTutorialElement& e) {
-                if (e.IsRegistering) registered.push_back(engine::EnumName(e.TutorialElementType) + " " + e.TutorialElement->CollectionArg);
+                const std::string entry = engine::EnumName(e.TutorialElementType) + " " + e.TutorialElement->CollectionArg;
+                if (e.IsRegistering)
+                    registered.push_back(entry);
+                else if (auto it = std::find(registered.begin(), registered.end(), entry); it != registered.end())
+                    registered.erase(it);
             }));
     LocationsWindow& window = Open();
     const auto rows = window.Rows();
@@ -146,6 +150,10 @@ TEST_F(LocationsMap, TutorialElementsNameTheirRowAndTapItsButton) {
     element(*rows[2], "Travel")->Activate();
     element(*rows[4], "Unlock")->Activate();
     EXPECT_EQ(requests, (std::vector<std::string>{"travel Location3", "unlock Location5"}));
+
+    Manager().HidePopupByType(PopupType::LocationsWindow);
+    Frames(30);
+    EXPECT_TRUE(registered.empty()) << registered.front();
 }
 
 TEST_F(LocationsMap, TheAnnouncementNamesTheLocationAndTellsItsListener) {

@@ -146,6 +146,12 @@ void LocationWindowItemWidget::OnDisable() {
 }
 
 void LocationWindowItemWidget::SwitchOff() {
+    // A row back in the pool is no place to point at.
+    for (engine::Button* button : {_unlockButton.TryGet(), _travelButton.TryGet()})
+        if (auto* element = button ? button->Owner().GetComponent<TutorialElement>() : nullptr; element && !element->CollectionArg.empty()) {
+            element->SendRegistrationEvent(false);
+            element->CollectionArg.clear();
+        }
     _origin = {};
     AbstractBaseViewUI::SwitchOff();
 }
