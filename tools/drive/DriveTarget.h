@@ -87,6 +87,9 @@ public:
     /// Marks the start tutorial done in the saved progress, as a player who finished it has; false
     /// before the progress is loaded.
     virtual bool PassStartTutorial() { return false; }
+    /// Marks every tutorial module done as well, the triggered lessons and the locations' welcomes, so
+    /// that none of them interrupts play; false before the progress is loaded.
+    virtual bool PassAllTutorials() { return false; }
     /// Asks for the purchase of the loaded location's closed building of that economy id, as the
     /// management window's buy button does; false before a location is loaded.
     virtual bool RequestPurchase(const std::string& economyId) {

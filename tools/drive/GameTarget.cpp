@@ -850,6 +850,17 @@ public:
         return true;
     }
 
+    bool PassAllTutorials() override {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
+        if (!progress || !tutorial) return false;
+        auto& done = progress->CompletedTutorModules;
+        for (const auto& id : tutorial->ModuleIds())
+            if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
+        return true;
+    }
+
     Image Screenshot() override {
         Image image;
         engine::Renderer* renderer = _engine->Graphics();

@@ -546,8 +546,10 @@ Outcome Runner::Disk(const std::string& state) {
 }
 
 Outcome Runner::Tutorial(const std::string& state) {
-    if (state != "passed") return Fail("tutorial takes passed, not " + state);
+    // "lessons": past the start chain, with the triggered lessons still to come; "passed": past them all.
+    if (state != "passed" && state != "lessons") return Fail("tutorial takes passed or lessons, not " + state);
     if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
+    if (state == "passed" && !_target.PassAllTutorials()) return Fail("the game has no tutorial to mark yet");
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "game/presentation/localization/LocalizedText.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progression/quests/Progress.h"
+#include "game/progression/tutorial/TutorialClasses.h"
+#include "game/progression/tutorial/TutorialElement.h"
+#include "game/progression/tutorial/TutorialEvents.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationItems.h"
 #include "game/world/locations/LocationWindowItemWidget.h"
@@ -29,6 +33,7 @@ class LocationsMap : public WindowFixture {
 protected:
     LocationsMap() : WindowFixture(SHELTER_ASSETS_DIR) {
         Tessarn::RegisterLocalizationClasses(app->Classes());
+        Tessarn::RegisterTutorialClasses(app->Classes());
         auto list = engine::MakeShared<OriginList>();
         const std::pair<const char*, LocationState> states[] = {
             {"Location1", LocationState::CompletedAndLocked}, {"Location2", LocationState::Current},
@@ -118,6 +123,37 @@ TEST_F(LocationsMap, ButtonsAskAndAnyLoadClosesTheWindow) {
     Frames(30);
     EXPECT_FALSE(window.IsShowed());
     EXPECT_TRUE(window.Rows().empty());
+}
+
+// A tutorial points at a row's unlock or travel button by the location's id, its tap does what the
+// button does, and a row back in the pool is no longer pointed at.
+TEST_F(LocationsMap, TutorialElementsNameTheirRowAndTapItsButton) {
+    std::vector<std::string> registered;
+    EventBuses::Current().View.Subscribe<Tessarn::EventRegisterTutorialElement>(
+        engine::Delegate<void(const Tessarn::EventRegisterTutorialElement&)>::Unowned(
+            [&registered](const Tessarn::EventRegisterTutorialElement& e) {
+                const std::string entry = engine::EnumName(e.TutorialElementType) + " " + e.TutorialElement->CollectionArg;
+                if (e.IsRegistering)
+                    registered.push_back(entry);
+                else if (auto it = std::find(registered.begin(), registered.end(), entry); it != registered.end())
+                    registered.erase(it);
+            }));
+    LocationsWindow& window = Open();
+    const auto rows = window.Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    for (const char* entry : {"AskClickMapTravel Location3", "AskClickMapUnlock Location5"})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), entry), registered.end()) << entry;
+
+    auto element = [](LocationWindowItemWidget& row, const char* part) {
+        return row.Owner().Find(part)->GetComponent<Tessarn::TutorialElement>();
+    };
+    element(*rows[2], "Travel")->Activate();
+    element(*rows[4], "Unlock")->Activate();
+    EXPECT_EQ(requests, (std::vector<std::string>{"travel Location3", "unlock Location5"}));
+
+    Manager().HidePopupByType(PopupType::LocationsWindow);
+    Frames(30);
+    EXPECT_TRUE(registered.empty()) << registered.front();
 }
 
 TEST_F(LocationsMap, TheAnnouncementNamesTheLocationAndTellsItsListener) {

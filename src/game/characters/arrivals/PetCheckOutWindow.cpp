@@ -18,6 +18,7 @@
 #include "game/framework/utils/TextFormat.h"
 #include "game/presentation/localization/Lang.h"
 #include "game/progress/ProgressModel.h"
+#include "game/progression/tutorial/TutorialElement.h"
 
 namespace Tessarn {
 
@@ -91,6 +92,7 @@ void PetCheckOutWindow::OnShowLate() {
 void PetCheckOutWindow::MapButtonClickCallbacks() {
     AbstractPopupBase::MapButtonClickCallbacks();
     MapButton(_approveButton.TryGet(), engine::Bind<&PetCheckOutWindow::Btn_Approve>(this));
+    BindTutorialActivation(_approveButton.TryGet(), engine::Bind<&PetCheckOutWindow::Btn_Approve>(this));
     MapButton(_refuseButton.TryGet(), engine::Bind<&PetCheckOutWindow::Btn_Refuse>(this));
 }
 

@@ -13,6 +13,7 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progression/passes/PiggyBankButtonWidget.h"
 #include "game/progression/quests/QuestHudWidgetContainer.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "game/shop/window/ShopEvents.h"
 
 namespace Tessarn::PopupSystem {
@@ -82,6 +83,7 @@ void IngameHud::MapButtonClickCallbacks() {
     MapButton(_shopButton.TryGet(), engine::Bind<&IngameHud::OnShopButton>(this));
     MapButton(_settingsButton.TryGet(), engine::Bind<&IngameHud::OnSettingsButton>(this));
     MapButton(_mapButton.TryGet(), engine::Bind<&IngameHud::OnMapButton>(this));
+    BindTutorialActivation(_mapButton.TryGet(), engine::Bind<&IngameHud::OnMapButton>(this));
     MapButton(_buildButton.TryGet(), engine::Bind<&IngameHud::OnBuildButton>(this));
 }
 

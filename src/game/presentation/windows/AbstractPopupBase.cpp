@@ -12,6 +12,7 @@
 #include "game/presentation/audio/AudioEvents.h"
 #include "game/presentation/hud/HudModifierWidget.h"
 #include "game/presentation/transitions/UIAnimationContainer.h"
+#include "game/progression/tutorial/TutorialElement.h"
 
 namespace Tessarn::PopupSystem {
 
@@ -155,7 +156,10 @@ void AbstractPopupBase::StopTimer() {
 // ---- Buttons ----
 
 void AbstractPopupBase::MapButtonClickCallbacks() {
-    if (auto* close = _closeButton.TryGet()) MapButton(close, engine::Bind<&AbstractPopupBase::HandleCloseButton>(this));
+    if (auto* close = _closeButton.TryGet()) {
+        MapButton(close, engine::Bind<&AbstractPopupBase::HandleCloseButton>(this));
+        BindTutorialActivation(close, engine::Bind<&AbstractPopupBase::HandleCloseButton>(this));
+    }
 }
 
 void AbstractPopupBase::MapButton(engine::Button* button, engine::Delegate<void()> handler) {

@@ -89,4 +89,10 @@ void TutorialElement::ScrollToMe() {
         .SetTarget(scroll);
 }
 
+TutorialElement* BindTutorialActivation(engine::Component* control, engine::Delegate<void()> onTap) {
+    auto* element = control ? control->Owner().GetComponent<TutorialElement>() : nullptr;
+    if (element) element->SetActivationEvent(std::move(onTap));
+    return element;
+}
+
 }  // namespace Tessarn

@@ -40,4 +40,8 @@ private:
     engine::Delegate<void()> _runTimeActivationCallback;
 };
 
+/// Makes a tutorial tap on the element carried by `control`'s object do what `onTap` does; a control
+/// without an element is left alone. Returns the element, or none.
+TutorialElement* BindTutorialActivation(engine::Component* control, engine::Delegate<void()> onTap);
+
 }  // namespace Tessarn

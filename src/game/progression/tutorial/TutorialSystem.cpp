@@ -91,6 +91,13 @@ const TutorialModule* TutorialSystem::FindModule(const std::string& moduleId) co
     return found == _modules.end() ? nullptr : found->second.get();
 }
 
+std::vector<std::string> TutorialSystem::ModuleIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(_modules.size());
+    for (const auto& [id, module] : _modules) ids.push_back(id);
+    return ids;
+}
+
 bool TutorialSystem::IsCompleted(const std::string& moduleId) const {
     const auto* progress = _storage ? _storage->ProgressData().TryGet() : nullptr;
     if (!progress) return false;

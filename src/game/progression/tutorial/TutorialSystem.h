@@ -52,6 +52,8 @@ public:
     /// given order, which is also the order the triggers are asked in.
     void SetModules(std::vector<std::unique_ptr<TutorialModuleData>> modules);
     const TutorialModule* FindModule(const std::string& moduleId) const;
+    /// Every loaded module's id, in the order the modules are taken.
+    std::vector<std::string> ModuleIds() const;
     std::size_t TriggersCount() const { return _triggers.size(); }
     /// The game minute's question to the triggers: the first that fires while no module runs
     /// starts its module, and the walk stops there.

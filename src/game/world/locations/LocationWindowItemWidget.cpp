@@ -14,6 +14,7 @@
 #include "game/presentation/badges/UINotificationService_old.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationItems.h"
 
@@ -80,6 +81,11 @@ void LocationWindowItemWidget::Set(engine::Shared<RegularLocationItemViewOrigin>
         if (auto it = dots->LandmarkLocationNotification.find(id); it != dots->LandmarkLocationNotification.end())
             dot = it->second;
     Show(_notificationDot, dot);
+    // The row's two buttons are pointed at by location id: unlocking and travelling.
+    if (auto* element = BindTutorialActivation(_unlockButton.TryGet(), engine::Bind<&LocationWindowItemWidget::Btn_Open>(this)))
+        element->SetCollectionArgAndRegister(id);
+    if (auto* element = BindTutorialActivation(_travelButton.TryGet(), engine::Bind<&LocationWindowItemWidget::Btn_Travel>(this)))
+        element->SetCollectionArgAndRegister(id);
     UpdateUiState(_origin->LocationItemState.Value());
 }
 
@@ -140,6 +146,12 @@ void LocationWindowItemWidget::OnDisable() {
 }
 
 void LocationWindowItemWidget::SwitchOff() {
+    // A row back in the pool is no place to point at.
+    for (engine::Button* button : {_unlockButton.TryGet(), _travelButton.TryGet()})
+        if (auto* element = button ? button->Owner().GetComponent<TutorialElement>() : nullptr; element && !element->CollectionArg.empty()) {
+            element->SendRegistrationEvent(false);
+            element->CollectionArg.clear();
+        }
     _origin = {};
     AbstractBaseViewUI::SwitchOff();
 }

@@ -37,6 +37,7 @@
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/progression/tutorial/actions/TutorialCharacterActions.h"
 #include "game/progression/tutorial/actions/TutorialStateActions.h"
+#include "game/progression/tutorial/triggers/TutorialTriggers.h"
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/locations/LocationLoadService.h"
@@ -101,8 +102,12 @@ class TutorialWorldActions : public ::testing::Test {
 protected:
     TutorialWorldActions() : TutorialWorldActions(Services()) {}
     explicit TutorialWorldActions(std::span<const ServiceRegistration> services) {
-        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, support::RegisterShelterScenery);
-        RegisterTutorialActionKinds(app->Classes());
+        // The kinds first: the tutorial reads the shipped modules as it starts.
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, [](engine::Application& a) {
+            support::RegisterShelterScenery(a);
+            RegisterTutorialActionKinds(a.Classes());
+            RegisterTutorialTriggerKinds(a.Classes());
+        });
         clock = Get::Service<GameTimeService>();
         speed = Get::Service<GameSpeedService>();
         spawner = Get::Service<PetCharactersSpawnSystem>();

@@ -18,6 +18,7 @@
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progression/tutorial/HintClickElement.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "game/shop/managers/PaidOfferService.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/world/buildings/BuildingEvents.h"
@@ -61,6 +62,7 @@ void VaultBuildingMenu::OnShow(const PopupSystem::PopupArgs& args) {
     auto& vars = ViewCommonVars::Current();
     vars.Currencies.KeyModified.Add<&VaultBuildingMenu::OnCurrenciesModified>(this);
     if (auto* click = PurchaseClick()) click->OnClick.Add<&VaultBuildingMenu::Btn_PurchaseUpgrade>(this);
+    BindTutorialActivation(PurchaseClick(), engine::Bind<&VaultBuildingMenu::Btn_PurchaseUpgrade>(this));
     vars.ActiveManagerOffers.AddListener(
         EventVariable<engine::Shared<std::vector<ManagerOfferType>>>::Listener::Of<&VaultBuildingMenu::OnActiveManagersChanged>(
             this),
