@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
@@ -87,6 +88,17 @@ const QuestIcons* Icons() {
     return settings ? &settings->QuestIcons : nullptr;
 }
 
+/// The icon of the kind of the last option building (a bedroom's without one), when there is one.
+std::optional<Sprite> BuildingKindIcon(const QuestTaskData& data) {
+    const auto* icons = Icons();
+    if (!icons) return std::nullopt;
+    const Building* last = LastOptionBuilding(data);
+    Sprite icon;
+    if (!icons->UpgradeBuildingFully.TryGetValue(last ? last->BuildingType() : BuildingType::Bedroom, icon))
+        return std::nullopt;
+    return icon;
+}
+
 std::int64_t Truncated(float value) {
     if (!std::isfinite(value)) return 0;
     constexpr double kTop = 9.0e18;
@@ -120,12 +132,7 @@ void QuestTask_PurchaseBuilding::OnStart(bool& instantlyCompleted) {
 }
 
 void QuestTask_PurchaseBuilding::CacheIcon() {
-    const auto* icons = Icons();
-    if (!icons) return;
-    const Building* last = LastOptionBuilding(Data());
-    Sprite icon;
-    if (icons->UpgradeBuildingFully.TryGetValue(last ? last->BuildingType() : BuildingType::Bedroom, icon))
-        GetViewOrigin().QuestIcon = icon;
+    if (auto icon = BuildingKindIcon(Data())) GetViewOrigin().QuestIcon = *icon;
 }
 
 void QuestTask_PurchaseBuilding::Redirect() {
@@ -308,12 +315,7 @@ void QuestTask_CompleteAllSoftCurrencyUpgradesInBuilding::OnStart(bool& instantl
 }
 
 void QuestTask_CompleteAllSoftCurrencyUpgradesInBuilding::CacheIcon() {
-    const auto* icons = Icons();
-    if (!icons) return;
-    const Building* last = LastOptionBuilding(Data());
-    Sprite icon;
-    if (icons->UpgradeBuildingFully.TryGetValue(last ? last->BuildingType() : BuildingType::Bedroom, icon))
-        GetViewOrigin().QuestIcon = icon;
+    if (auto icon = BuildingKindIcon(Data())) GetViewOrigin().QuestIcon = *icon;
 }
 
 void QuestTask_CompleteAllSoftCurrencyUpgradesInBuilding::Redirect() {
