@@ -213,7 +213,21 @@ void TutorialSystem::PollTriggers() {
 }
 
 void TutorialSystem::OnLocationLoaded(const EventLocationLoaded& e) {
-    if (e.Info) TryStartModule(e.Info->StartTutorialModuleId);
+    if (e.Info) TryStartModule(FirstUnfinishedOfChain(e.Info->StartTutorialModuleId));
+}
+
+std::string TutorialSystem::FirstUnfinishedOfChain(const std::string& firstId) const {
+    // Every module of a chain is saved as it ends, so a game closed in the middle of a chain goes on
+    // with the module it was in rather than leaving the rest of the chain unplayed.
+    std::string id = firstId;
+    std::vector<std::string> seen;
+    while (IsCompleted(id) && std::find(seen.begin(), seen.end(), id) == seen.end()) {
+        const TutorialModule* module = FindModule(id);
+        if (!module || module->Data().NextModuleId.empty()) break;
+        seen.push_back(id);
+        id = module->Data().NextModuleId;
+    }
+    return id;
 }
 
 void TutorialSystem::OnLocationUnloaded(const EventLocationUnloaded&) { Get::TutorialVars().Clear(); }

@@ -52,6 +52,9 @@ public:
     /// given order, which is also the order the triggers are asked in.
     void SetModules(std::vector<std::unique_ptr<TutorialModuleData>> modules);
     const TutorialModule* FindModule(const std::string& moduleId) const;
+    /// The first module of the chain from an id that is not saved as completed; the last of the
+    /// chain when all are.
+    std::string FirstUnfinishedOfChain(const std::string& firstId) const;
     std::size_t TriggersCount() const { return _triggers.size(); }
     /// The game minute's question to the triggers: the first that fires while no module runs
     /// starts its module, and the walk stops there.
