@@ -548,6 +548,8 @@ Outcome Runner::Disk(const std::string& state) {
 Outcome Runner::Tutorial(const std::string& state) {
     if (state != "passed") return Fail("tutorial takes passed, not " + state);
     if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
+    // A start chain that was running is stopped: its dialogue takes a moment to fade out.
+    RunFrames(0.25);
     return {};
 }
 
