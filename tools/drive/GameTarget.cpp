@@ -236,6 +236,9 @@ public:
     void Stop() override {
         if (!_sim) return;
         _truck.reset();
+        // A process that ends runs none of the game's code; here the engine is taken down in order,
+        // so the tutorial's waiting actions let go of the windows first, as at a quit.
+        if (auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>()) tutorial->OnApplicationQuit();
         _engine.reset();
         if (_sim->Device.Data) _sim->Device.Data->Flush();
         _sim.reset();

@@ -62,6 +62,16 @@ void TutorialSystem::Init() {
     if (_gameTime) _gameTime->OnGameTimeMinute.Add<&TutorialSystem::OnGameTimeMinute>(this);
 }
 
+void TutorialSystem::OnApplicationQuit() {
+    // Nothing more runs: the game ends. Destroyed later, after the scenes, an action that still
+    // listened would reach for windows that are gone.
+    _running = nullptr;
+    _currentModuleId.clear();
+    _chain.clear();
+    _waitingStarts.clear();
+    _modules.clear();
+}
+
 void TutorialSystem::SetModules(std::vector<std::unique_ptr<TutorialModuleData>> modules) {
     if (_running) HardStop();
     for (auto& trigger : _triggers) trigger->Deinit();

@@ -30,6 +30,8 @@ class TutorialSystem : public Service {
 public:
     void PreInit(EventVariable<int>& lockInteger) override;
     void Init() override;
+    /// Takes the run's actions down while the windows and world objects they listen to still exist.
+    void OnApplicationQuit() override;
 
     /// A module is running.
     bool IsAnyTutorialActive() const { return !_currentModuleId.empty(); }
