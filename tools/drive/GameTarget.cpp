@@ -27,6 +27,9 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/core/Application.h"
+#include "engine/resources/Resources.h"
+#include "game/progression/tutorial/TutorialModuleLoader.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/assembly/GameBootService.h"
 #include "game/assembly/SettingsLinker.h"
@@ -62,6 +65,7 @@
 #include "game/world/buildings/views/ServiceBuildingSignsService.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
+#include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
@@ -233,6 +237,9 @@ public:
     void Stop() override {
         if (!_sim) return;
         _truck.reset();
+        // A process that ends runs none of the game's code; here the engine is taken down in order,
+        // so the tutorial's waiting actions let go of the windows first, as at a quit.
+        if (auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>()) tutorial->OnApplicationQuit();
         _engine.reset();
         if (_sim->Device.Data) _sim->Device.Data->Flush();
         _sim.reset();
@@ -845,8 +852,25 @@ public:
         const auto* settings = Tessarn::Get::Settings();
         if (!progress || !settings) return false;
         auto& done = progress->CompletedTutorModules;
-        if (std::find(done.begin(), done.end(), settings->Gameplay.StartModule) == done.end())
-            done.push_back(settings->Gameplay.StartModule);
+        auto markDone = [&done](const std::string& id) {
+            if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
+        };
+        markDone(settings->Gameplay.StartModule);
+        auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
+        if (!tutorial || !tutorial->IsAnyTutorialActive()) return true;
+        // The start chain began with the location: its modules are marked as played and the run is
+        // ended by reloading the modules, which stops it as a new progress would.
+        for (const Tessarn::TutorialModule* module = tutorial->FindModule(tutorial->CurrentModuleId()); module;
+             module = tutorial->FindModule(module->Data().NextModuleId)) {
+            if (std::find(done.begin(), done.end(), module->Id()) != done.end()) break;
+            markDone(module->Id());
+        }
+        auto& app = engine::Application::Current();
+        tutorial->SetModules(Tessarn::LoadTutorialModules(app.Get<engine::Resources>(), app.Classes()));
+        // A stop only lets go of holds; the HUD parts the chain hid are shown as its end would.
+        if (auto* manager = Tessarn::PopupSystem::PopupManager::Instance())
+            if (auto* hud = dynamic_cast<Tessarn::PopupSystem::IngameHud*>(manager->FindMade(Tessarn::PopupSystem::PopupType::IngameHud)))
+                hud->EnableTutorialContent(127);
         return true;
     }
 

@@ -550,6 +550,8 @@ Outcome Runner::Tutorial(const std::string& state) {
     if (state != "passed" && state != "lessons") return Fail("tutorial takes passed or lessons, not " + state);
     if (!_target.PassStartTutorial()) return Fail("the game has no progress to mark yet");
     if (state == "passed" && !_target.PassAllTutorials()) return Fail("the game has no tutorial to mark yet");
+    // A start chain that was running is stopped: its dialogue takes a moment to fade out.
+    RunFrames(0.25);
     return {};
 }
 

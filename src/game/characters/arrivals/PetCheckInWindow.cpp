@@ -30,7 +30,8 @@ void PetCheckInWindow::Describe(engine::ClassBuilder<PetCheckInWindow>& c) {
         .Field<&PetCheckInWindow::_nameText>("_nameText")
         .Field<&PetCheckInWindow::_petBiographyPanel>("_petBiographyPanel")
         .Field<&PetCheckInWindow::_timerText>("_timerText")
-        .Field<&PetCheckInWindow::_petAvatarWidget>("_petAvatarWidget");
+        .Field<&PetCheckInWindow::_petAvatarWidget>("_petAvatarWidget")
+        .Operation<&PetCheckInWindow::Btn_Accept>("Btn_Accept");
 }
 
 void PetCheckInWindow::MapButtonClickCallbacks() {

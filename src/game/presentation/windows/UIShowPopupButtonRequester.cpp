@@ -9,7 +9,8 @@ namespace Tessarn {
 
 void UIShowPopupButtonRequester::Describe(engine::ClassBuilder<UIShowPopupButtonRequester>& c) {
     c.Field<&UIShowPopupButtonRequester::_popupTypeForOpenRequest>("_popupTypeForOpenRequest")
-        .Field<&UIShowPopupButtonRequester::_button>("_button");
+        .Field<&UIShowPopupButtonRequester::_button>("_button")
+        .Operation<&UIShowPopupButtonRequester::OnClick>("OnClick");
 }
 
 void UIShowPopupButtonRequester::OnEnable() {

@@ -20,12 +20,14 @@ public:
 };
 
 /// One action of a tutorial step. Execute starts it; it calls the completion once when done (at
-/// once for instant kinds). CheatExecute ends whatever it waits for, at a hard stop of the module.
+/// once for instant kinds). CheatExecute ends whatever it waits for as if the player had done it;
+/// Cancel, at a hard stop of the module, ends it without doing anything in the player's place.
 class ITutorialAction {
 public:
     virtual ~ITutorialAction() = default;
     virtual void Execute(engine::Delegate<void()> onComplete) = 0;
     virtual void CheatExecute() {}
+    virtual void Cancel() { CheatExecute(); }
 };
 
 /// The base of every action kind: keeps the kind's own record. The record outlives the action (the

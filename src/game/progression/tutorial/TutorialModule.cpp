@@ -75,7 +75,8 @@ void TutorialModuleStep::Stop() {
     _run = NextRunToken();
     const std::vector<ITutorialAction*> left = _inProgress;
     _inProgress.clear();
-    for (ITutorialAction* action : left) action->CheatExecute();
+    // Only lets go: a pointer's control is not pressed, a building not selected.
+    for (ITutorialAction* action : left) action->Cancel();
 }
 
 TutorialModule::TutorialModule(const TutorialModuleData& data, TutorialModuleStep::HoldTest isHeld) : _data(data) {

@@ -62,6 +62,16 @@ void TutorialSystem::Init() {
     if (_gameTime) _gameTime->OnGameTimeMinute.Add<&TutorialSystem::OnGameTimeMinute>(this);
 }
 
+void TutorialSystem::OnApplicationQuit() {
+    // Nothing more runs: the game ends. Destroyed later, after the scenes, an action that still
+    // listened would reach for windows that are gone.
+    _running = nullptr;
+    _currentModuleId.clear();
+    _chain.clear();
+    _waitingStarts.clear();
+    _modules.clear();
+}
+
 void TutorialSystem::SetModules(std::vector<std::unique_ptr<TutorialModuleData>> modules) {
     if (_running) HardStop();
     for (auto& trigger : _triggers) trigger->Deinit();
@@ -220,7 +230,21 @@ void TutorialSystem::PollTriggers() {
 }
 
 void TutorialSystem::OnLocationLoaded(const EventLocationLoaded& e) {
-    if (e.Info) TryStartModule(e.Info->StartTutorialModuleId);
+    if (e.Info) TryStartModule(FirstUnfinishedOfChain(e.Info->StartTutorialModuleId));
+}
+
+std::string TutorialSystem::FirstUnfinishedOfChain(const std::string& firstId) const {
+    // Every module of a chain is saved as it ends, so a game closed in the middle of a chain goes on
+    // with the module it was in rather than leaving the rest of the chain unplayed.
+    std::string id = firstId;
+    std::vector<std::string> seen;
+    while (IsCompleted(id) && std::find(seen.begin(), seen.end(), id) == seen.end()) {
+        const TutorialModule* module = FindModule(id);
+        if (!module || module->Data().NextModuleId.empty()) break;
+        seen.push_back(id);
+        id = module->Data().NextModuleId;
+    }
+    return id;
 }
 
 void TutorialSystem::OnLocationUnloaded(const EventLocationUnloaded&) { Get::TutorialVars().Clear(); }

@@ -30,6 +30,8 @@ class TutorialSystem : public Service {
 public:
     void PreInit(EventVariable<int>& lockInteger) override;
     void Init() override;
+    /// Takes the run's actions down while the windows and world objects they listen to still exist.
+    void OnApplicationQuit() override;
 
     /// A module is running.
     bool IsAnyTutorialActive() const { return !_currentModuleId.empty(); }
@@ -54,6 +56,9 @@ public:
     const TutorialModule* FindModule(const std::string& moduleId) const;
     /// Every loaded module's id, in the order the modules are taken.
     std::vector<std::string> ModuleIds() const;
+    /// The first module of the chain from an id that is not saved as completed; the last of the
+    /// chain when all are.
+    std::string FirstUnfinishedOfChain(const std::string& firstId) const;
     std::size_t TriggersCount() const { return _triggers.size(); }
     /// The game minute's question to the triggers: the first that fires while no module runs
     /// starts its module, and the walk stops there.

@@ -178,7 +178,7 @@ TEST_F(TutorialActions, AskClickShowsThePointerOnTheNextFrameAndATapActivatesThe
     Frames(30);
     EXPECT_FALSE(AskWindow().IsShowed());
 
-    // The hard stop presses the same button; before the overlay showed it just ends the wait.
+    // The cheat presses the same button; before the overlay showed it just ends the wait.
     auto& cheated = Record<TutorialActionData_AskClickInWindow>();
     cheated.PopupType = PopupType::TutorialWindow;
     cheated.CollectionArgument = "b";
@@ -186,6 +186,19 @@ TEST_F(TutorialActions, AskClickShowsThePointerOnTheNextFrameAndATapActivatesThe
     EXPECT_EQ(done.Count, 2);
     Frames(30);
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow)) << "the ended action's routine was cancelled";
+    EXPECT_EQ(activations, 1);
+
+    // The hard stop's cancel takes the pointer away and presses nothing.
+    auto& stopped = Record<TutorialActionData_AskClickInWindow>();
+    stopped.PopupType = PopupType::TutorialWindow;
+    stopped.CollectionArgument = "b";
+    ITutorialAction& running = Start(stopped);
+    Frames(1);
+    ASSERT_TRUE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
+    running.Cancel();
+    EXPECT_EQ(done.Count, 3);
+    Frames(30);
+    EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
     EXPECT_EQ(activations, 1);
 }
 

@@ -335,6 +335,21 @@ TEST_F(TutorialRunner, ALocationsStartWaitsForTheRunningChain) {
     EXPECT_FALSE(Tutorial().IsAnyTutorialActive());
 }
 
+TEST_F(TutorialRunner, ALocationLoadedInTheMiddleOfItsChainGoesOnWithTheFirstUnplayedModule) {
+    Use(Module("A", Steps({Instant("a")}, "B")), Module("B", Steps({Wait("b")}, "C")), Module("C", Steps({Wait("c")})));
+    ASSERT_TRUE(Tutorial().TryStartModule("A"));
+    HardStop();  // the game closed while B ran: A is saved, B is not
+    ASSERT_FALSE(Tutorial().IsAnyTutorialActive());
+    LoadLocation("A");
+    EXPECT_EQ(Tutorial().CurrentModuleId(), "B");
+    EXPECT_EQ(std::count(journal.Lines.begin(), journal.Lines.end(), "run a"), 1);
+    journal.Waiting.back()();
+    journal.Waiting.back()();
+    EXPECT_TRUE(Saved("C"));
+    LoadLocation("A");  // the whole chain is saved: nothing starts
+    EXPECT_FALSE(Tutorial().IsAnyTutorialActive());
+}
+
 TEST_F(TutorialRunner, TheChainsEndReleasesTheHoldsItLeft) {
     Use(Module("A", Steps({Instant("a")})));
     auto* input = Get::Service<Tessarn::InputService>();

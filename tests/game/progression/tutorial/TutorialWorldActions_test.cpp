@@ -102,12 +102,14 @@ class TutorialWorldActions : public ::testing::Test {
 protected:
     TutorialWorldActions() : TutorialWorldActions(Services()) {}
     explicit TutorialWorldActions(std::span<const ServiceRegistration> services) {
-        // The kinds first: the tutorial reads the shipped modules as it starts.
+        // The kinds are known before the tutorial reads the shipped modules, as in the game.
         app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, services, [](engine::Application& a) {
             support::RegisterShelterScenery(a);
             RegisterTutorialActionKinds(a.Classes());
             RegisterTutorialTriggerKinds(a.Classes());
         });
+        // These tests run actions by themselves, without the location's start chain.
+        if (auto* tutorial = Get::Service<TutorialSystem>()) tutorial->ToggleTutorialSkipping(true);
         clock = Get::Service<GameTimeService>();
         speed = Get::Service<GameSpeedService>();
         spawner = Get::Service<PetCharactersSpawnSystem>();

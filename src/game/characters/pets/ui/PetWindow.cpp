@@ -47,7 +47,8 @@ void PetWindow::Describe(engine::ClassBuilder<PetWindow>& c) {
         .Field<&PetWindow::_tasksHolder>("_tasksHolder")
         .Field<&PetWindow::_upgradeButton>("_upgradeButton")
         .Field<&PetWindow::_previousButton>("_previousButton")
-        .Field<&PetWindow::_nextButton>("_nextButton");
+        .Field<&PetWindow::_nextButton>("_nextButton")
+        .Operation<&PetWindow::Btn_Upgrade>("Btn_Upgrade");
 }
 
 void PetWindow::OnShow(const PopupSystem::PopupArgs& args) {

@@ -77,6 +77,10 @@ public:
     void Execute(engine::Delegate<void()> onComplete) override { BeginAsking(std::move(onComplete)); }
     /// Presses the overlay's continue button, or ends the wait before the overlay showed.
     void CheatExecute() override;
+    void Cancel() override {
+        HideAskWindow();
+        Complete();
+    }
 };
 
 class TutorialAction_AskShowInWindow : public TutorialAskInWindowBase<TutorialActionData_AskShowInWindow> {

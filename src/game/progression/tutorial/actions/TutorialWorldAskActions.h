@@ -51,6 +51,7 @@ public:
     void Execute(engine::Delegate<void()> onComplete) override;
     /// Selects the building as the player would, past the input lock.
     void CheatExecute() override;
+    void Cancel() override { Complete(); }
     const TutorialWorldPointer& Pointer() const { return _pointer; }
 
 private:
@@ -68,6 +69,7 @@ public:
     void Execute(engine::Delegate<void()> onComplete) override;
     /// Asks for the worker's offer, which opens the check-in window.
     void CheatExecute() override;
+    void Cancel() override { Complete(); }
     const TutorialWorldPointer& Pointer() const { return _pointer; }
 
 private:
