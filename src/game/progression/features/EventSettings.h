@@ -3,9 +3,9 @@
 
 namespace Tessarn {
 
-/// Timed events and their rewards. Part of the settings asset.
+/// The settings asset's slot for timed events. The game has no timed events, so the slot holds
+/// nothing and nothing reads it; the asset keeps the key.
 struct EventSettings {
-    // UNBUILT
     static void Describe(engine::ClassBuilder<EventSettings>&) {}
 };
 
