@@ -314,9 +314,11 @@ void PetInteraction::RefreshLastVisitedService() {
 }
 
 void PetInteraction::ClearInteractionTarget() {
-    _ai->Character().InteractionProgress().Stop();
+    // The place is freed before the use's progress stops: at a location's unload the location has
+    // already let go of its places, and the progress may hold the last share of this one.
     if (auto* place = CurrentInteractTarget.Value()) place->Free(&_ai->Character(), false);
     CurrentInteractTarget = nullptr;
+    _ai->Character().InteractionProgress().Stop();
 }
 
 void PetInteraction::FreeLastInteractTarget() {
