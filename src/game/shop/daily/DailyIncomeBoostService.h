@@ -1,12 +1,21 @@
 #pragma once
-#include "game/framework/services/Service.h"
+#include <string_view>
+
+#include "game/shop/daily/BaseBoostService.h"
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
-class DailyIncomeBoostService : public Service {
+/// The daily income boost's state: the day of its last purchase and the countdown to the next day.
+/// Nothing here buys it.
+class DailyIncomeBoostService : public BaseBoostService {
 public:
-    // UNBUILT
+    static constexpr std::string_view GroupId = "DailyIncomeGroupId";
+
+    void Init() override {
+        _unixTimeKeys.emplace_back(GroupId);
+        BaseBoostService::Init();
+    }
+    bool IsAvailable() const override { return IsAvailableByGroupId(std::string(GroupId)); }
 };
 
 }  // namespace Tessarn
