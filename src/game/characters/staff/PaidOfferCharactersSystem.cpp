@@ -16,6 +16,7 @@
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/shop/managers/PaidOfferService.h"
 #include "game/world/locations/LocationEvents.h"
 #include "game/world/locations/LocationLoadService.h"
 #include "game/world/locations/LocationView.h"
@@ -35,7 +36,12 @@ std::optional<ManagerOfferType> GrantNextManagerOffer() {
             if (std::find(saved.begin(), saved.end(), type) == saved.end()) saved.push_back(type);
             storage->ForceSaveProgress();
         }
-        active = owned;
+        // The offers service rebuilds the owned and advertised lists from the save; without it
+        // (a bare test scene) the owned list is set here.
+        if (auto* offers = Get::Service<PaidOfferService>(); offers && Get::Service<ProgressStorageService>())
+            offers->UpdateManagers();
+        else
+            active = owned;
         return type;
     }
     return std::nullopt;

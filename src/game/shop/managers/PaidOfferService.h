@@ -1,27 +1,47 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "game/framework/services/Service.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/shop/managers/ManagerOfferBonusData.h"
 
 namespace Tessarn {
 
-/// The paid manager offers the player owns and the bonuses they give.
+struct EventPaidOfferPurchased;
+struct EventProgressLoaded;
+struct EventUpdatePaidManagers;
+class ProgressStorageService;
+
+/// The paid manager offers the player owns, the bonuses they give, and the offers the HUD
+/// advertises. Owned offers are kept in the saved progress in the order they were bought.
 class PaidOfferService : public Service {
 public:
-    /// The summed bonus of the owned offers of that bonus type; 0 while none is owned.
-    float GetManagerSumBonus(ManagerOfferBonusType type) const {
-        (void)type;
-        return 0;  // UNBUILT: the owned offers
-    }
-    bool IsManagerBought(ManagerOfferType offer) const {
-        (void)offer;
-        return false;  // UNBUILT: the owned offers
-    }
+    void Init() override;
+
+    /// The summed bonus of the owned offers' rows of that bonus type; 0 while none is owned.
+    float GetManagerSumBonus(ManagerOfferBonusType type) const;
+    bool IsManagerBought(ManagerOfferType offer) const;
+    /// The offers of one bonus type, cheapest first; empty for an unknown type.
+    static std::vector<ManagerOfferType> GetManagersListForBonus(ManagerOfferBonusType type);
+    /// The first offer not yet owned of each bonus type, in bonus-type order.
+    std::vector<ManagerOfferType> GetManagersListForCarousel() const;
+    /// Rebuilds the owned and advertised lists of the view state.
+    void UpdateManagers();
+
     /// Whether the shop sells that offer now (its card is shown only then).
     bool IsManagerOnSale(ManagerOfferType offer) const {
         (void)offer;
-        return false;  // UNBUILT: the shop's catalogue
+        return false;  // UNBUILT: the shop's open offers
     }
+
+private:
+    void OnPurchased(const EventPaidOfferPurchased& e);
+    void OnProgressLoaded(const EventProgressLoaded& e) { (void)e, UpdateManagers(); }
+    void OnUpdateRequested(const EventUpdatePaidManagers& e) { (void)e, UpdateManagers(); }
+    const std::vector<ManagerOfferType>* Owned() const;
+
+    engine::Ref<ProgressStorageService> _progressStorage;
 };
 
 }  // namespace Tessarn
