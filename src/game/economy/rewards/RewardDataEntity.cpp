@@ -74,6 +74,13 @@ RewardItemData CardChestRewardEntity::GetRewardItemData() const {
     return data;
 }
 
+RewardItemData ManagerRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    if (const IconSettings* icons = IconSettings::Current())
+        data.Icon = icons->GetShopIcon(engine::EnumName(Offer)).value_or(Sprite());
+    return data;
+}
+
 bool SoftCurrencyInHRewardEntity::Equals(const RewardDataEntity* other) const {
     return RewardDataEntity::Equals(other) &&
            static_cast<const SoftCurrencyInHRewardEntity*>(other)->AmountOfTime == AmountOfTime;

@@ -58,6 +58,8 @@ public:
 
 class ManagerRewardEntity : public RewardEntityOf<ManagerRewardEntity, RewardType::Manager> {
 public:
+    /// The shop icon named like the offer ("SafeExpander_1"); none when the list has no such entry.
+    RewardItemData GetRewardItemData() const override;
     std::string GetRewardSubType() const override { return engine::EnumName(Offer); }
     static void Describe(engine::ClassBuilder<ManagerRewardEntity>& c) {
         c.Field<&ManagerRewardEntity::Offer>("Type").Field<&ManagerRewardEntity::_amount>("_amount");

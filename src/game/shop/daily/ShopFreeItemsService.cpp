@@ -1,7 +1,7 @@
 #include "game/shop/daily/ShopFreeItemsService.h"
 
 #include "game/analytics/outlets/FacebookService.h"
-#include "game/assembly/SettingsLinker.h"
+#include "game/presentation/icons/IconSettings.h"
 #include "game/device/rating/AppRatingService.h"
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/framework/services/Get.h"
@@ -28,11 +28,8 @@ std::int32_t RewardAmount(std::string_view key) {
 }
 
 Sprite ShopIcon(std::string_view key) {
-    const SettingsLinker* settings = Get::Settings();
-    if (!settings) return {};
-    for (const IdIconPair& pair : settings->IconSettings.ShopIcons)
-        if (pair.Id == key) return pair.Icon;
-    return {};
+    const IconSettings* icons = IconSettings::Current();
+    return icons ? icons->GetShopIcon(std::string(key)).value_or(Sprite()) : Sprite();
 }
 
 }  // namespace
