@@ -272,16 +272,25 @@ TEST_F(TutorialActions, AskShowEndsByTimerOrTapOnceAndItsTimerNeverTouchesALater
     EXPECT_EQ(done.Count, 2);
 }
 
-TEST_F(TutorialActions, ScrollingToAMissingElementIsLoggedAndCompletesOnTheNextFrame) {
+TEST_F(TutorialActions, ScrollingCompletesOnTheNextFrameAndOnlyAMissingElementIsLogged) {
+    struct Case {
+        const char* Argument;
+        const char* Error;
+    };
+    Element(TutorialElementType::AskClickContinue, "here");
     auto& scroll = Record<TutorialActionData_ScrollToElement>();
     scroll.PopupType = PopupType::TutorialWindow;
     scroll.TutorialElementType = TutorialElementType::AskClickContinue;
-    scroll.CollectionArgument = "nowhere";
-    Start(scroll);
-    EXPECT_EQ(done.Count, 0);
-    Frames(2);
-    EXPECT_EQ(done.Count, 1);
-    EXPECT_EQ(FirstError(), "Can't scroll to null element");
+    int expected = 0;
+    for (const Case& c : {Case{"here", ""}, Case{"nowhere", "Can't scroll to null element"}}) {
+        errors.clear();
+        scroll.CollectionArgument = c.Argument;
+        Start(scroll);
+        EXPECT_EQ(done.Count, expected) << c.Argument << ": never inside Execute";
+        Frames(2);
+        EXPECT_EQ(done.Count, ++expected) << c.Argument << ": without waiting for the scroll";
+        EXPECT_EQ(FirstError(), c.Error);
+    }
 }
 
 TEST_F(TutorialActions, ADialogueEndsByContinueByAnyCloseOrByTheHardStopAndPointsWhenAsked) {
