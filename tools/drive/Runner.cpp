@@ -230,6 +230,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "offer") return Offer(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
+    if (n == "close") return Close(c.Args[0]);
     if (n == "cards") return Cards(c.Args[0], c.Args[1], c.Args.size() > 2 ? static_cast<int>(number(2)) : 0);
     return Fail("unknown command " + n);
 }
@@ -646,6 +647,12 @@ Outcome Runner::Stats(double seconds) {
         updateMs, Percentile(update.empty() ? drawn : update, 0.99), drawMs, Median(drawnCpu), counts.Triangles,
         counts.DrawCalls, counts.Objects, ResidentMb());
     return outcome;
+}
+
+Outcome Runner::Close(const std::string& window) {
+    if (!_target.CloseWindow(window)) return Fail("no " + window + " window is shown");
+    Frame();
+    return {};
 }
 
 Outcome Runner::Monkey(int steps) {

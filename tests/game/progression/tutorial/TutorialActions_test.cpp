@@ -167,6 +167,7 @@ TEST_F(TutorialActions, AskClickShowsThePointerOnTheNextFrameAndATapActivatesThe
     auto& ask = Record<TutorialActionData_AskClickInWindow>();
     ask.PopupType = PopupType::TutorialWindow;
     ask.CollectionArgument = "b";
+    Manager().ShowPopup(PopupType::TutorialWindow);
     Start(ask);
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
     Frames(1);
@@ -218,7 +219,7 @@ TEST_F(TutorialActions, AWindowClosedUnderThePointerTakesItAwayUntilItShowsAgain
     Frames(30);
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow)) << "no pointer over a closed window";
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "[Tutorial] Window 'TutorialWindow' closed before its tap; the pointer waits for it");
+    EXPECT_EQ(warnings[0], "[Tutorial] Window 'TutorialWindow' is not shown; the pointer waits for it");
     Manager().ShowPopup(PopupType::TutorialWindow);
     Frames(30);
     ASSERT_TRUE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
@@ -252,6 +253,7 @@ TEST_F(TutorialActions, AskShowEndsByTimerOrTapOnceAndItsTimerNeverTouchesALater
     auto& timed = Record<TutorialActionData_AskShowInWindow>();
     timed.PopupType = PopupType::TutorialWindow;
     timed.WaitTime = 0.5f;
+    Manager().ShowPopup(PopupType::TutorialWindow);
     Start(timed);
     Frames(2);
     ASSERT_TRUE(AskWindow().IsShowed());

@@ -75,6 +75,11 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
     auto* popups = TutorialPopups();
     if (!popups || this->IsCompleted()) return;
     const T& data = this->Data;
+    if (!popups->IsPopupShowed(data.PopupType)) {
+        // A pointer over a window no one sees would send the tap to a control no one sees.
+        WaitForWindow();
+        return;
+    }
     popups->ShowPopup(PopupType::TutorialAskClickWindow);
     auto* window = AskWindow();
     auto* tutorial = Get::Service<TutorialSystem>();
@@ -90,9 +95,21 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
                                  .PointerFlippedHoriz = data.PointerFlippedHorizontally,
                                  .PointerFlippedVert = data.PointerFlippedVertically,
                                  .ShowTapCircle = true}});
-    // Only a window that stands under the pointer now can be closed under it later.
-    if (!_watch.IsRunning() && popups->IsPopupShowed(data.PopupType))
-        _watch = RoutineHelper::Routine(WatchRoutine(engine::Ref<TutorialAskInWindowBase>(this)));
+    StartWatching();
+}
+
+template <class T>
+void TutorialAskInWindowBase<T>::StartWatching() {
+    if (!_watch.IsRunning()) _watch = RoutineHelper::Routine(WatchRoutine(engine::Ref<TutorialAskInWindowBase>(this)));
+}
+
+template <class T>
+void TutorialAskInWindowBase<T>::WaitForWindow() {
+    const T& data = this->Data;
+    engine::Log::Warning("[Tutorial] Window '{}' is not shown; the pointer waits for it", engine::EnumName(data.PopupType));
+    if (auto* popups = TutorialPopups(); popups && !data.WindowArgument.empty())
+        popups->ShowPopup(data.PopupType, data.WindowArgument);
+    StartWatching();
 }
 
 template <class T>
@@ -113,11 +130,8 @@ bool TutorialAskInWindowBase<T>::WatchWindow(float elapsed) {
     const bool shown = popups->IsPopupShowed(data.PopupType);
     if (_asking && shown) return true;
     if (_asking) {
-        // A pointer over a closed window would send the tap to a control no one sees.
         HideAskWindow();
-        engine::Log::Warning("[Tutorial] Window '{}' closed before its tap; the pointer waits for it",
-                             engine::EnumName(data.PopupType));
-        if (!data.WindowArgument.empty()) popups->ShowPopup(data.PopupType, data.WindowArgument);
+        WaitForWindow();
         return true;
     }
     if (shown) {
