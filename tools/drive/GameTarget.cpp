@@ -753,6 +753,11 @@ public:
         return {join(items), join(tokens)};
     }
 
+    bool TutorialRunning() override {
+        auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
+        return tutorial && !tutorial->CurrentModuleId().empty();
+    }
+
     bool CloseWindow(const std::string& type) override {
         using Tessarn::PopupSystem::PopupType;
         auto value = engine::EnumOf<PopupType>().ValueOf(type);

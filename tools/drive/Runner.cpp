@@ -663,15 +663,29 @@ Outcome Runner::Monkey(int steps) {
     auto anywhere = [&] { return std::pair{static_cast<float>(uniform(0, w - 1)), static_cast<float>(uniform(0, h - 1))}; };
     std::vector<std::string> recent;
     int taps = 0, aimed = 0, drags = 0, backs = 0, waits = 0, absences = 0, restarts = 0, quits = 0;
+    // Aimed taps in a row that found nothing to reach: a screen locked for good.
+    constexpr int kLockedLooks = 150;
+    int emptyLooks = 0;
+    // A player being taught has no developer tools: the lessons expect the world as they left it.
+    auto developerTool = [](const std::string& path) {
+        return path.starts_with("DeveloperTools/") || path.find("/BuildingCheats/") != std::string::npos;
+    };
     for (int step = 1; step <= steps; ++step) {
         const double roll = uniform(0, 100);
         std::string did;
+        const bool taught = _target.TutorialRunning();
         if (roll < 62) {
             // Mostly a control a player can reach; otherwise anywhere at all.
             std::vector<Thing> reachable;
-            if (roll < 50)
+            if (roll < 50) {
                 for (const Thing& thing : _target.Visible())
-                    if (thing.Tappable && Blocker(thing).empty()) reachable.push_back(thing);
+                    if (thing.Tappable && Blocker(thing).empty() && !(taught && developerTool(thing.Path)))
+                        reachable.push_back(thing);
+                emptyLooks = reachable.empty() ? emptyLooks + 1 : 0;
+                if (emptyLooks >= kLockedLooks)
+                    return Fail(fmt::format("step {} of {}: nothing could be tapped for {} looks in a row", step, steps,
+                                            kLockedLooks));
+            }
             if (!reachable.empty()) {
                 const Thing& thing = reachable[static_cast<std::size_t>(uniform(0, static_cast<double>(reachable.size())))
                                                % reachable.size()];
@@ -680,7 +694,8 @@ Outcome Runner::Monkey(int steps) {
                 ++aimed;
             } else {
                 auto [x, y] = anywhere();
-                Press(x, y);
+                auto hit = taught ? _target.HitTest(x, y) : std::nullopt;
+                if (!hit || !developerTool(*hit)) Press(x, y);
                 did = fmt::format("tap {:.0f} {:.0f}", x, y);
             }
             ++taps;
