@@ -128,6 +128,14 @@ public:
     }
     /// Marks every use-place of the loaded location in the world by its state; false without any.
     virtual bool ShowPlaces() { return false; }
+    /// A tutorial lesson is running now.
+    virtual bool TutorialRunning() { return false; }
+    /// Closes the shown window of that type as its own close button does, whatever covers it (a
+    /// player's hurried tap between two frames); false when no such window is shown.
+    virtual bool CloseWindow(const std::string& type) {
+        (void)type;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.

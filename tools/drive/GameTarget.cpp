@@ -753,6 +753,20 @@ public:
         return {join(items), join(tokens)};
     }
 
+    bool TutorialRunning() override {
+        auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
+        return tutorial && !tutorial->CurrentModuleId().empty();
+    }
+
+    bool CloseWindow(const std::string& type) override {
+        using Tessarn::PopupSystem::PopupType;
+        auto value = engine::EnumOf<PopupType>().ValueOf(type);
+        auto* manager = Tessarn::PopupSystem::PopupManager::Instance();
+        if (!value || !manager || !manager->IsPopupShowed(static_cast<PopupType>(*value))) return false;
+        manager->GetPopupByType(static_cast<PopupType>(*value)).HandleCloseButton();
+        return true;
+    }
+
     bool ShowPlaces() override {
         auto* system = Tessarn::Get::Service<Tessarn::InteractableObjectsSystem>();
         const auto places = system ? system->AllInteractables() : std::vector<Tessarn::InteractablePtr>{};

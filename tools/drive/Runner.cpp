@@ -230,6 +230,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "offer") return Offer(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
+    if (n == "close") return Close(c.Args[0]);
     if (n == "cards") return Cards(c.Args[0], c.Args[1], c.Args.size() > 2 ? static_cast<int>(number(2)) : 0);
     return Fail("unknown command " + n);
 }
@@ -648,6 +649,12 @@ Outcome Runner::Stats(double seconds) {
     return outcome;
 }
 
+Outcome Runner::Close(const std::string& window) {
+    if (!_target.CloseWindow(window)) return Fail("no " + window + " window is shown");
+    Frame();
+    return {};
+}
+
 Outcome Runner::Monkey(int steps) {
     // Seeded by the run's seed, so a failing run plays the same way again.
     std::mt19937_64 random(_options.Start.Seed * 0x9E3779B97F4A7C15ull + 1);
@@ -656,15 +663,29 @@ Outcome Runner::Monkey(int steps) {
     auto anywhere = [&] { return std::pair{static_cast<float>(uniform(0, w - 1)), static_cast<float>(uniform(0, h - 1))}; };
     std::vector<std::string> recent;
     int taps = 0, aimed = 0, drags = 0, backs = 0, waits = 0, absences = 0, restarts = 0, quits = 0;
+    // Aimed taps in a row that found nothing to reach: a screen locked for good.
+    constexpr int kLockedLooks = 150;
+    int emptyLooks = 0;
+    // A player being taught has no developer tools: the lessons expect the world as they left it.
+    auto developerTool = [](const std::string& path) {
+        return path.starts_with("DeveloperTools/") || path.find("/BuildingCheats/") != std::string::npos;
+    };
     for (int step = 1; step <= steps; ++step) {
         const double roll = uniform(0, 100);
         std::string did;
+        const bool taught = _target.TutorialRunning();
         if (roll < 62) {
             // Mostly a control a player can reach; otherwise anywhere at all.
             std::vector<Thing> reachable;
-            if (roll < 50)
+            if (roll < 50) {
                 for (const Thing& thing : _target.Visible())
-                    if (thing.Tappable && Blocker(thing).empty()) reachable.push_back(thing);
+                    if (thing.Tappable && Blocker(thing).empty() && !(taught && developerTool(thing.Path)))
+                        reachable.push_back(thing);
+                emptyLooks = reachable.empty() ? emptyLooks + 1 : 0;
+                if (emptyLooks >= kLockedLooks)
+                    return Fail(fmt::format("step {} of {}: nothing could be tapped for {} looks in a row", step, steps,
+                                            kLockedLooks));
+            }
             if (!reachable.empty()) {
                 const Thing& thing = reachable[static_cast<std::size_t>(uniform(0, static_cast<double>(reachable.size())))
                                                % reachable.size()];
@@ -673,7 +694,8 @@ Outcome Runner::Monkey(int steps) {
                 ++aimed;
             } else {
                 auto [x, y] = anywhere();
-                Press(x, y);
+                auto hit = taught ? _target.HitTest(x, y) : std::nullopt;
+                if (!hit || !developerTool(*hit)) Press(x, y);
                 did = fmt::format("tap {:.0f} {:.0f}", x, y);
             }
             ++taps;

@@ -85,6 +85,7 @@ private:
     Outcome Truck(const std::string& how);
     Outcome Cards(const std::string& what, const std::string& type, int shards);
     Outcome Places(const std::string& what);
+    Outcome Close(const std::string& window);
     Outcome Shot(const std::string& file);
     Outcome Stats(double seconds);
     Outcome Monkey(int steps);

@@ -79,6 +79,7 @@ TEST_P(TutorialActionPicture, TheAskClickPointer) {
     ask.Name = "Ask_Collection";
     ask.PopupType = PopupType::IngameHud;
     ask.TutorialElementType = TutorialElementType::AskClickCollection;
+    PopupManager::Instance()->ShowPopup(PopupType::IngameHud);
     Run(ask, "tutorial_action_askclick");
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::TutorialAskClickWindow));
 }

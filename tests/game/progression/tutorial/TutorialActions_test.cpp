@@ -167,6 +167,7 @@ TEST_F(TutorialActions, AskClickShowsThePointerOnTheNextFrameAndATapActivatesThe
     auto& ask = Record<TutorialActionData_AskClickInWindow>();
     ask.PopupType = PopupType::TutorialWindow;
     ask.CollectionArgument = "b";
+    Manager().ShowPopup(PopupType::TutorialWindow);
     Start(ask);
     EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
     Frames(1);
@@ -202,11 +203,57 @@ TEST_F(TutorialActions, AskClickShowsThePointerOnTheNextFrameAndATapActivatesThe
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(TutorialActions, AWindowClosedUnderThePointerTakesItAwayUntilItShowsAgainOrGivesTheAskUp) {
+    auto& element = Element(TutorialElementType::AskClickContinue);
+    int activations = 0;
+    element.SetActivationEvent(engine::Delegate<void()>::Unowned([&] { ++activations; }));
+    auto& ask = Record<TutorialActionData_AskClickInWindow>();
+    ask.PopupType = PopupType::TutorialWindow;
+
+    // Closed, then opened again by the player: the pointer comes back and the tap still counts.
+    Manager().ShowPopup(PopupType::TutorialWindow);
+    Start(ask);
+    Frames(2);
+    ASSERT_TRUE(AskWindow().IsShowed());
+    Manager().HidePopupByType(PopupType::TutorialWindow);
+    Frames(30);
+    EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow)) << "no pointer over a closed window";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "[Tutorial] Window 'TutorialWindow' is not shown; the pointer waits for it");
+    Manager().ShowPopup(PopupType::TutorialWindow);
+    Frames(30);
+    ASSERT_TRUE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow));
+    EXPECT_EQ(done.Count, 0);
+    AskWindow().Btn_Continue();
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(done.Count, 1);
+
+    // Closed for good: the ask is given up once, and the lesson goes on without the tap.
+    warnings.clear();
+    Start(ask);
+    Frames(2);
+    ASSERT_TRUE(AskWindow().IsShowed());
+    Manager().HidePopupByType(PopupType::TutorialWindow);
+    Frames(static_cast<int>(kAskWindowReturnSeconds * 60) - 30);
+    EXPECT_EQ(done.Count, 1) << "the player still has time to come back";
+    Frames(60);
+    EXPECT_EQ(done.Count, 2);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[1], "[Tutorial] Window 'TutorialWindow' did not come back. AskClickInWindow given up.");
+    Manager().ShowPopup(PopupType::TutorialWindow);
+    Frames(30);
+    EXPECT_FALSE(Manager().IsPopupShowed(PopupType::TutorialAskClickWindow)) << "a given-up ask never points again";
+    EXPECT_EQ(done.Count, 2);
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
 TEST_F(TutorialActions, AskShowEndsByTimerOrTapOnceAndItsTimerNeverTouchesALaterOverlay) {
     Element(TutorialElementType::AskClickContinue);
     auto& timed = Record<TutorialActionData_AskShowInWindow>();
     timed.PopupType = PopupType::TutorialWindow;
     timed.WaitTime = 0.5f;
+    Manager().ShowPopup(PopupType::TutorialWindow);
     Start(timed);
     Frames(2);
     ASSERT_TRUE(AskWindow().IsShowed());
@@ -227,16 +274,25 @@ TEST_F(TutorialActions, AskShowEndsByTimerOrTapOnceAndItsTimerNeverTouchesALater
     EXPECT_EQ(done.Count, 2);
 }
 
-TEST_F(TutorialActions, ScrollingToAMissingElementIsLoggedAndCompletesOnTheNextFrame) {
+TEST_F(TutorialActions, ScrollingCompletesOnTheNextFrameAndOnlyAMissingElementIsLogged) {
+    struct Case {
+        const char* Argument;
+        const char* Error;
+    };
+    Element(TutorialElementType::AskClickContinue, "here");
     auto& scroll = Record<TutorialActionData_ScrollToElement>();
     scroll.PopupType = PopupType::TutorialWindow;
     scroll.TutorialElementType = TutorialElementType::AskClickContinue;
-    scroll.CollectionArgument = "nowhere";
-    Start(scroll);
-    EXPECT_EQ(done.Count, 0);
-    Frames(2);
-    EXPECT_EQ(done.Count, 1);
-    EXPECT_EQ(FirstError(), "Can't scroll to null element");
+    int expected = 0;
+    for (const Case& c : {Case{"here", ""}, Case{"nowhere", "Can't scroll to null element"}}) {
+        errors.clear();
+        scroll.CollectionArgument = c.Argument;
+        Start(scroll);
+        EXPECT_EQ(done.Count, expected) << c.Argument << ": never inside Execute";
+        Frames(2);
+        EXPECT_EQ(done.Count, ++expected) << c.Argument << ": without waiting for the scroll";
+        EXPECT_EQ(FirstError(), c.Error);
+    }
 }
 
 TEST_F(TutorialActions, ADialogueEndsByContinueByAnyCloseOrByTheHardStopAndPointsWhenAsked) {

@@ -438,6 +438,50 @@ TEST_F(TutorialTriggers, TheSafeFillAndThePurchaseReadyOnlyAtTheirMoment) {
     EXPECT_TRUE(Saved("Buy"));
 }
 
+TEST_F(TutorialTriggers, AReadyTriggerWaitsWhileAWindowIsShownOrQueuedAndFiresAtThePollAfter) {
+    using Tessarn::PopupSystem::PopupType;
+    struct Case {
+        const char* Id;
+        void (*MakeReady)();
+    };
+    const Case cases[] = {
+        {"Energy", [] { Get::ViewVars().FreeEnergyLeft = 0; }},
+        {"Research", [] { Tessarn::ViewEventBus::Publish(Tessarn::EventRequestShowResearchTutorial{}); }},
+        {"Safe", [] { Get::ViewVars().CurrentSafeFill = 0.9f; }},
+    };
+    Use(Module("Energy", Steps({Instant("e")}, "", Energy(0))),
+        Module("Research", Steps({Instant("r")}, "",
+                                 R"({"Class": "TutorialTriggerData_Research", "LocationId": "Location1", "ResearchType": "Pets"})")),
+        Module("Safe", Steps({Instant("s")}, "", R"({"Class": "TutorialTriggerData_SafeExpansion", "LocationId": "Location1"})")));
+    auto* queue = Get::Service<Tessarn::PopupQueueService>();
+    auto& bus = Tessarn::EventBuses::Current().Service;
+    for (const Case& c : cases) {
+        c.MakeReady();
+        Manager().ShowPopup(PopupType::TutorialWindow);
+        Tutorial().PollTriggers();
+        EXPECT_FALSE(Saved(c.Id)) << c.Id << " fired over a shown window";
+
+        // The window is gone but another waits in the queue.
+        queue->RequestPopupShow(PopupType::MentorWindow, {}, engine::Delegate<void()>::Unowned([] {}), 0);
+        Manager().HidePopupByType(PopupType::TutorialWindow);
+        Frames(30);
+        ASSERT_FALSE(Manager().IsPopupShowed(PopupType::TutorialWindow));
+        ASSERT_FALSE(queue->CanShowNewPopup());
+        Tutorial().PollTriggers();
+        EXPECT_FALSE(Saved(c.Id)) << c.Id << " fired over a queued window";
+
+        // In a loaded location the queue moves on at any close, here the HUD's, which never blocks it.
+        bus.Publish(Tessarn::EventLocationLoaded{});
+        Manager().ShowPopup(PopupType::IngameHud);
+        Manager().HidePopupByType(PopupType::IngameHud);
+        Frames(30);
+        ASSERT_TRUE(queue->CanShowNewPopup());
+        Tutorial().PollTriggers();
+        EXPECT_TRUE(Saved(c.Id)) << c.Id << " kept its readiness for the first free poll";
+        bus.Publish(Tessarn::EventLocationUnloaded{});
+    }
+}
+
 TEST_F(TutorialTriggers, ASavedModuleGetsNoTriggerAndAnUnknownRecordIsLogged) {
     Progress().CompletedTutorModules.push_back("E");
     Use(Module("E", Steps({Instant("e")}, "", Energy(0))));

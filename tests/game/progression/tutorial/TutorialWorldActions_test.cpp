@@ -19,6 +19,8 @@
 #include "game/characters/pets/PetCharactersSpawnSystem.h"
 #include "game/characters/pets/PetCharactersSystem.h"
 #include "game/characters/pets/PetCharacterUpgradeSystem.h"
+#include "game/characters/staff/ManagerCharacter.h"
+#include "game/characters/staff/ManagerCharacterSystem.h"
 #include "game/economy/income/PassiveSpendingSystem.h"
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/EventBuses.h"
@@ -41,6 +43,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/locations/LocationLoadService.h"
+#include "game/world/locations/LocationView.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "support/ErrorLog.h"
 #include "support/ShelterScenery.h"
@@ -64,6 +67,7 @@ std::vector<ServiceRegistration> ShelterServices() {
     services.push_back({"ServiceBuildingsSystem", {.Priority = 450}, &support::MakeService<ServiceBuildingsSystem>});
     services.push_back({"InteractableObjectsSystem", {.Priority = 400}, &support::MakeService<InteractableObjectsSystem>});
     services.push_back({"PassiveSpendingSystem", {}, &support::MakeService<PassiveSpendingSystem>});
+    services.push_back({"ManagerCharacterSystem", {}, &support::MakeService<ManagerCharacterSystem>});
     services.push_back({"TutorialSystem", {.Priority = -200}, &support::MakeService<TutorialSystem>});
     return services;
 }
@@ -149,6 +153,17 @@ protected:
         Start(spawn);
         return dynamic_cast<PetCharacter*>(Get::TutorialVars().GetCharacter(id));
     }
+    /// Luna's walk to `position`, waited for at `timeScale` times the speed.
+    TutorialActionData_PetCommand& Walk(const std::string& position, float timeScale = 2) {
+        auto& walk = Record<TutorialActionData_PetCommand>();
+        walk.PetId = "Luna";
+        walk.Command = PetCommandType::GoTo;
+        walk.GoToPositionId = position;
+        walk.WaitUntilComplete = true;
+        walk.ModifyTimeScale = true;
+        walk.TimeScale = timeScale;
+        return walk;
+    }
     template <class F>
     bool RunUntil(F finished, double seconds = 120) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
@@ -200,14 +215,7 @@ TEST_F(TutorialWorldActions, AWalkWithARaisedSpeedRunsAtItUntilThePetArrivesThen
     ASSERT_NE(luna, nullptr);
     luna->ToggleDecisionAI(false);
     const int before = done.Count;
-    auto& walk = Record<TutorialActionData_PetCommand>();
-    walk.PetId = "Luna";
-    walk.Command = PetCommandType::GoTo;
-    walk.GoToPositionId = "PiggyBank";
-    walk.WaitUntilComplete = true;
-    walk.ModifyTimeScale = true;
-    walk.TimeScale = 2;
-    Start(walk);
+    Start(Walk("PiggyBank"));
     EXPECT_EQ(speed->TimeFactor(), 2.0f);
     EXPECT_EQ(done.Count, before);
     ASSERT_TRUE(RunUntil([&] { return done.Count > before; }));
@@ -219,13 +227,7 @@ TEST_F(TutorialWorldActions, AStopOrTheHardStopOrAPetLeavingEndsTheCommandAtSpee
     PetCharacter* luna = SpawnTutorialPet("Luna");
     ASSERT_NE(luna, nullptr);
     luna->ToggleDecisionAI(false);
-    auto& walk = Record<TutorialActionData_PetCommand>();
-    walk.PetId = "Luna";
-    walk.Command = PetCommandType::GoTo;
-    walk.GoToPositionId = "PiggyBank";
-    walk.WaitUntilComplete = true;
-    walk.ModifyTimeScale = true;
-    walk.TimeScale = 3;
+    auto& walk = Walk("PiggyBank", 3);
 
     int expected = done.Count;
     Start(walk).CheatExecute();
@@ -258,13 +260,7 @@ TEST_F(TutorialWorldActions, AStopOrTheHardStopOrAPetLeavingEndsTheCommandAtSpee
 TEST_F(TutorialWorldActions, AMissingPositionIsLoggedAndTheCommandCompletes) {
     ASSERT_NE(SpawnTutorialPet("Luna"), nullptr);
     const int before = done.Count;
-    auto& walk = Record<TutorialActionData_PetCommand>();
-    walk.PetId = "Luna";
-    walk.Command = PetCommandType::GoTo;
-    walk.GoToPositionId = "Moon";
-    walk.WaitUntilComplete = true;
-    walk.ModifyTimeScale = true;
-    Start(walk);
+    Start(Walk("Moon"));
     EXPECT_EQ(done.Count, before + 1);
     EXPECT_EQ(speed->TimeFactor(), 1.0f);
     ASSERT_FALSE(log.Lines.empty());
@@ -339,6 +335,53 @@ TEST_F(TutorialWorldActions, SavingAndSpendingSwitchAndTheVersionCheckReloadsThe
     RunUntil([&] { return loads > 0; }, 1);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(*Get::Service<LocationLoadService>()->CurrentLocationId(), "Location1");
+}
+
+TEST_F(TutorialWorldActions, TheManagerStopsWavesTeleportsAndAWaitedGreetingEndsOnArrival) {
+    auto* managers = Get::Service<ManagerCharacterSystem>();
+    ManagerCharacter* manager = managers ? managers->GetManagerCharacter() : nullptr;
+    ASSERT_NE(manager, nullptr);
+    auto command = [&](ManagerCommandType type, bool value, std::string position = "", bool wait = false) -> auto& {
+        auto& record = Record<TutorialActionData_ManagerCommand>();
+        record.Command = type;
+        record.Value = value;
+        record.GoToPositionId = std::move(position);
+        record.WaitUntilComplete = wait;
+        return record;
+    };
+    Start(command(ManagerCommandType::ToggleAi, false));
+    Start(command(ManagerCommandType::ToggleGreetAnimation, true));
+    EXPECT_TRUE(manager->ViewOrigin().IsGreeting.Value());
+    EXPECT_EQ(done.Count, 2);
+
+    auto* location = Get::Service<LocationLoadService>()->CurrentLocationView();
+    const engine::GameObject* bank = location->GetSpecialPositionTransform("PiggyBank");
+    ASSERT_NE(bank, nullptr);
+    Start(command(ManagerCommandType::TeleportTo, false, "PiggyBank"));
+    EXPECT_EQ(done.Count, 3);
+    EXPECT_LT(glm::distance(manager->Position(), bank->GetTransform().Position()), 0.01f);
+
+    // A greeting walk that is waited for ends only when the manager has got there.
+    const engine::GameObject* chest = location->GetSpecialPositionTransform("PeriodicChest");
+    ASSERT_NE(chest, nullptr);
+    log.Lines.clear();
+    ITutorialAction& greet = Start(command(ManagerCommandType::GoGreet, true, "PeriodicChest", true));
+    EXPECT_EQ(done.Count, 3);
+    ASSERT_TRUE(RunUntil([&] {
+        Get::Service<CharactersSystem>()->Update(0.1f, 0);
+        return done.Count == 4;
+    }));
+    // Walks stop within arm's reach of their point.
+    EXPECT_LT(glm::distance(manager->Position(), chest->GetTransform().Position()), 2.0f);
+    EXPECT_GT(glm::distance(manager->Position(), bank->GetTransform().Position()), 2.0f);
+    greet.CheatExecute();
+    EXPECT_EQ(done.Count, 4) << "completion happens once";
+
+    // A position the shelter lacks is logged and the command goes on.
+    Start(command(ManagerCommandType::TeleportTo, false, "Moon"));
+    EXPECT_EQ(done.Count, 5);
+    ASSERT_FALSE(log.Lines.empty());
+    EXPECT_EQ(log.Lines.back(), "[Tutorial] Position 'Moon' not found. ManagerCommand skipped.");
 }
 
 /// The shelter with the animal-service worker.

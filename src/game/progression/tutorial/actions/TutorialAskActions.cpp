@@ -75,6 +75,11 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
     auto* popups = TutorialPopups();
     if (!popups || this->IsCompleted()) return;
     const T& data = this->Data;
+    if (!popups->IsPopupShowed(data.PopupType)) {
+        // A pointer over a window no one sees would send the tap to a control no one sees.
+        WaitForWindow();
+        return;
+    }
     popups->ShowPopup(PopupType::TutorialAskClickWindow);
     auto* window = AskWindow();
     auto* tutorial = Get::Service<TutorialSystem>();
@@ -84,11 +89,64 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
         element = tutorial->ForceFindTutorialElement(data.TutorialElementType, data.CollectionArgument, data.PopupType);
     if (!window) return;
     _asking = true;
+    _windowAway = 0;
     window->Set({.ContinueCallback = engine::Bind<&TutorialAskInWindowBase::OnContinue>(this),
                  .PointerData = {.TutorElement = engine::Ref<TutorialElement>(element),
                                  .PointerFlippedHoriz = data.PointerFlippedHorizontally,
                                  .PointerFlippedVert = data.PointerFlippedVertically,
                                  .ShowTapCircle = true}});
+    StartWatching();
+}
+
+template <class T>
+void TutorialAskInWindowBase<T>::StartWatching() {
+    if (!_watch.IsRunning()) _watch = RoutineHelper::Routine(WatchRoutine(engine::Ref<TutorialAskInWindowBase>(this)));
+}
+
+template <class T>
+void TutorialAskInWindowBase<T>::WaitForWindow() {
+    const T& data = this->Data;
+    engine::Log::Warning("[Tutorial] Window '{}' is not shown; the pointer waits for it", engine::EnumName(data.PopupType));
+    if (auto* popups = TutorialPopups(); popups && !data.WindowArgument.empty())
+        popups->ShowPopup(data.PopupType, data.WindowArgument);
+    StartWatching();
+}
+
+template <class T>
+engine::Routine TutorialAskInWindowBase<T>::WatchRoutine(engine::Ref<TutorialAskInWindowBase> self) {
+    constexpr float kLook = 0.1f;
+    for (;;) {
+        co_await engine::RealSeconds(kLook);
+        auto* action = self.TryGet();
+        if (!action || !action->WatchWindow(kLook)) co_return;
+    }
+}
+
+template <class T>
+bool TutorialAskInWindowBase<T>::WatchWindow(float elapsed) {
+    auto* popups = TutorialPopups();
+    if (!popups || this->IsCompleted()) return false;
+    const T& data = this->Data;
+    const bool shown = popups->IsPopupShowed(data.PopupType);
+    if (_asking && shown) return true;
+    if (_asking) {
+        HideAskWindow();
+        WaitForWindow();
+        return true;
+    }
+    if (shown) {
+        // Looked up afresh: the window may have rebuilt its controls.
+        ShowAskWindow();
+        return true;
+    }
+    _windowAway += elapsed;
+    if (_windowAway < kAskWindowReturnSeconds) return true;
+    engine::Log::Warning("[Tutorial] Window '{}' did not come back. AskClickInWindow given up.",
+                         engine::EnumName(data.PopupType));
+    // The watch ends here by itself; the completion must not stop the routine it runs in.
+    _watch = {};
+    this->Complete();
+    return false;
 }
 
 template <class T>
@@ -102,8 +160,10 @@ template <class T>
 void TutorialAskInWindowBase<T>::StopAsking() {
     RoutineHelper::Stop(_nextFrame);
     RoutineHelper::Stop(_routine);
+    RoutineHelper::Stop(_watch);
     _nextFrame = {};
     _routine = {};
+    _watch = {};
 }
 
 template <class T>

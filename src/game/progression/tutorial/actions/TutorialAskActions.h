@@ -44,7 +44,10 @@ public:
 };
 
 /// Both asking kinds: open the window when asked, wait out the new-bundles window, then show the
-/// ask-click overlay over the element.
+/// ask-click overlay over the element. The pointer stands only over a shown window: when the
+/// element's window is not shown, or closes before the tap, a window the action opened itself is
+/// opened again, any other is waited for and the pointer comes back when it shows; one that stays
+/// away gives the ask up, so the lesson goes on rather than waiting for a tap that can never come.
 template <class T>
 class TutorialAskInWindowBase : public TutorialWaitingAction<T> {
 public:
@@ -65,11 +68,24 @@ private:
     static engine::Routine AskRoutine(engine::Ref<TutorialAskInWindowBase> self);
     void ShowAskWindow();
     void StopAsking();
+    /// Takes no pointer over a window that is not shown: opens it again when the action opened it
+    /// itself, and watches for it either way.
+    void WaitForWindow();
+    void StartWatching();
+    /// One look at the element's window while the ask waits; false once there is nothing to watch.
+    bool WatchWindow(float elapsed);
+    static engine::Routine WatchRoutine(engine::Ref<TutorialAskInWindowBase> self);
 
     engine::RoutineHandle _nextFrame;
     engine::RoutineHandle _routine;
+    engine::RoutineHandle _watch;
     bool _asking = false;
+    /// Real seconds the element's window has been closed since the pointer was taken away.
+    float _windowAway = 0;
 };
+
+/// Real seconds an ask waits for its closed window to show again before it is given up.
+inline constexpr float kAskWindowReturnSeconds = 5.0f;
 
 class TutorialAction_AskClickInWindow : public TutorialAskInWindowBase<TutorialActionData_AskClickInWindow> {
 public:

@@ -59,8 +59,6 @@ void TutorialWorldPointer::Release() {
 
 bool TutorialWorldPointer::IsShown() const { return _view.IsAlive(); }
 
-TutorialAction_AskSelectBuilding::~TutorialAction_AskSelectBuilding() { _pointer.Release(); }
-
 void TutorialAction_AskSelectBuilding::Execute(engine::Delegate<void()> onComplete) {
     Remember(std::move(onComplete));
     engine::Ref<BuildingView> view;
@@ -110,11 +108,6 @@ void TutorialAction_AskSelectBuilding::Release() {
     if (auto* selection = Get::Service<BuildingSelectionService>();
         selection && selection->PermittedBuildingId() == Data.BuildingId)
         selection->SetPermittedBuilding("");
-    _pointer.Release();
-}
-
-TutorialAction_AskClickAnimalService::~TutorialAction_AskClickAnimalService() {
-    StopListening();
     _pointer.Release();
 }
 

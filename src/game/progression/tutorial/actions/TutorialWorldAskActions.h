@@ -44,40 +44,47 @@ private:
     engine::Ref<AbstractBaseView> _view;
 };
 
-class TutorialAction_AskSelectBuilding : public TutorialWaitingAction<TutorialActionData_AskSelectBuilding> {
+/// Both world asking kinds: a pointer stands in the world while the action waits for the player,
+/// and the hard stop ends the wait without doing anything in the player's place.
+template <class T>
+class TutorialWorldAskAction : public TutorialWaitingAction<T> {
 public:
-    using TutorialWaitingAction::TutorialWaitingAction;
-    ~TutorialAction_AskSelectBuilding() override;
+    using TutorialWaitingAction<T>::TutorialWaitingAction;
+    ~TutorialWorldAskAction() override { _pointer.Release(); }
+    void Cancel() override { this->Complete(); }
+    const TutorialWorldPointer& Pointer() const { return _pointer; }
+
+protected:
+    TutorialWorldPointer _pointer;
+};
+
+class TutorialAction_AskSelectBuilding : public TutorialWorldAskAction<TutorialActionData_AskSelectBuilding> {
+public:
+    using TutorialWorldAskAction::TutorialWorldAskAction;
     void Execute(engine::Delegate<void()> onComplete) override;
     /// Selects the building as the player would, past the input lock.
     void CheatExecute() override;
-    void Cancel() override { Complete(); }
-    const TutorialWorldPointer& Pointer() const { return _pointer; }
 
 private:
     void Release() override;
     void OnSelection();
 
     engine::Ref<BuildingView> _building;
-    TutorialWorldPointer _pointer;
 };
 
-class TutorialAction_AskClickAnimalService : public TutorialWaitingAction<TutorialActionData_AskClickAnimalService> {
+class TutorialAction_AskClickAnimalService : public TutorialWorldAskAction<TutorialActionData_AskClickAnimalService> {
 public:
-    using TutorialWaitingAction::TutorialWaitingAction;
-    ~TutorialAction_AskClickAnimalService() override;
+    using TutorialWorldAskAction::TutorialWorldAskAction;
+    ~TutorialAction_AskClickAnimalService() override { StopListening(); }
     void Execute(engine::Delegate<void()> onComplete) override;
     /// Asks for the worker's offer, which opens the check-in window.
     void CheatExecute() override;
-    void Cancel() override { Complete(); }
-    const TutorialWorldPointer& Pointer() const { return _pointer; }
 
 private:
     void Release() override;
     void OnWindowShown(PopupSystem::PopupType type);
     void StopListening();
 
-    TutorialWorldPointer _pointer;
     engine::Ref<NewPetOfferOnClick> _clickable;
     bool _listening = false;
 };
