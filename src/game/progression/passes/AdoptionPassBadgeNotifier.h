@@ -1,5 +1,9 @@
 #pragma once
+#include "game/characters/pets/PetEvents.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
+#include "game/progression/passes/AdoptionPassEvents.h"
+#include "game/progression/passes/AdoptionPassService.h"
 
 namespace Tessarn {
 
@@ -7,10 +11,12 @@ namespace Tessarn {
 class AdoptionPassBadgeNotifier : public BadgeNotifier {
 public:
     AdoptionPassBadgeNotifier(ISubscriber& hub, INotificationText& target) : BadgeNotifier(hub, target) {
-        // UNBUILT: recounts on adoptions and claimed pass rewards
+        RecountOn<EventPetAdopted>();
+        RecountOn<EventPassRewardClaimed>();
     }
     void SetValue(const EventBase*) override {
-        Target().SetValue(0);  // UNBUILT: no adoption pass yet
+        const auto* pass = Get::Service<AdoptionPassService>();
+        Target().SetValue(pass ? pass->ReadyForClaimRewardsCount() : 0);
     }
 };
 
