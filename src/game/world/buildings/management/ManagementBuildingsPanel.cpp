@@ -37,8 +37,12 @@ void ManagementDefaultBuildingItem::OnEnable() {
 }
 
 void ManagementDefaultBuildingItem::OnDisable() {
-    if (auto* button = _purchaseButton.TryGet())
+    if (auto* button = _purchaseButton.TryGet()) {
         button->OnClick.Remove(engine::Bind<&ManagementDefaultBuildingItem::Btn_PurchaseBuilding>(this));
+        // A row put away must not be found by a lesson in place of the row now showing its building.
+        if (auto* element = button->Owner().GetComponent<TutorialElement>(); element && !element->CollectionArg.empty())
+            element->SendRegistrationEvent(false);
+    }
     StopFollowingState();
 }
 
