@@ -30,6 +30,8 @@ struct Targets {
     /// Element types, and the (type, argument) pairs fixed in templates.
     std::set<std::string> ElementTypes;
     std::set<std::pair<std::string, std::string>> Elements;
+    /// Element types that some list entry names at run time (it waits for its owner to register it).
+    std::set<std::string> NamedAtRunTime;
 };
 
 std::optional<json> ReadJson(const fs::path& path) {
@@ -61,6 +63,8 @@ void CollectTargets(const json& node, const std::string& file, Targets& targets)
             const std::string type = element->value("_elementType", std::string("AskClickContinue"));
             targets.ElementTypes.insert(type);
             targets.Elements.insert({type, element->value("CollectionArg", std::string())});
+            if (!element->value("_registerSelfOnEnable", true) && element->value("CollectionArg", std::string()).empty())
+                targets.NamedAtRunTime.insert(type);
             if (auto calls = element->find("_onActivation"); calls != element->end() && calls->is_array() && calls->size() > 1)
                 engine::Log::Error("{}: the tutorial element {} binds {} activations, not one", file, type, calls->size());
         }
@@ -166,7 +170,8 @@ public:
             const std::string type = action.value("TutorialElementType", std::string("AskClickContinue"));
             const std::string argument = action.value("CollectionArgument", std::string());
             // Lists name their entries at run time, so an argument counts only when a template fixes one.
-            const bool fixed = std::any_of(_targets.Elements.begin(), _targets.Elements.end(),
+            const bool fixed = !_targets.NamedAtRunTime.contains(type) &&
+                               std::any_of(_targets.Elements.begin(), _targets.Elements.end(),
                                            [&](const auto& e) { return e.first == type && !e.second.empty(); });
             if (!_targets.ElementTypes.contains(type))
                 fault("no interface element is of the type " + type);

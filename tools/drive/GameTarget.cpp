@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
+#include "game/progress/ProgressStorageService.h"
 #include "game/progression/tutorial/TutorialModuleLoader.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/assembly/GameBootService.h"
@@ -889,6 +890,8 @@ public:
     }
 
     bool PassAllTutorials() override {
+        // A start chain that is running ends first, as it does for the start tutorial alone.
+        if (!PassStartTutorial()) return false;
         auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
         auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
         auto* tutorial = Tessarn::Get::Service<Tessarn::TutorialSystem>();
@@ -896,6 +899,8 @@ public:
         auto& done = progress->CompletedTutorModules;
         for (const auto& id : tutorial->ModuleIds())
             if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
+        // Written at once, as a played lesson is, so that a restart does not bring the lessons back.
+        if (auto* storage = Tessarn::Get::Service<Tessarn::ProgressStorageService>()) storage->ForceSaveProgress();
         return true;
     }
 

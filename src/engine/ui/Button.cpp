@@ -23,7 +23,10 @@ bool IsClass(const Component& c, std::string_view name) {
 }
 }  // namespace
 
-void Button::Describe(ClassBuilder<Button>& c) { c.Field<&Button::Operations>("onClick"); }
+void Button::Describe(ClassBuilder<Button>& c) {
+    // Click as an operation lets a template route a tap made elsewhere (a tutorial overlay) to this button.
+    c.Field<&Button::Operations>("onClick").Operation<&Button::Click>("Click");
+}
 
 void Button::Awake() {
     _bound.clear();

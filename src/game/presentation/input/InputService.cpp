@@ -103,7 +103,7 @@ bool InputService::TryPointerCastAt(glm::vec2 screenPoint, engine::RaycastHit& h
 
 void InputService::ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoint) {
     if (IsLockingWindowShowing()) return;
-    if (!IsInputLocked() && TryPickCharacter(screenPoint)) return;
+    if (IsInputLocked() ? TryPickOfferingWorker(screenPoint, true) : TryPickCharacter(screenPoint)) return;
     engine::GameObject& object = hit.Hit->Owner();
     if (TryBuildingHitboxes(object, hit.Point)) return;
     IClickableView* clickable = ClickableOn(object);
@@ -125,6 +125,24 @@ std::optional<InputService::CharacterPick> InputService::PickCharacter(std::span
     if (auto i = first(pets, false)) return CharacterPick{true, *i};
     if (auto i = first(volunteers, false)) return CharacterPick{false, *i};
     return std::nullopt;
+}
+
+bool InputService::TryPickOfferingWorker(glm::vec2 screenPoint, bool onlyAllowed) {
+    GameCamera* gameCamera = GameCamera::Instance();
+    engine::CameraComponent* camera = gameCamera ? gameCamera->Camera.TryGet() : nullptr;
+    if (!camera || !_pointer) return false;
+    // The worker who offers a pet stands by a building, whose hitbox would take the tap.
+    auto* workers = Get::Service<AnimalServiceCharacterSystem>();
+    AnimalServiceCharacter* worker = workers ? workers->GetSpawnedAnimalServiceWorker() : nullptr;
+    auto* workerView = worker ? worker->CurrentView.TryGet() : nullptr;
+    auto* tapTarget = workerView ? workerView->Owner().GetComponent<NewPetOfferOnClick>() : nullptr;
+    // While the world is locked the worker answers only when a lesson has allowed it.
+    if (!tapTarget || (onlyAllowed && !IsAllowedWhileLocked(*tapTarget))) return false;
+    const glm::vec3 head = workerView->GetTransform().Position() + glm::vec3(0.0f, kPetPickHeight * 3, 0.0f);
+    const glm::vec2 onScreen(camera->View().WorldToScreen(head, _pointer->ScreenSize()));
+    if (glm::distance(onScreen, screenPoint) >= kCharacterPickPixels) return false;
+    tapTarget->ProcessClick();
+    return true;
 }
 
 bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
@@ -157,16 +175,7 @@ bool InputService::TryPickCharacter(glm::vec2 screenPoint) {
             }
 
     auto pick = PickCharacter(pets, volunteers, screenPoint);
-    if (!pick) {
-        // The worker who offers a pet stands by a building, whose hitbox would take the tap.
-        auto* workers = Get::Service<AnimalServiceCharacterSystem>();
-        AnimalServiceCharacter* worker = workers ? workers->GetSpawnedAnimalServiceWorker() : nullptr;
-        auto* workerView = worker ? worker->CurrentView.TryGet() : nullptr;
-        auto* tapTarget = workerView ? workerView->Owner().GetComponent<NewPetOfferOnClick>() : nullptr;
-        if (!tapTarget || glm::distance(onScreen(workerView, kPetPickHeight * 3), screenPoint) >= kCharacterPickPixels) return false;
-        tapTarget->ProcessClick();
-        return true;
-    }
+    if (!pick) return TryPickOfferingWorker(screenPoint, false);
     if (pick->IsPet)
         PublishOnView(EventRequestShowPetWindow{.Pet = petViews[pick->Index]});
     else

@@ -81,6 +81,9 @@ private:
     bool TryPointerCastAt(glm::vec2 screenPoint, engine::RaycastHit& hit) const;
     void ProcessHit(const engine::RaycastHit& hit, glm::vec2 screenPoint);
     bool TryPickCharacter(glm::vec2 screenPoint);
+    /// Taps the animal-service worker who offers a pet when the tap is by it; `onlyAllowed` asks for
+    /// the lesson's leave while world input is locked.
+    bool TryPickOfferingWorker(glm::vec2 screenPoint, bool onlyAllowed);
     /// `tapPosition` is the world point the ray hit.
     bool TryBuildingHitboxes(engine::GameObject& hitObject, const glm::vec3& tapPosition);
     bool IsLockingWindowShowing() const;

@@ -41,6 +41,10 @@ private:
 /// centre (the mover's own offset is what moves), for world objects their positions match.
 void MoveOnto(engine::GameObject& mover, const engine::GameObject& target);
 
+/// Sizes the ring of `pointer` to frame `target` and stands its hand off the target's edge; a world
+/// target keeps the template's look.
+void FitPointerAround(engine::GameObject& pointer, engine::GameObject* tapCircle, const engine::GameObject& target);
+
 /// Points `pointer` at `target` (when there is one), mirrors it by the flips and shows or hides the circle.
 void PlacePointer(engine::GameObject* pointer, engine::GameObject* tapCircle, const engine::GameObject* target,
                   bool flipX, bool flipY, bool showTapCircle);

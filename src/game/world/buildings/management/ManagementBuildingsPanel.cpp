@@ -13,6 +13,7 @@
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/presentation/windows/PopupManager.h"
 #include "game/progression/tutorial/HintClickElement.h"
+#include "game/progression/tutorial/TutorialElement.h"
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/world/buildings/BuildingRequestEvents.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
@@ -36,8 +37,12 @@ void ManagementDefaultBuildingItem::OnEnable() {
 }
 
 void ManagementDefaultBuildingItem::OnDisable() {
-    if (auto* button = _purchaseButton.TryGet())
+    if (auto* button = _purchaseButton.TryGet()) {
         button->OnClick.Remove(engine::Bind<&ManagementDefaultBuildingItem::Btn_PurchaseBuilding>(this));
+        // A row put away must not be found by a lesson in place of the row now showing its building.
+        if (auto* element = button->Owner().GetComponent<TutorialElement>(); element && !element->CollectionArg.empty())
+            element->SendRegistrationEvent(false);
+    }
     StopFollowingState();
 }
 
@@ -64,6 +69,10 @@ void ManagementDefaultBuildingItem::Set(engine::Shared<BuildingViewOrigin> origi
     Subscribe<EventCurrencyChanged>(engine::Bind<&ManagementDefaultBuildingItem::OnCurrencyChanged>(this), true);
     if (auto* available = _availableState.TryGet()) available->RefreshButton();
     if (auto* hint = _hintClickElement.TryGet()) hint->SetAndRegisterId(_origin->EconomyId);
+    // A lesson finds the row of one building by its economy id, and its tap buys as the button does.
+    if (auto* element = BindTutorialActivation(_purchaseButton.TryGet(),
+                                               engine::Bind<&ManagementDefaultBuildingItem::Btn_PurchaseBuilding>(this)))
+        element->SetCollectionArgAndRegister(_origin->EconomyId);
     SubscribeOnView<EventBuildingConstructionFinished>(
         engine::Bind<&ManagementDefaultBuildingItem::OnConstructionFinished>(this), true);
 }
