@@ -40,6 +40,8 @@ public:
     std::size_t QuestsCount() const { return _taskDataLookup.size(); }
     /// The claimed quests of the loaded location that are still in its quest book.
     std::size_t ClaimedCount() const;
+    /// Whether the loaded location's quest was claimed.
+    bool IsClaimed(const std::string& questId) const;
 
 private:
     void OnLocationLoaded(const EventLocationLoaded& e);
@@ -60,7 +62,6 @@ private:
     void DisposeActiveTasks();
 
     IQuestTask* FindActive(const std::string& questId) const;
-    bool IsClaimed(const std::string& questId) const;
     QuestLogModel* Log() const;
     PopupSystem::IngameHud* Hud();
 

@@ -4,6 +4,7 @@
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/progression/quests/QuestSystem.h"
 #include "game/progression/tutorial/TutorialAskClickWindow.h"
 #include "game/progression/tutorial/TutorialElement.h"
 #include "game/progression/tutorial/TutorialSystem.h"
@@ -80,6 +81,7 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
         WaitForWindow();
         return;
     }
+    if (AsksForClaimedQuest()) return;
     popups->ShowPopup(PopupType::TutorialAskClickWindow);
     auto* window = AskWindow();
     auto* tutorial = Get::Service<TutorialSystem>();
@@ -96,6 +98,19 @@ void TutorialAskInWindowBase<T>::ShowAskWindow() {
                                  .PointerFlippedVert = data.PointerFlippedVertically,
                                  .ShowTapCircle = true}});
     StartWatching();
+}
+
+template <class T>
+bool TutorialAskInWindowBase<T>::AsksForClaimedQuest() {
+    const T& data = this->Data;
+    if (data.TutorialElementType != TutorialElementType::AskClickQuest || data.CollectionArgument.empty()) return false;
+    const auto* quests = Get::Service<QuestSystem>();
+    if (!quests || !quests->IsClaimed(data.CollectionArgument)) return false;
+    // A player who claimed it ahead of the lesson has nothing left to tap: the list no longer shows it.
+    engine::Log::Warning("[Tutorial] Quest {} is already claimed; {} goes on without it", data.CollectionArgument,
+                         data.Name);
+    this->Complete();
+    return true;
 }
 
 template <class T>

@@ -71,6 +71,8 @@ private:
     /// Takes no pointer over a window that is not shown: opens it again when the action opened it
     /// itself, and watches for it either way.
     void WaitForWindow();
+    /// An ask for a quest the player has already claimed completes at once.
+    bool AsksForClaimedQuest();
     void StartWatching();
     /// One look at the element's window while the ask waits; false once there is nothing to watch.
     bool WatchWindow(float elapsed);
