@@ -128,6 +128,12 @@ public:
     }
     /// Marks every use-place of the loaded location in the world by its state; false without any.
     virtual bool ShowPlaces() { return false; }
+    /// How the store answers the next purchase: "buy", "cancel", "fail" or "late" (completed, but
+    /// delivered only after the next restart); false for another word or before the start.
+    virtual bool TellStore(const std::string& next) {
+        (void)next;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.
