@@ -16,6 +16,7 @@
 #include "game/shop/catalogue/UIIapItemPurchaseHandler.h"
 #include "game/world/locations/LocationEvents.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimStore.h"
 #include "support/EconomyGame.h"
 
@@ -69,6 +70,11 @@ protected:
         ViewEventBus::Publish(EventRequestPurchaseIapItem{.ItemId = id, .AdditionalAction = std::move(action)});
     }
     void NextFrame() { sim.Device.MainThread->RunPending(); }
+    /// The queued writes reach the disk and their reports the next frame.
+    void Written() {
+        sim.Device.Data->Flush();
+        NextFrame();
+    }
     float Gems() const { return wallet->GetCurrency(CurrencyType::Hard); }
     const std::vector<std::string>& Ledger() const { return storage->ProgressData()->GrantedPurchases; }
     NullableText LastBuyId() const { return statistic->GeneralStatistic().LastBuyID; }
@@ -95,7 +101,9 @@ TEST_F(Catalogue, ABoughtPackIsGrantedSavedAndAcknowledgedThenTheActionRuns) {
     EXPECT_FALSE(service->PurchaseInFlight());
     ASSERT_EQ(Ledger().size(), 1u);
     EXPECT_GT(storage->Store().WriteCount(), writes);
-    EXPECT_TRUE(store->Pending().empty()) << "acknowledged after the grant";
+    EXPECT_EQ(store->Pending().size(), 1u) << "not acknowledged before the progress is on the disk";
+    Written();
+    EXPECT_TRUE(store->Pending().empty()) << "acknowledged once the progress is written";
     EXPECT_EQ(LastBuyId(), "");
     EXPECT_EQ(storage->ProgressData()->ActionEventUnixTime.at(IapItemsService::kLastPurchaseDayKey),
               sim.Device.Time->UtcNowMs() / 1000);
@@ -148,6 +156,7 @@ TEST_F(Catalogue, APurchaseCompletedAfterTheGameClosedIsGrantedOnceAtTheNextStar
     EventBuses::Current().Service.Publish(EventLocationLoaded{.Id = "Location1"});
     EXPECT_EQ(Gems(), 500.0f);
     EXPECT_EQ(Ledger().size(), 1u);
+    Written();
     StartRun(false);
     NextFrame();
     EXPECT_EQ(service->WaitingPurchases(), 0u);
@@ -164,6 +173,17 @@ TEST_F(Catalogue, ARedeliveredTransactionAlreadyGrantedIsOnlyAcknowledged) {
     EXPECT_EQ(Gems(), 0.0f);
     EXPECT_TRUE(granted.empty());
     EXPECT_TRUE(store->Pending().empty());
+}
+
+TEST_F(Catalogue, APurchaseWhoseProgressWriteFailsStaysWithTheStore) {
+    StartRun();
+    sim.Data->SetDiskFull(true);
+    Request("gems_1");
+    NextFrame();
+    Written();
+    EXPECT_EQ(Gems(), 80.0f);
+    EXPECT_EQ(store->Pending().size(), 1u) << "delivered again at the next start, where the ledger decides";
+    sim.Data->SetDiskFull(false);
 }
 
 TEST_F(Catalogue, DeliveriesBetweenAnUnloadAndALoadWait) {

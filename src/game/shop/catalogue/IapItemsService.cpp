@@ -16,6 +16,7 @@
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/progress/ProgressStore.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/shop/catalogue/IapEvents.h"
@@ -214,9 +215,14 @@ void IapItemsService::OnIapItemPurchased(const EventIapItemPurchased& e) {
     auto& granted = _progress->GrantedPurchases;
     granted.push_back(e.TransactionId);
     if (granted.size() > kMaxGrantedKept) granted.erase(granted.begin(), granted.end() - kMaxGrantedKept);
-    if (auto* storage = Get::Service<ProgressStorageService>()) storage->ForceSaveProgress();
-    // The progress write is queued first, so the store forgets the delivery only after it.
-    if (platform::Store* store = DeviceStore()) store->Acknowledge(e.TransactionId);
+    // The store forgets the delivery only once the progress holding the grant is on the disk: a
+    // crash before that redelivers it, and a failed write leaves it to be delivered at the next start.
+    auto acknowledge = [this, alive = std::weak_ptr<bool>(_alive), transaction = e.TransactionId](bool ok) {
+        if (!ok || !alive.lock()) return;
+        if (platform::Store* store = DeviceStore()) store->Acknowledge(transaction);
+    };
+    if (auto* storage = Get::Service<ProgressStorageService>())
+        storage->Store().ForceSaveProgress(std::move(acknowledge));
     Publish(EventShopItemPurchased{.Item = item, .LocalizedTitle = e.LocalizedTitle});
 }
 
