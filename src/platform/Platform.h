@@ -11,6 +11,7 @@
 #include "platform/Network.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "platform/Store.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ struct Platform {
     std::unique_ptr<platform::Network> Net;
     std::unique_ptr<platform::Device> System;
     std::unique_ptr<platform::AdMediation> Ads;
+    std::unique_ptr<platform::Store> Purchases;
     /// The read-only assets folder (the built assets beside the program).
     std::string AssetsRoot;
 

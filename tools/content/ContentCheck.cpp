@@ -40,6 +40,7 @@
 #include "game/world/locations/LocationInfo.h"
 #include "game/world/useplaces/InteractableTypes.h"
 #include "tools/content/RewardIds.h"
+#include "tools/content/ShopRules.h"
 
 namespace content {
 
@@ -185,6 +186,7 @@ public:
     const std::vector<std::string>& Templates() const { return _templates; }
     const GlobalFiles& Globals() const { return _globals; }
     const LocationFiles& Locations() const { return _locations; }
+    const ShopFiles& Shops() const { return _shops; }
     engine::Resources& Assets() { return _resources; }
     /// The settings asset, or none when it is missing or unreadable.
     const SettingsLinker* Settings() const { return _settingsLinker.TryGet(); }
@@ -239,6 +241,8 @@ private:
                 economy->SanityCheck();
                 _globals.emplace(path, economy);
             }
+        } else if (std::regex_match(path, std::regex("Group[A-D]/ShopEconomy"))) {
+            if (auto shop = ReadDesignerFile<ShopEconomy>(_resources, path)) _shops.emplace(path, shop);
         } else if (std::regex_match(path, std::regex("Group[A-D]/Location[0-9]+Economy"))) {
             if (auto economy = ReadDesignerFile<LocationEconomy>(_resources, path)) {
                 economy->EconomySanityCheck();
@@ -310,6 +314,7 @@ private:
     GlobalFiles _globals;
     LocationFiles _locations;
     std::map<std::string, std::set<std::string>> _sheets;
+    ShopFiles _shops;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
     engine::Shared<SettingsLinker> _settingsLinker;
@@ -416,6 +421,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
                  [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckQuests(files.Locations(),
                 [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckShopCatalogue(files.Shops(),
+                       [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

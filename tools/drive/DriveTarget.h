@@ -136,6 +136,12 @@ public:
         (void)type;
         return false;
     }
+    /// How the store answers the next purchase: "buy", "cancel", "fail" or "late" (completed, but
+    /// delivered only after the next restart); false for another word or before the start.
+    virtual bool TellStore(const std::string& next) {
+        (void)next;
+        return false;
+    }
 };
 
 /// The real game on the simulated platform.

@@ -92,6 +92,7 @@
 #include "game/progress/ProgressModel.h"
 #include "platform/simulated/SimDataFolder.h"
 #include "platform/simulated/SimNetwork.h"
+#include "platform/simulated/SimStore.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimulatedPlatform.h"
 #include "showcase/Showcase.h"
@@ -404,6 +405,8 @@ public:
         return front.Path();
     }
 
+    bool TellStore(const std::string& next) override { return _sim && _sim->Store && _sim->Store->TellNext(next); }
+
     bool QuitRequested() override { return _engine && _engine->App().QuitRequested(); }
 
     /// The boot routine has ended and its loading screen has finished fading out.
@@ -440,6 +443,8 @@ public:
         state["locationsDone"] = 0;
         state["musicMute"] = false;
         state["quit"] = QuitRequested();
+        state["purchases"] = GrantedPurchases();
+        state["pendingPurchases"] = _sim && _sim->Store ? _sim->Store->Pending().size() : 0;
         // Before the services start (the consent prompt holds them) only the clock is known.
         if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
             Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
@@ -485,6 +490,13 @@ public:
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// Store transactions granted in the saved progress.
+    static std::size_t GrantedPurchases() {
+        auto* surfing = Tessarn::Get::Service<Tessarn::ProgressSurfingService>();
+        const auto progress = surfing ? surfing->Progress() : engine::Shared<Tessarn::PlayerProgressData>();
+        return progress ? progress->GrantedPurchases.size() : 0;
     }
 
     /// Locations whose quest book has been finished.

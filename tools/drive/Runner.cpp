@@ -223,6 +223,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "stats") return Stats(number(0));
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
     if (n == "disk") return Disk(c.Args[0]);
+    if (n == "store") return Store(c.Args[0]);
     if (n == "tutorial") return Tutorial(c.Args[0]);
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
@@ -543,6 +544,11 @@ Outcome Runner::Restart(double seconds) {
 Outcome Runner::Disk(const std::string& state) {
     if (state != "full" && state != "free") return Fail("disk takes full or free, not " + state);
     _target.SetDiskFull(state == "full");
+    return {};
+}
+
+Outcome Runner::Store(const std::string& next) {
+    if (!_target.TellStore(next)) return Fail("store takes buy, cancel, fail or late, not " + next);
     return {};
 }
 

@@ -77,6 +77,7 @@ private:
     Outcome Away(double seconds);
     Outcome Restart(double seconds);
     Outcome Disk(const std::string& state);
+    Outcome Store(const std::string& next);
     Outcome Tutorial(const std::string& state);
     Outcome Buy(const std::string& economyId);
     Outcome Graph(const std::string& what);

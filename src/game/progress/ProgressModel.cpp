@@ -123,7 +123,8 @@ void PlayerProgressData::Describe(ClassBuilder<PlayerProgressData>& c) {
         .Field<&PlayerProgressData::PrestigeLevel>("PrestigeLevel")
         .Field<&PlayerProgressData::AdoptedPetsCount>("apc")
         .Field<&PlayerProgressData::AdoptionPass>("apm")
-        .Field<&PlayerProgressData::EnablePush>("EnablePush");
+        .Field<&PlayerProgressData::EnablePush>("EnablePush")
+        .Field<&PlayerProgressData::GrantedPurchases>("GrantedPurchases");
 }
 
 namespace {

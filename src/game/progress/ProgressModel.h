@@ -168,6 +168,8 @@ struct PlayerProgressData {
     std::int32_t AdoptedPetsCount = 0;
     engine::Shared<AdoptionPassModel> AdoptionPass;
     bool EnablePush = false;
+    /// Store transactions already granted, newest last: a delivery repeated after a crash is only acknowledged.
+    std::vector<std::string> GrantedPurchases;
 
     static constexpr std::int32_t kCurrentSaveVersion = 1;
     static void Describe(engine::ClassBuilder<PlayerProgressData>& c);

@@ -73,9 +73,12 @@ void ProgressStore::SaveProgress(bool highPriority) {
     (highPriority ? _highPriority : _interval) = true;
 }
 
-void ProgressStore::ForceSaveProgress() {
-    if (!_progress) return;
-    _file.Write(Writer());
+void ProgressStore::ForceSaveProgress(std::function<void(bool ok)> written) {
+    if (!_progress) {
+        if (written) written(false);
+        return;
+    }
+    _file.Write(Writer(), std::move(written));
     ++_writes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -37,8 +38,9 @@ public:
 
     /// Ignored while saving is off; otherwise a write at the next frame (high) or tick.
     void SaveProgress(bool highPriority);
-    /// Writes now, also while saving is off.
-    void ForceSaveProgress();
+    /// Writes now, also while saving is off. `written` (optional) runs on the main thread once the
+    /// write has reached the disk, or failed.
+    void ForceSaveProgress(std::function<void(bool ok)> written = nullptr);
     void ToggleSaving(bool active) { _savingEnabled = active; }
     bool SavingEnabled() const { return _savingEnabled; }
     /// The progress and then its "_backup" copy, identical: after an offline payout.

@@ -138,13 +138,14 @@ void SaveFile::KeepDamagedCopy() {
     _damagedBytes.reset();
 }
 
-void SaveFile::Write(const Visit& write) {
+void SaveFile::Write(const Visit& write, std::function<void(bool ok)> written) {
     KeepDamagedCopy();
-    std::function<void(bool)> done;
+    std::function<void(bool)> done = std::move(written);
     if (_writeFailed) {
         // The folder may report after this file is gone.
-        done = [listener = std::weak_ptr(_writeFailed)](bool ok) {
+        done = [listener = std::weak_ptr(_writeFailed), written = std::move(done)](bool ok) {
             if (auto alive = listener.lock(); alive && !ok) (*alive)();
+            if (written) written(ok);
         };
     }
     _folder.Replace(MainName(), Text(write), std::move(done));

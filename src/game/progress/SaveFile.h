@@ -47,7 +47,8 @@ public:
 
     /// Queues a write of the main file; the first write after a load that could not read the main
     /// file keeps the damaged main file aside first.
-    void Write(const Visit& write);
+    /// `written` (optional) runs on the main thread with the outcome of this write.
+    void Write(const Visit& write, std::function<void(bool ok)> written = nullptr);
     /// `listener` runs on the main thread each time a queued write of the main file fails.
     void OnWriteFailed(std::function<void()> listener);
     void WriteBackup(const Visit& write);

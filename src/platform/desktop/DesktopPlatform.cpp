@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopNetwork.h"
+#include "platform/desktop/DesktopStore.h"
 #include "platform/desktop/DesktopWindow.h"
 
 namespace platform::desktop {
@@ -55,6 +56,7 @@ Platform MakeDesktopPlatform(const Options& options) {
     made.Net = std::make_unique<DesktopNetwork>(*made.MainThread);
     made.System = std::make_unique<DesktopDevice>();
     made.Ads = std::make_unique<DesktopAdMediation>();
+    made.Purchases = std::make_unique<DesktopStore>(*made.Data, *made.MainThread, *made.Time);
     made.AssetsRoot = options.AssetsRoot;
     return made;
 }

@@ -6,6 +6,7 @@
 #include "platform/simulated/SimDevice.h"
 #include "platform/simulated/SimInput.h"
 #include "platform/simulated/SimNetwork.h"
+#include "platform/simulated/SimStore.h"
 #include "platform/simulated/SimRandom.h"
 #include "platform/simulated/SimWindow.h"
 #include "platform/simulated/TemporaryDataFolder.h"
@@ -51,6 +52,10 @@ Simulated MakeSimulatedPlatform(const Options& options) {
     auto ads = std::make_unique<SimAdMediation>();
     made.Ads = ads.get();
     device.Ads = std::move(ads);
+
+    auto store = std::make_unique<SimStore>(*device.Data, *device.MainThread, *device.Time);
+    made.Store = store.get();
+    device.Purchases = std::move(store);
 
     device.AssetsRoot = options.AssetsRoot;
     return made;

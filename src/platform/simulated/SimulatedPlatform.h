@@ -12,6 +12,7 @@ class SimDataFolder;
 class SimDevice;
 class SimInput;
 class SimNetwork;
+class SimStore;
 class SimWindow;
 
 struct Options {
@@ -37,6 +38,7 @@ struct Simulated {
     SimDevice* System = nullptr;
     SimAdMediation* Ads = nullptr;
     SimDataFolder* Data = nullptr;
+    SimStore* Store = nullptr;
 };
 
 Simulated MakeSimulatedPlatform(const Options& options);

@@ -59,6 +59,8 @@
 #include "game/presentation/screen/SafeArea.h"
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
+#include "game/shop/catalogue/PurchaseErrorPopup.h"
+#include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
@@ -127,6 +129,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<PopupSystem::BaseScrollWindow>();
     classes.Add<PopupSystem::LoadingScreenWindow>();
     classes.Add<PopupSystem::OperationLoadingPopup>();
+    classes.Add<PopupSystem::PurchaseErrorPopup>();
+    classes.Add<PopupSystem::TestPurchaseWindow>();
     classes.Add<PopupSystem::TooltipWindow>();
     classes.Add<LoadingCircleAnimation>();
     classes.Add<SplashScreen>();

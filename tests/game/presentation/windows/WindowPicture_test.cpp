@@ -1,7 +1,9 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/economy/offline/OfflineIncomeWindow.h"
@@ -9,6 +11,9 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/generic/ConfirmWindow.h"
 #include "game/progression/tutorial/TutorialDialogueWindow.h"
+#include "game/shop/catalogue/PurchaseErrorPopup.h"
+#include "game/shop/catalogue/TestPurchaseWindow.h"
+#include "game/shop/catalogue/UIIapItemPurchaseHandler.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/construction/BuildingConstructionArgs.h"
 #include "game/world/buildings/construction/ConstructionWindowArgs.h"
@@ -64,6 +69,28 @@ TEST_P(WindowPicture, TheGenericWindowsOverTheWorld) {
         for (int i = 0; i < 30; ++i) Draw();
     }
     Picture(PopupType::LoadingScreenWindow, PopupArgs{}, "loading");
+}
+
+// The local store's test-purchase card, answered by its Buy button, and the error window of a
+// cancelled purchase.
+TEST_P(WindowPicture, TheTestPurchaseCardAndThePurchaseErrorOverTheWorld) {
+    using namespace Tessarn::PopupSystem;
+    std::vector<platform::TestPurchaseAnswer> answers;
+    Picture(PopupType::IapConnectionPopup,
+            PopupArgs(TestPurchaseArgs{"Jar of Gems", "$9.99", [&](auto answer) { answers.push_back(answer); }}),
+            "test_purchase");
+    auto* card = PopupManager::Instance()->GetPopupByType<TestPurchaseWindow>(PopupType::IapConnectionPopup);
+    card->Owner().Find("Panel/Card/Buttons/Buy")->GetComponent<engine::Button>()->OnClick.Invoke();
+    card->HandleCloseButton();
+    EXPECT_EQ(answers, std::vector{platform::TestPurchaseAnswer::Buy}) << "a showing answers once";
+    for (int i = 0; i < 30; ++i) Draw();
+
+    PopupManager::Instance()->ShowPopup(PopupType::OperationFailedPopup);
+    PopupManager::Instance()->GetPopupByType<PurchaseErrorPopup>(PopupType::OperationFailedPopup)
+        ->Set(Tessarn::UIIapItemPurchaseHandler::FailureText("Jar of Gems", "UserCancelled"));
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Save("windows_purchase_failed");
 }
 
 // The developer tools' button over the world, then the developer menu open.

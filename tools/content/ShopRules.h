@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/shop/catalogue/ShopEconomy.h"
+
+namespace content {
+
+/// The shop economy files read, by path ("GroupA/ShopEconomy").
+using ShopFiles = std::map<std::string, engine::Shared<Tessarn::ShopEconomy>>;
+
+/// The real-money catalogue of each shop economy file: store ids plain, unique and none a key the
+/// progress keeps for itself; each entry's title "<StoreId>.Title" in the sheet Shop. Each fault is
+/// one line naming the file and the entry.
+void CheckShopCatalogue(const ShopFiles& shops, const std::function<bool(const std::string&, const std::string&)>& hasText);
+
+}  // namespace content
