@@ -248,6 +248,8 @@ engine::Routine ChestRewardWindow::Opening() {
     }
     co_await engine::Seconds(_flyDuration);
 
+    // The counter shows every reward as still inside until the first one leaves.
+    SetCounter(_rewards.size());
     if (auto* counter = _rewardsCounterHolder.TryGet()) counter->SetActive(true);
     if (auto* button = _continueButton.TryGet()) button->Owner().SetActive(true);
     SetChestPicture(true);
@@ -260,6 +262,7 @@ engine::Routine ChestRewardWindow::Opening() {
         auto* flying = _rewardContainer.TryGet();
         if (!flying) break;
         const bool isCurrency = _rewards[i]->RewardType() == RewardType::Currency;
+        SetRewardEffectsOff();
         if (auto* group = flying->Group()) group->Alpha = 1;
         flying->SetReward(_rewards[i]);
         SetCounter(n - 1 - i);
@@ -298,8 +301,14 @@ engine::Routine ChestRewardWindow::Opening() {
     ShowSummary();
 }
 
+void ChestRewardWindow::SetRewardEffectsOff() {
+    if (auto* effect = _rewardEffect.TryGet()) effect->SetActive(false);
+    if (auto* effect = _currencyRewardEffect.TryGet()) effect->SetActive(false);
+}
+
 void ChestRewardWindow::ShowSummary() {
     SetState(ChestRewardWindowState::Summary);
+    SetRewardEffectsOff();
     if (auto* flying = _rewardContainer.TryGet()) flying->SetReward({});
     if (!_summaryPool) return;
     _summaryPool->ReleaseAll();

@@ -123,6 +123,8 @@ private:
     void ShowSummary();
     void SetChestPicture(bool open);
     void SetCounter(std::size_t left);
+    /// Each reward's effect plays only while it arrives.
+    void SetRewardEffectsOff();
     /// Where `from`'s centre lies as seen from `to`'s centre, in canvas units.
     static glm::vec3 OffsetBetween(const engine::RectTransform* from, const engine::RectTransform* to);
 
