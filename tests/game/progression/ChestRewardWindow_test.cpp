@@ -18,10 +18,12 @@
 #include "game/presentation/windows/PopupManager.h"
 #include "game/presentation/windows/PopupQueueService.h"
 #include "game/progress/ProgressEvents.h"
+#include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/cards/CardBonusService.h"
 #include "game/progression/cards/CardChestEvents.h"
+#include "game/progression/cards/CardChestService.h"
 #include "game/progression/cards/CardChestWidget.h"
 #include "game/progression/cards/CardEconomyData.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -51,6 +53,7 @@ const ServiceRegistration kServices[] = {
     {"InputService", {}, &MakeService<InputService>},
     {"PopupQueueService", {}, &MakeService<PopupQueueService>},
     {"HintClickService", {}, &MakeService<HintClickService>},
+    {"CardChestService", {}, &MakeService<CardChestService>},
     {"CardsRewardService", {}, &MakeService<CardsRewardService>},
     {"TutorialSystem", {.Priority = -200}, &MakeService<TutorialSystem>},
 };
@@ -200,6 +203,41 @@ TEST_P(ChestPicture, TheChestCardOpensTheChestWindowWhoseButtonAsksForTheChest) 
     window.Owner().Find("Panel/Card/Body/Buy")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(asked, (std::vector<std::string>{"chest_rare"}));
     EXPECT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::CardChestWindow)) << "it stays until a chest opens";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_P(ChestPicture, AChestBoughtForGemsIsPaidOnlyAfterTheQuestionAndThenCountsAsBought) {
+    auto* wallet = Get::Service<CurrencySystem>();
+    auto first = engine::MakeShared<LocationModel>();
+    first->LocationState = LocationState::Current;
+    Get::Service<ProgressStorageService>()->ProgressData()->Locations["Location1"] = first;
+    int bought = 0;
+    [[maybe_unused]] const auto token = EventBuses::Current().Service.Subscribe<EventCardChestBought>(
+        engine::Delegate<void(const EventCardChestBought&)>::Unowned([&bought](const EventCardChestBought& e) {
+            EXPECT_EQ(e.ChestRarity, RarityType::Rare);
+            ++bought;
+        }));
+    // Too few gems: nothing is asked.
+    wallet->ModifyCurrency(CurrencyType::Hard, 100, false);
+    ViewEventBus::Publish(EventRequestPurchaseCardChestItem{.ItemId = "chest_rare"});
+    for (int i = 0; i < 20; ++i) Draw();
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
+
+    wallet->ModifyCurrency(CurrencyType::Hard, 100, false);
+    ViewEventBus::Publish(EventRequestPurchaseCardChestItem{.ItemId = "chest_rare"});
+    for (int i = 0; i < 20; ++i) Draw();
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupShowed(PopupType::ConfirmWindow));
+    EXPECT_EQ(wallet->GetCurrency(CurrencyType::Hard), 200.0f) << "nothing is spent before the answer";
+    EXPECT_EQ(bought, 0);
+    auto& confirm = *PopupManager::Instance()->GetPopupByType<Tessarn::PopupSystem::AbstractPopupBase>(PopupType::ConfirmWindow);
+    confirm.Owner().Find("Panel/Card/Buttons/Yes")->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 40; ++i) Draw();
+    EXPECT_EQ(wallet->GetCurrency(CurrencyType::Hard), 50.0f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(Shown()) << "the opened chest shows what it gave";
+    EXPECT_EQ(Part("Open/ChestTarget/Chest/Picture").GetComponent<engine::Icon>()->Svg, "Icons/Chests/chest_rare");
+    ASSERT_GT(Window().Rewards().size(), 1u);
+    EXPECT_EQ(Window().Rewards().back()->RewardType(), RewardType::Card);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
