@@ -5,6 +5,7 @@
 
 #include "tools/content/BuildingRules.h"
 #include "tools/content/CardRules.h"
+#include "tools/content/ChestRules.h"
 #include "tools/content/QuestRules.h"
 #include "tools/content/PetProgressionRules.h"
 #include "tools/content/ArrivalRules.h"
@@ -417,6 +418,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckRewardIds(files.Globals(), files.Locations());
     CheckCards(files.Globals(), files.Locations(),
                [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckChests(files.Globals(), [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckStories(files.Locations(), files.Settings() ? &files.Settings()->CharacterVisualSettings : nullptr, assetsRoot,
                  [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckQuests(files.Locations(),

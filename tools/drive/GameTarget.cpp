@@ -430,6 +430,7 @@ public:
         state["gems"] = 0;
         state["volunteers"] = nlohmann::ordered_json::object();
         state["volunteerTokens"] = 0;
+        state["cardShards"] = 0;
         auto* transports = Tessarn::Get::Service<Tessarn::TransportSystem>();
         state["vehicles"] = transports ? transports->Transports().size() : 0;
         state["offer"] = false;
@@ -453,6 +454,7 @@ public:
             state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
             state["volunteerTokens"] = Whole(vars.Currencies, Tessarn::CurrencyType::Volunteer);
             state["volunteers"] = Volunteers();
+            state["cardShards"] = CardShards();
             if (auto* capacity = Tessarn::Get::Service<Tessarn::CurrencyCapacityService>())
                 state["vaultCap"] = capacity->CurrencyTotalCapacity();
             state["income"] = IncomePerGameHour();
@@ -567,6 +569,14 @@ public:
 
     /// The volunteers on post, by card kind: the building, what they do (the state's name), whether
     /// they are on their way out, and the place they stand at or clean (none on the way).
+    // Every shard the cards hold, spent ones not counted.
+    static std::int64_t CardShards() {
+        std::int64_t shards = 0;
+        if (auto* cards = Tessarn::Get::Service<Tessarn::VolunteerCardService>())
+            for (const auto& card : cards->Cards()) shards += card->Shards();
+        return shards;
+    }
+
     static nlohmann::ordered_json Volunteers() {
         auto volunteers = nlohmann::ordered_json::object();
         auto* system = Tessarn::Get::Service<Tessarn::VolunteerCharactersSystem>();

@@ -2,7 +2,9 @@
 
 #include <typeinfo>
 
+#include "game/assembly/SettingsLinker.h"
 #include "game/economy/rewards/RewardEntities.h"
+#include "game/framework/services/Get.h"
 #include "game/framework/time/TimeSpan.h"
 #include "game/presentation/icons/IconSettings.h"
 #include "game/presentation/localization/LocalizedTimeSpans.h"
@@ -78,6 +80,22 @@ RewardItemData ManagerRewardEntity::GetRewardItemData() const {
     RewardItemData data;
     if (const IconSettings* icons = IconSettings::Current())
         data.Icon = icons->GetShopIcon(engine::EnumName(Offer)).value_or(Sprite());
+    return data;
+}
+
+RewardItemData CardRewardEntity::GetRewardItemData() const {
+    RewardItemData data;
+    if (const SettingsLinker* settings = Get::Settings())
+        for (const auto& volunteer : settings->CharacterVisualSettings.Volunteers)
+            if (volunteer.Type == Card) {
+                data.Icon = volunteer.IconMedium;
+                break;
+            }
+    data.Background = RewardBackground(IconSettings::Current(), std::nullopt);
+    // The card's name is its kind's name in the sheet Characters, which the content check holds.
+    const std::string name = engine::EnumName(Card);
+    data.Title = {name, "{0}", ESheet::Characters, std::nullopt};
+    data.Description = {name, "{0}", ESheet::Characters, std::nullopt};
     return data;
 }
 

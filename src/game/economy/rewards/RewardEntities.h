@@ -37,6 +37,8 @@ public:
 class CardRewardEntity : public RewardEntityOf<CardRewardEntity, RewardType::Card> {
 public:
     std::string GetRewardSubType() const override { return engine::EnumName(Card); }
+    /// The volunteer's portrait on the first reward background, titled by the card's name.
+    RewardItemData GetRewardItemData() const override;
     static void Describe(engine::ClassBuilder<CardRewardEntity>& c) {
         c.Field<&CardRewardEntity::Card>("CardType").Field<&CardRewardEntity::_amount>("RarityType");
     }

@@ -17,7 +17,9 @@
 #include "game/economy/rewards/RewardClaimEffectsOverlay.h"
 #include "game/economy/wallet/NotEnoughCoinsPopup.h"
 #include "game/economy/rewards/SpriteRewardAnimation.h"
+#include "game/progression/cards/CardChestWidget.h"
 #include "game/progression/cards/CardItemWidget.h"
+#include "game/progression/cards/ChestRewardWindow.h"
 #include "game/progression/cards/CollectionWindow.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
@@ -199,6 +201,14 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<CollectionVolunteersPanel>();
     classes.Add<CollectionVolunteerAvatar>();
     classes.Add<CollectionWindow>();
+    // The card chests: the shop's chest card, the chest window and the chest reward window.
+    classes.Add<CardChestWidget>();
+    classes.Add<CardChestWindow>();
+    classes.Add<ChestRewardBase>();
+    classes.Add<ChestReward_Card>();
+    classes.Add<ChestReward_Currency>();
+    classes.Add<ChestRewardContainer>();
+    classes.Add<ChestRewardWindow>();
 }
 
 }  // namespace Tessarn

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/Reflect.h"
+#include "engine/core/Ref.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/rewards/RewardTypes.h"
+#include "game/framework/values/EventVariable.h"
 #include "game/progress/ProgressEnums.h"
 #include "game/progression/cards/CardBonusType.h"
 #include "game/world/useplaces/InteractableTypes.h"
@@ -84,6 +86,15 @@ struct CardChestData {
     std::int32_t TotalVolunteerCurrency = 0;
     std::vector<ChestRarityChanceData> CardsAmountK;
     std::vector<CardChanceData> Cards;
+
+    // Set when the chests are loaded, never read from the file.
+    /// The shop icon whose id is the store id; empty when there is none.
+    std::string Icon;
+    /// The free daily offer is open (only ever for the first chest).
+    engine::Shared<EventVariable<bool>> IsFree = engine::MakeShared<EventVariable<bool>>(false);
+
+    /// "<StoreId>_name" in the interface sheet.
+    std::string TitleKey() const { return StoreId + "_name"; }
 
     static void Describe(engine::ClassBuilder<CardChestData>& c) {
         c.Field<&CardChestData::Price>("Price")

@@ -193,9 +193,9 @@ TEST_F(RewardWindows, TheInventoryListsTheHeldItemsInOrderAndUsingOnePaysItOnce)
     window.UseItem(window.Slots()[0]->Item());  // tokens are only shown
     EXPECT_EQ(Held().size(), 1u);
 
-    // No chest record can open an Epic chest here: using it keeps it instead of losing it.
+    // No chest record can open a Halloween chest: using it keeps it instead of losing it.
     auto chest = MakeShared<CardChestRewardEntity>();
-    chest->Rarity = RarityType::Epic;
+    chest->Rarity = RarityType::Halloween;
     chest->SetAmount(1);
     inventory->AddItem(*chest, false);
     ASSERT_EQ(Held().size(), 2u);
