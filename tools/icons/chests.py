@@ -34,6 +34,7 @@ def closed(band, lid, glow):
 
 def opened(band, lid, glow):
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+  <g transform="translate(4.8 6) scale(0.9)">
   <ellipse cx="48" cy="86" rx="34" ry="5" fill="{INK}" opacity="0.18"/>
   <path d="M20 40 L48 4 L76 40 Z" fill="{glow}" opacity="0.85"/>
   <path d="M14 30 C14 16 28 8 48 8 C68 8 82 16 82 30 L80 34 H16 Z" fill="{lid}" stroke="{INK}" stroke-width="3.2" stroke-linejoin="round" transform="rotate(-14 16 34)"/>
@@ -43,6 +44,7 @@ def opened(band, lid, glow):
   <circle cx="56" cy="38" r="7" fill="{glow}" stroke="{INK}" stroke-width="2.4"/>
   <path d="M28 42 V82 M68 42 V82" stroke="{band}" stroke-width="6"/>
   <rect x="39" y="46" width="18" height="14" rx="4" fill="{band}" stroke="{INK}" stroke-width="3"/>
+  </g>
 </svg>
 """
 
