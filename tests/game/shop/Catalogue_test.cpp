@@ -9,6 +9,8 @@
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
+#include "game/progression/passes/AdoptionPassEvents.h"
+#include "game/progression/passes/AdoptionPassService.h"
 #include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/shop/catalogue/IapEvents.h"
 #include "game/shop/catalogue/IapItemsService.h"
@@ -30,6 +32,7 @@ using testing::HasSubstr;
 const std::vector<ServiceRegistration> kServices = support::EconomyServices({
     {"GameStatisticService", {}, &MakeGameStatisticService},
     {"IapItemsService", {}, &support::MakeService<IapItemsService>},
+    {"AdoptionPassService", {}, &support::MakeService<AdoptionPassService>},
 });
 
 IapEconomyData Entry(const std::string& storeId, float price, std::int32_t gems, bool consumable = true) {
@@ -258,6 +261,33 @@ TEST(PurchaseFailureText, NamesTheReasonAndEscapesMarkupInTheTitle) {
     const std::string sneaky = UIIapItemPurchaseHandler::FailureText("</color><b>Free", "x");
     EXPECT_EQ(sneaky.find("<b>"), std::string::npos);
     EXPECT_EQ(sneaky.find("</color><b>"), std::string::npos);
+}
+
+TEST_F(Catalogue, ABoughtPassIsUnlockedInTheWriteThatHoldsItsGrant) {
+    IapEconomyData pass;
+    pass.StoreId = AdoptionPassService::kStoreId;
+    pass.Price = 4.99f;
+    pass.IsConsumable = false;
+    pass.BundleType = BundleType::CustomView;
+    auto entry = engine::MakeShared<AdoptionPassRewardEntity>();
+    entry->IapId = AdoptionPassService::kStoreId;
+    entry->SetAmount(1);
+    pass.Reward.AddedRewardEntity(entry);
+    economy.IapsEconomy.push_back(pass);
+    StartRun();
+    storage->ProgressData()->AdoptionPass = engine::MakeShared<AdoptionPassModel>();
+    int unlocked = 0;
+    OnEvent<EventPassIapPurchased>([&](const auto&) { ++unlocked; });
+    int writesWhenUnlocked = -1;
+    OnEvent<EventPassIapPurchased>([&](const auto&) { writesWhenUnlocked = storage->Store().WriteCount(); });
+    const int writes = storage->Store().WriteCount();
+
+    ViewEventBus::Publish(EventPassAskIapPurchase{});
+    NextFrame();
+    EXPECT_TRUE(storage->ProgressData()->AdoptionPass->IsPurchased);
+    EXPECT_EQ(unlocked, 1) << "the purchase's own action finds the pass bought already";
+    EXPECT_EQ(writesWhenUnlocked, writes) << "unlocked before the grant's write, so both reach the disk together";
+    EXPECT_EQ(Ledger().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/progression/inventory/InventoryService.h"
 
+#include "game/progression/passes/AdoptionPassService.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/inventory/InventoryEvents.h"
+#include "game/progression/passes/AdoptionPassService.h"
 
 namespace Tessarn {
 
@@ -74,6 +77,9 @@ void InventoryService::AddItem(const RewardDataEntity& data, bool showEffect) {
         if (_rewardApplier) _rewardApplier->ApplyReward({copy});
         return;
     }
+    // A bought pass is unlocked by the same write that holds its grant.
+    if (copy->RewardType() == RewardType::AdoptionPass)
+        if (auto* pass = Get::Service<AdoptionPassService>()) pass->OnPassGranted();
     if (data.Amount() == 0) return;
 
     auto item = engine::MakeShared<InventoryItem>();

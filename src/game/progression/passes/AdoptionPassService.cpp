@@ -16,6 +16,7 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/passes/AdoptionPassEvents.h"
+#include "game/shop/catalogue/IapEvents.h"
 
 namespace Tessarn {
 
@@ -184,12 +185,16 @@ void AdoptionPassService::OnAskClaim(const EventPassAskClaimReward& e) {
         }
 }
 
-void AdoptionPassService::MarkPurchased() {
+void AdoptionPassService::OnPassGranted() {
     AdoptionPassModel* pass = ActivePass();
-    if (!pass) return;
+    if (!pass || pass->IsPurchased) return;
     pass->IsPurchased = true;
-    if (auto* storage = _progressStorage.TryGet()) storage->ForceSaveProgress();
     Publish(EventPassIapPurchased{});
+}
+
+void AdoptionPassService::MarkPurchased() {
+    OnPassGranted();
+    if (auto* storage = _progressStorage.TryGet(); storage && ActivePass()) storage->ForceSaveProgress();
 }
 
 void AdoptionPassService::OnOpenWindow(const EventPassRequestOpenPassWindow& e) {
@@ -197,7 +202,14 @@ void AdoptionPassService::OnOpenWindow(const EventPassRequestOpenPassWindow& e) 
 }
 
 void AdoptionPassService::OnAskPurchase(const EventPassAskIapPurchase& e) {
-    (void)e;  // UNBUILT: the catalogue's purchase request
+    (void)e;
+    EventRequestPurchaseIapItem request;
+    request.ItemId = StoreId();
+    // The grant has set the pass bought already; this only makes sure of it after the purchase.
+    request.AdditionalAction = [self = engine::Ref<AdoptionPassService>(this)] {
+        if (auto* service = self.TryGet()) service->MarkPurchased();
+    };
+    ViewEventBus::Publish(request);
 }
 
 }  // namespace Tessarn

@@ -45,7 +45,10 @@ public:
     /// The pass's first currency reward of a milestone when it is gems; none otherwise.
     static const engine::Shared<CurrencyRewardEntity>* MilestoneGems(const PassMilestone& milestone);
 
-    /// Records the purchase: the pass is bought from now on, saved at once.
+    /// Records the purchase in the progress; the grant that calls it writes the progress next, so
+    /// the purchase and the pass it unlocks reach the disk together.
+    void OnPassGranted();
+    /// As OnPassGranted, and writes the progress at once.
     void MarkPurchased();
 
 private:
