@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "HeadlessServices.h"
 #include "engine/core/Application.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/economy/average/AverageEconomicsService.h"
@@ -49,13 +50,8 @@ const ServiceRegistration kServices[] = {
 };
 
 void BuyAGemPack(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::off);
-    platform::simulated::Options options;
-    options.WithGraphics = false;
-    auto sim = platform::simulated::MakeSimulatedPlatform(options);
-    auto app = std::make_unique<engine::Application>(sim.Device);
-    engine::InstallTemplates(*app);
-    app->Install(std::make_unique<ServiceLocator>()).Init(kServices);
+    bench::HeadlessServices headless(kServices);
+    auto& sim = headless.Sim;
     auto* storage = Get::Service<ProgressStorageService>();
     auto* service = Get::Service<IapItemsService>();
 

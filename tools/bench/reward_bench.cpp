@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "HeadlessServices.h"
 #include "engine/core/Application.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "game/economy/average/AverageEconomicsService.h"
@@ -77,13 +78,7 @@ std::vector<Shared<RewardDataEntity>> RewardOfElevenKinds() {
 
 void GrantARewardOfElevenKinds(benchmark::State& state) {
     // The pass entry is refused with a logged line each time; the log is not what is measured.
-    spdlog::set_level(spdlog::level::off);
-    platform::simulated::Options options;
-    options.WithGraphics = false;
-    auto sim = platform::simulated::MakeSimulatedPlatform(options);
-    auto app = std::make_unique<engine::Application>(sim.Device);
-    engine::InstallTemplates(*app);
-    app->Install(std::make_unique<ServiceLocator>()).Init(kServices);
+    bench::HeadlessServices headless(kServices);
     auto* applier = Get::Service<RewardArrayApplierService>();
     auto* storage = Get::Service<ProgressStorageService>();
     const auto reward = RewardOfElevenKinds();
