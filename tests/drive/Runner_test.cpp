@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "FakeTarget.h"
 #include "engine/core/Log.h"
@@ -221,6 +222,68 @@ TEST_F(Drive, ComparesOneKeyOfTheState) {
     fake.StateJson = "not json";
     EXPECT_FALSE(Run("expect coins > 1").Ok);
     EXPECT_EQ(Run("state").Output, "not json");
+}
+
+TEST_F(Drive, IfRunsItsCommandOnlyWhileTheStateComparesSo) {
+    ASSERT_TRUE(Run("if coins < 100 wait 1").Ok);
+    EXPECT_EQ(fake.Calls, (Calls{"start"}));
+    ASSERT_TRUE(Run("if coins >= 100 wait 0.05").Ok);
+    EXPECT_EQ(fake.Calls, (Calls{"start", "frame", "frame", "frame"}));
+    EXPECT_NE(Run("if tutorial == false tap Missing").Reason.find("Missing is not visible"), std::string::npos);
+    // A key the state lacks is a mistake in the script, not a comparison that fails.
+    EXPECT_NE(Run("if gems == 0 wait 1").Reason.find("the state has no gems"), std::string::npos);
+}
+
+class DriveIncludes : public Drive {
+protected:
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "drive-includes-test";
+    DriveIncludes() {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "parts");
+        options.ScriptFolder = root;
+    }
+    ~DriveIncludes() override { std::filesystem::remove_all(root); }
+    void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(root / file) << text; }
+};
+
+TEST_F(DriveIncludes, PlaysAnotherScriptInPlaceAndNamesTheFailingLineOfIt) {
+    // A nested include is read relative to the file that names it.
+    Write("parts/outer.steps", "wait 0.05\ninclude inner.steps\n");
+    Write("parts/inner.steps", "# a comment\nstate\nexpect coins > 500\n");
+    auto outcome = Run("include parts/outer.steps");
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.Reason, "parts/outer.steps line 2: inner.steps line 3: coins is 120, expected > 500");
+    EXPECT_EQ(outcome.Lines, (std::vector<std::string>{fake.StateJson}));
+    EXPECT_EQ(fake.Calls, (Calls{"start", "frame", "frame", "frame"}));
+
+    Write("parts/bad.steps", "wait\n");
+    EXPECT_EQ(Run("include parts/bad.steps").Reason, "parts/bad.steps line 1: wait takes 1 argument(s), not 0");
+}
+
+TEST_F(DriveIncludes, RefusesFilesOutsideTheScriptsFolderMissingFilesAndEndlessNesting) {
+    Write("self.steps", "include self.steps\n");
+    std::ofstream(root.parent_path() / "drive-includes-outside.steps") << "wait 1\n";
+    struct Case {
+        std::string Line, Reason;
+    };
+    const Case cases[] = {
+        {"include ../drive-includes-outside.steps", "only files in"},
+        {"include /etc/hostname", "only files in"},
+        {"include parts/../../drive-includes-outside.steps", "only files in"},
+        {"include missing.steps", "cannot read"},
+        {"include parts", "cannot read"},
+        {"include self.steps", "included more than 4 deep"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        auto outcome = Run(c.Line);
+        EXPECT_FALSE(outcome.Ok);
+        EXPECT_NE(outcome.Reason.find(c.Reason), std::string::npos) << outcome.Reason;
+    }
+    std::filesystem::remove(root.parent_path() / "drive-includes-outside.steps");
+    // A refused include leaves the runner able to include again.
+    Write("ok.steps", "wait 0\n");
+    EXPECT_TRUE(Run("include ok.steps").Ok);
 }
 
 TEST_F(Drive, AwayPausesWithoutFramesAndRestartStartsLaterOnTheSameData) {

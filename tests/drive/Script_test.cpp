@@ -50,6 +50,12 @@ TEST(Script, ReadsWordsQuotesAndCommentsAndRejectsBadLines) {
         {"monkey 5000", "monkey", {"5000"}, ""},
         {"monkey 0", "", {}, "count from 1"},
         {"monkey 2.5", "", {}, "count from 1"},
+        {"include questbook.steps", "include", {"questbook.steps"}, ""},
+        {"if questsDone == 0 tap \"Show me\"", "if", {"questsDone", "==", "0", "tap", "Show me"}, ""},
+        {"if questsDone ~ 0 tap Claim", "", {}, "unknown comparison"},
+        {"if questsDone == 0 wait", "", {}, "if: wait takes 1 argument"},
+        {"if questsDone == 0 fly", "", {}, "if: unknown command fly"},
+        {"if a == 0 if b == 1 back", "", {}, "cannot hold another if"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -23,6 +23,8 @@ constexpr double kDragSeconds = 0.3;
 constexpr int kRevealDragsPerDirection = 8;
 constexpr int kRevealDrags = 24;
 constexpr int kStatsDrawnFrames = 30;
+// Deep enough for a fragment that includes its own parts; deeper is a script that includes itself.
+constexpr size_t kMaxIncludeDepth = 4;
 
 Outcome Fail(std::string reason) {
     Outcome outcome;
@@ -232,6 +234,8 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "truck") return Truck(c.Args[0]);
     if (n == "places") return Places(c.Args[0]);
     if (n == "close") return Close(c.Args[0]);
+    if (n == "if") return If(c);
+    if (n == "include") return Include(c.Args[0]);
     if (n == "cards") return Cards(c.Args[0], c.Args[1], c.Args.size() > 2 ? static_cast<int>(number(2)) : 0);
     return Fail("unknown command " + n);
 }
@@ -480,26 +484,84 @@ static const nlohmann::json* FindStateKey(const nlohmann::json& state, const std
     return at;
 }
 
-Outcome Runner::Expect(const std::string& key, const std::string& op, const std::string& value) {
+Outcome Runner::Holds(const std::string& key, const std::string& op, const std::string& value, bool& holds) {
+    holds = false;
     auto state = nlohmann::json::parse(_target.State(), nullptr, false);
     if (state.is_discarded() || !state.is_object()) return Fail("the state is not a JSON object");
     const nlohmann::json* found = FindStateKey(state, key);
     if (!found) return Fail(fmt::format("the state has no {}", key));
     const nlohmann::json& actual = *found;
-    auto failed = [&] { return Fail(fmt::format("{} is {}, expected {} {}", key, actual.dump(), op, value)); };
 
     if (actual.is_number()) {
         auto expected = ParseNumber(value);
         if (!expected) return Fail(fmt::format("{} is a number, {} is not", key, value));
-        return Compare(actual.get<double>(), op, *expected) ? Outcome{} : failed();
+        holds = Compare(actual.get<double>(), op, *expected);
+        return {};
     }
-    if (actual.is_string()) return Compare(actual.get<std::string>(), op, value) ? Outcome{} : failed();
+    if (actual.is_string()) {
+        holds = Compare(actual.get<std::string>(), op, value);
+        return {};
+    }
     // Booleans, lists and objects compare whole, as JSON.
     auto expected = nlohmann::json::parse(value, nullptr, false);
     // A word that is no JSON is a text: a key that is null now (a place not yet taken) differs from it.
     if (expected.is_discarded()) expected = value;
     if (op != "==" && op != "!=") return Fail(fmt::format("{} is {}; only == and != compare it", key, actual.type_name()));
-    return (actual == expected) == (op == "==") ? Outcome{} : failed();
+    holds = (actual == expected) == (op == "==");
+    return {};
+}
+
+Outcome Runner::Expect(const std::string& key, const std::string& op, const std::string& value) {
+    bool holds = false;
+    if (auto outcome = Holds(key, op, value, holds); !outcome.Ok || holds) return outcome;
+    auto state = nlohmann::json::parse(_target.State(), nullptr, false);
+    const nlohmann::json* found = state.is_object() ? FindStateKey(state, key) : nullptr;
+    return Fail(fmt::format("{} is {}, expected {} {}", key, found ? found->dump() : "gone", op, value));
+}
+
+Outcome Runner::If(const Command& command) {
+    bool holds = false;
+    if (auto outcome = Holds(command.Args[0], command.Args[1], command.Args[2], holds); !outcome.Ok || !holds)
+        return outcome;
+    Command then;
+    then.Line = command.Line;
+    then.Name = command.Args[3];
+    then.Args.assign(command.Args.begin() + 4, command.Args.end());
+    return Dispatch(then);
+}
+
+Outcome Runner::Include(const std::string& file) {
+    namespace fs = std::filesystem;
+    if (_includes.size() >= kMaxIncludeDepth)
+        return Fail(fmt::format("include {}: scripts are included more than {} deep", file, kMaxIncludeDepth));
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(_options.ScriptFolder, error);
+    const fs::path base = _includes.empty() ? root : _includes.back();
+    const fs::path path = fs::weakly_canonical(base / file, error);
+    const fs::path inside = path.lexically_relative(root);
+    if (error || inside.empty() || *inside.begin() == "..")
+        return Fail(fmt::format("include {}: only files in {} can be included", file, root.string()));
+    // A folder opens as a stream that reads nothing, so it is refused by name.
+    std::ifstream in;
+    if (fs::is_regular_file(path, error)) in.open(path);
+    if (!in.is_open()) return Fail(fmt::format("include {}: cannot read {}", file, path.string()));
+    auto script = ParseScript(in);
+    if (!script.Error.empty()) return Fail(fmt::format("{} line {}: {}", file, script.ErrorLine, script.Error));
+
+    _includes.push_back(path.parent_path());
+    Outcome result;
+    for (auto& command : script.Commands) {
+        auto outcome = Execute(command);
+        for (auto& line : outcome.Lines) result.Lines.push_back(std::move(line));
+        if (!outcome.Output.empty()) result.Lines.push_back(std::move(outcome.Output));
+        if (!outcome.Ok) {
+            result.Ok = false;
+            result.Reason = fmt::format("{} line {}: {}", file, command.Line, outcome.Reason);
+            break;
+        }
+    }
+    _includes.pop_back();
+    return result;
 }
 
 Outcome Runner::Await(const std::string& key, const std::string& op, const std::string& value, double seconds) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct RunOptions {
     double Step = 1.0 / 60.0;
     /// Errors in the game's log do not fail the run (expect-error still must be met).
     bool AllowErrors = false;
+    /// The folder of the script being played: `include` reads files in it and below it only.
+    std::filesystem::path ScriptFolder = ".";
 };
 
 /// What a command did, or why it failed.
@@ -71,6 +74,12 @@ private:
     Outcome Ui();
     Outcome State();
     Outcome Expect(const std::string& key, const std::string& op, const std::string& value);
+    /// Compares one key of the state; fails only when the state cannot be compared at all.
+    Outcome Holds(const std::string& key, const std::string& op, const std::string& value, bool& holds);
+    /// Runs the command that follows the comparison only when the comparison holds.
+    Outcome If(const Command& command);
+    /// Plays another script's commands here, as if they stood in place of the line.
+    Outcome Include(const std::string& file);
     Outcome ExpectError(int line, const std::string& text);
     /// Runs frames until the state meets the expectation, for at most `seconds`.
     Outcome Await(const std::string& key, const std::string& op, const std::string& value, double seconds);
@@ -105,6 +114,8 @@ private:
     int _listener = 0;
     bool _started = false;
     std::vector<Expectation> _expectations;
+    /// The folders of the scripts being included, innermost last.
+    std::vector<std::filesystem::path> _includes;
 };
 
 }  // namespace drive

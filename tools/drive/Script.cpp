@@ -34,6 +34,9 @@ constexpr std::array kCommands{
     CommandShape{"cards", 2, 3, "tti"},
     CommandShape{"offer", 1, 1, "t"},
     CommandShape{"await", 3, 4, "totd"},
+    CommandShape{"include", 1, 1, "t"},
+    // if KEY OP VALUE COMMAND ARGS...: the command's own arguments are checked as its own.
+    CommandShape{"if", 4, 64, "tot"},
 };
 
 constexpr std::array<std::string_view, 6> kOps{"==", "!=", "<", "<=", ">", ">="};
@@ -123,6 +126,14 @@ std::string CheckCommand(const Command& command) {
     if (command.Name == "tap" && count == 2) {
         for (int i = 0; i < 2; ++i)
             if (auto e = CheckArgument('n', command.Args[i], i + 1); !e.empty()) return e + " (quote a name with spaces)";
+        return {};
+    }
+    if (command.Name == "if") {
+        for (int i = 0; i < 3; ++i)
+            if (auto e = CheckArgument(shape->Kinds[i], command.Args[i], i + 1); !e.empty()) return e;
+        Command then{command.Line, command.Args[3], {command.Args.begin() + 4, command.Args.end()}};
+        if (then.Name == "if") return "if cannot hold another if";
+        if (auto e = CheckCommand(then); !e.empty()) return "if: " + e;
         return {};
     }
     for (int i = 0; i < count; ++i)

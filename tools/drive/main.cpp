@@ -52,6 +52,13 @@ int main(int argc, char** argv) {
     app.add_flag("--allow-errors", allowErrors, "Errors in the game's log do not fail the run");
     app.add_flag("--showcase", showcase, "Open the engine's showcase room instead of the game");
     app.add_option("script", script, "Script file, or - to read commands one at a time")->capture_default_str();
+    app.footer(
+        "Besides the commands of the driver's page, a script may hold:\n"
+        "  include FILE           plays FILE's commands in place of the line; FILE is relative to the script\n"
+        "                         that names it, must lie in the played script's folder, and includes nest\n"
+        "                         at most 4 deep\n"
+        "  if KEY OP VALUE CMD    runs CMD (with its arguments) only when the state compares so, e.g.\n"
+        "                         if questsDone == 0 tap Claim");
     CLI11_PARSE(app, argc, argv);
 
     // Answers go to standard output; the game's log goes to standard error.
@@ -74,6 +81,8 @@ int main(int argc, char** argv) {
     options.Step = step;
     options.AllowErrors = allowErrors;
     options.Start.Showcase = showcase;
+    if (script != "-") options.ScriptFolder = std::filesystem::path(script).parent_path();
+    if (options.ScriptFolder.empty()) options.ScriptFolder = ".";
 
     // A script file is read whole first, so that a mistake in it costs no start of the game.
     drive::ParsedScript commands;

@@ -50,6 +50,10 @@ void QuestHudWidget::SetWidget(const engine::Shared<QuestViewOrigin>& viewOrigin
     StopFollowing();
     if (!viewOrigin) return;
     _viewOrigin = viewOrigin;
+    // Named after its quest rather than its pool number, so that an entry is found by the quest it shows;
+    // the pool still files it under the part before the "#".
+    const std::string name = Name();
+    SetName(name.substr(0, name.find('#')) + "#" + _viewOrigin->Data.QuestID);
     if (auto* icon = _questIcon.TryGet()) {
         icon->Svg = _viewOrigin->QuestIcon;
         icon->Owner().SetActive(!_viewOrigin->QuestIcon.empty());

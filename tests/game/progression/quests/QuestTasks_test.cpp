@@ -59,6 +59,25 @@ TEST_F(BuildingQuests, ARedirectPointsAtThePurchaseOrTheUpgradeThatAdvancesTheQu
     EXPECT_EQ(hints[1].HintElementPostfix, "Service");
 }
 
+TEST_F(BuildingQuests, ARedirectForSeveralUpgradesNamesTheCheapestUnfinishedUpgradeWithItsBuilding) {
+    Load();
+    std::vector<EventRequestShowHintOnBuildingUpgrade> hints;
+    ViewEventBus::Subscribe<EventRequestShowHintOnBuildingUpgrade>(
+        engine::Delegate<void(const EventRequestShowHintOnBuildingUpgrade&)>::Unowned(
+            [&](const EventRequestShowHintOnBuildingUpgrade& e) { hints.push_back(e); }));
+    ViewEventBus::Publish(EventRequestRedirectToQuestTask{.QuestID = "Two"});
+    // Once the desk is done, the generator in the other building is the one left.
+    Find("Reception")->SetUpgradesFullById("Desk", 2);
+    ViewEventBus::Publish(EventRequestRedirectToQuestTask{.QuestID = "Two"});
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0].HintElementType, HintClickElementType::BuyUpgrade);
+    EXPECT_EQ(hints[0].BuildingId, "Reception");
+    EXPECT_EQ(hints[0].UpgradeId, "Desk");
+    EXPECT_EQ(hints[1].HintElementType, HintClickElementType::BuyUpgrade);
+    EXPECT_EQ(hints[1].BuildingId, "Energy");
+    EXPECT_EQ(hints[1].UpgradeId, "Generator");
+}
+
 TEST_F(BuildingQuests, AQuestDoneWhileItsInfoWindowStandsOpenLeadsNowhereAndLogsNothing) {
     Load();
     std::vector<EventRequestShowHintOnBuildingUpgrade> hints;
