@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -236,7 +237,11 @@ TEST_F(Drive, IfRunsItsCommandOnlyWhileTheStateComparesSo) {
 
 class DriveIncludes : public Drive {
 protected:
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "drive-includes-test";
+    // One folder per test and process: the tests of a run go side by side.
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() /
+        ("drive-includes-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     DriveIncludes() {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "parts");
