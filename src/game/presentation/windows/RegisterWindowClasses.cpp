@@ -64,6 +64,7 @@
 #include "game/shop/catalogue/PurchaseErrorPopup.h"
 #include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
+#include "game/shop/window/ShopBundleBar.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -209,6 +210,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ChestReward_Currency>();
     classes.Add<ChestRewardContainer>();
     classes.Add<ChestRewardWindow>();
+    classes.Add<ShopBundleBar>();
 }
 
 }  // namespace Tessarn

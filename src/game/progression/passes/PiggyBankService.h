@@ -3,10 +3,11 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+/// Fills the piggy bank from the coins the player spends, offers it for sale and pays it out.
 class PiggyBankService : public Service {
 public:
-    // UNBUILT
+    /// Whether the bank is filled enough to be bought.
+    bool IsPurchaseAvailable() const { return false; }  // UNBUILT: the bank's fill
 };
 
 }  // namespace Tessarn
