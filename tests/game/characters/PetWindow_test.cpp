@@ -93,6 +93,13 @@ TEST_P(PetWindowPicture, ShowsTheTasksOfTheLevelAndLocksTheUpgradeUntilTheyAreDo
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->Children().size(), 5u);
 
+    // The age reads in months, a single month in the singular.
+    auto age = [&] { return Window().Owner().Find("Panel/Card/Avatar/Age/Text")->GetComponent<engine::Label>()->Text; };
+    EXPECT_EQ(age(), "~7 months");
+    pet.Model->Info->Age = 1;
+    pet.ViewOrigin().Refresh();
+    EXPECT_EQ(age(), "~1 month");
+
     // A refresh of the pet redraws the open window; hiding returns every row to the pool.
     pet.Model->Tasks[PetTaskType::Sleep] = 30;
     pet.ViewOrigin().Refresh();

@@ -73,7 +73,8 @@ void PetAvatarWidget::Set(const PetAvatarData& data) {
     const PetModel& model = *data.Model;
     const auto* info = model.Info.Get();
     if (auto* age = _ageText.TryGet(); age && info)
-        SetLocalizedText(*age, "Pet.AgeMonths", ESheet::Interface, std::array<Utils::FormatArg, 1>{std::int64_t{info->Age}});
+        SetLocalizedText(*age, info->Age == 1 ? "Pet.AgeMonth" : "Pet.AgeMonths", ESheet::Interface,
+                         std::array<Utils::FormatArg, 1>{std::int64_t{info->Age}});
     SetShown(_maleIcon, info && info->IsMale);
     SetShown(_femaleIcon, !(info && info->IsMale));
     Configure(data);
