@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
@@ -72,8 +73,8 @@ void PassRewardItem::Refresh() {
     const std::int32_t shown = std::min(service->AdoptionPassProgress(), _goal);
     if (auto* text = _progressText.TryGet()) text->SetText(std::to_string(std::max(shown, 0)) + "/" + std::to_string(_goal));
     // A goal of 0 is reached at once and never divides.
-    if (auto* bar = _progressBar.TryGet())
-        bar->SetProgress(_goal > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(_goal), 0.0f, 1.0f) : 1.0f);
+    _barShare = _goal > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(_goal), 0.0f, 1.0f) : 1.0f;
+    ShowBar();
     const auto& claimed = pass->ClaimedRewards;
     const bool done = std::find(claimed.begin(), claimed.end(), _milestoneId) != claimed.end();
     Activate(_doneTick, done);
@@ -85,6 +86,16 @@ void PassRewardItem::Refresh() {
     if (auto* image = _claimButtonImage.TryGet()) image->Tint = reached ? _activeColor : _inactiveColor;
     if (auto* text = _claimButtonText.TryGet()) text->Tint = reached ? _activeTextColor : _inactiveTextColor;
 }
+
+void PassRewardItem::ShowBar() {
+    auto* bar = _progressBar.TryGet();
+    if (!bar || _barShare < 0) return;
+    bar->SetProgress(_barShare);
+    const auto* rect = bar->Owner().GetComponent<engine::RectTransform>();
+    if (rect && rect->Rect().Width > 0) _barShare = -1;
+}
+
+void PassRewardItem::LateUpdate(float) { ShowBar(); }
 
 void PassRewardItem::OnEnable() {
     if (auto* button = _claimButton.TryGet()) button->OnClick.Add(engine::Bind<&PassRewardItem::OnClick>(this));

@@ -34,6 +34,7 @@ struct AdoptionPassWindowArgs {
 class PassRewardItem : public AbstractBaseViewUI {
     ENGINE_CLASS(PassRewardItem, AbstractBaseViewUI)
 public:
+    PassRewardItem() { WantsUpdates(engine::kLateUpdate); }
     static void Describe(engine::ClassBuilder<PassRewardItem>& c);
 
     void Fill(const PassMilestone& milestone);
@@ -45,8 +46,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate(float deltaTime) override;
 
 private:
+    void ShowBar();
     void OnClaimed(const EventPassRewardClaimed&);
     void OnClick();
 
@@ -62,6 +65,8 @@ private:
     engine::Color _inactiveTextColor{0.6f, 0.55f, 0.5f, 1};
     engine::Ref<engine::GameObject> _doneTick;
 
+    // The bar's share, shown again once the list has laid the item out; below 0 when shown.
+    float _barShare = -1;
     std::int32_t _milestoneId = 0;
     std::int32_t _goal = 0;
     bool _filled = false;

@@ -4,8 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "game/framework/events/ViewEventBus.h"
+#include "game/framework/services/Get.h"
 #include "game/presentation/widgets/ProgressBarView.h"
 #include "game/progression/passes/PiggyBankEvents.h"
+#include "game/progression/passes/PiggyBankService.h"
 #include "game/progression/passes/PiggyBankViewOrigin.h"
 
 namespace Tessarn {
@@ -29,6 +31,9 @@ void PiggyBankButtonWidget::StopFollowing() {
 }
 
 void PiggyBankButtonWidget::OnEnable() {
+    // A HUD made after the first location load asks for the bank itself.
+    if (!_origin)
+        if (auto* bank = Get::Service<PiggyBankService>()) SetOrigin(bank->ViewOrigin());
     if (auto* button = _button.TryGet()) button->OnClick.Add(engine::Bind<&PiggyBankButtonWidget::OnClick>(this));
 }
 

@@ -12,6 +12,7 @@
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
+#include "game/framework/time/NetworkTimeHelper.h"
 #include "game/framework/utils/NumberConversion.h"
 #include "game/presentation/badges/UINotificationService_old.h"
 #include "game/presentation/hud/IngameHud.h"
@@ -41,6 +42,9 @@ namespace {
 constexpr std::int64_t kDaySeconds = 86400;
 // The window drains its bar over this long while the pig breaks.
 constexpr float kSuccessAnimationSeconds = 1.0f;
+
+// The daily showing follows the trusted clock, so moving the device's clock does not bring it back.
+std::int64_t TrustedNow() { return DateTimeUtils::DateTimeToUnixTime(NetworkTimeHelper::GetTime(false)); }
 
 PiggyBankModel* SavedBank(ProgressStorageService* storage) {
     PlayerProgressData* progress = storage ? storage->ProgressData().TryGet() : nullptr;
@@ -196,7 +200,7 @@ void PiggyBankService::CheckDailyShow() {
     if (!progress) return;
     const auto shown = progress->ActionEventUnixTime.find(kShowUserKey);
     const std::int64_t last = shown == progress->ActionEventUnixTime.end() ? 0 : shown->second;
-    const std::int64_t now = DateTimeUtils::GetCurrentTime();
+    const std::int64_t now = TrustedNow();
     if (last != 0 && now <= (last / kDaySeconds + 1) * kDaySeconds) return;
     QueueWindow(PiggyBankOpenSource::onAppStart);
 }
@@ -209,8 +213,7 @@ void PiggyBankService::QueueWindow(PiggyBankOpenSource source) {
                                 if (source == PiggyBankOpenSource::onAppStart)
                                     if (auto* storage = _progressStorage.TryGet())
                                         if (PlayerProgressData* progress = storage->ProgressData().TryGet())
-                                            progress->ActionEventUnixTime[kShowUserKey] =
-                                                DateTimeUtils::GetCurrentTime();
+                                            progress->ActionEventUnixTime[kShowUserKey] = TrustedNow();
                                 ShowWindow(source, false);
                             }),
                             0);
@@ -230,8 +233,8 @@ void PiggyBankService::ShowWindow(PiggyBankOpenSource source, bool fromNotificat
 
 void PiggyBankService::OnRequestClaim(const EventRequestClaimPiggyBankReward& e) {
     (void)e;
-    // Bought only when filled enough and while the catalogue offers it.
-    if (!IsPurchaseAvailable() || !_origin->IapInfo) return;
+    // Bought only when filled enough and while the catalogue has the id.
+    if (!IsPurchaseAvailable() || !IsInCatalogue(StoreId())) return;
     EventRequestPurchaseIapItem request;
     request.ItemId = StoreId();
     ViewEventBus::Publish(request);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/presentation/localization/LocalizationUtils.h"
@@ -87,7 +88,12 @@ void PiggyBankWindow::OnProgress(float) {
 }
 
 void PiggyBankWindow::ShowProgress(float current, float max) {
-    if (auto* bar = _progressBar.TryGet()) bar->SetProgress(max > 0 ? std::clamp(current / max, 0.0f, 1.0f) : 0.0f);
+    if (auto* bar = _progressBar.TryGet()) {
+        bar->SetProgress(max > 0 ? std::clamp(current / max, 0.0f, 1.0f) : 0.0f);
+        // A bar shown before its first layout has no width yet: the next frame shows it again.
+        const auto* rect = bar->Owner().GetComponent<engine::RectTransform>();
+        _barPending = !rect || !(rect->Rect().Width > 0);
+    }
     if (auto* text = _progressText.TryGet())
         text->SetText(Utils::StringUtils::GetNumberWithSpaces(current) + "/" + Utils::StringUtils::GetNumberWithSpaces(max));
 }
@@ -136,6 +142,7 @@ void PiggyBankWindow::PlaySuccess(float paid, float max, float duration) {
 
 void PiggyBankWindow::Update(float deltaTime) {
     AbstractPopupBase::Update(deltaTime);
+    if (_barPending && _origin && !_purchased) OnProgress(0);
     if (_drainElapsed < 0) return;
     _drainElapsed += deltaTime;
     const float value = _drainDuration > 0 ? std::clamp(1.0f - _drainElapsed / _drainDuration, 0.0f, 1.0f) : 0.0f;

@@ -67,6 +67,7 @@ private:
 
     engine::Shared<PiggyBankViewOrigin> _origin;
     bool _purchased = false;
+    bool _barPending = false;
     float _paid = 0;
     float _paidMax = 0;
     float _drainDuration = 0;
