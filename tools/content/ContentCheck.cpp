@@ -41,6 +41,7 @@
 #include "game/world/locations/LocationInfo.h"
 #include "game/world/useplaces/InteractableTypes.h"
 #include "tools/content/RewardIds.h"
+#include "tools/content/PiggyBankRules.h"
 #include "tools/content/ShopRules.h"
 
 namespace content {
@@ -188,6 +189,7 @@ public:
     const GlobalFiles& Globals() const { return _globals; }
     const LocationFiles& Locations() const { return _locations; }
     const ShopFiles& Shops() const { return _shops; }
+    const PiggyBankFiles& PiggyBanks() const { return _piggyBanks; }
     engine::Resources& Assets() { return _resources; }
     /// The settings asset, or none when it is missing or unreadable.
     const SettingsLinker* Settings() const { return _settingsLinker.TryGet(); }
@@ -244,6 +246,8 @@ private:
             }
         } else if (std::regex_match(path, std::regex("Group[A-D]/ShopEconomy"))) {
             if (auto shop = ReadDesignerFile<ShopEconomy>(_resources, path)) _shops.emplace(path, shop);
+        } else if (std::regex_match(path, std::regex("Group[A-D]/PiggyBankEconomyData"))) {
+            if (auto bank = ReadDesignerFile<PiggyBankEconomyData>(_resources, path)) _piggyBanks.emplace(path, bank);
         } else if (std::regex_match(path, std::regex("Group[A-D]/Location[0-9]+Economy"))) {
             if (auto economy = ReadDesignerFile<LocationEconomy>(_resources, path)) {
                 economy->EconomySanityCheck();
@@ -316,6 +320,7 @@ private:
     LocationFiles _locations;
     std::map<std::string, std::set<std::string>> _sheets;
     ShopFiles _shops;
+    PiggyBankFiles _piggyBanks;
     std::vector<std::string> _templates;
     bool _hasSettingsLinker = false;
     engine::Shared<SettingsLinker> _settingsLinker;
@@ -425,6 +430,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
                 [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckShopCatalogue(files.Shops(),
                        [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckPiggyBanks(files.PiggyBanks());
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

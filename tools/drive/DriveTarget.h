@@ -119,6 +119,16 @@ public:
     }
     /// Owns the next paid manager offer, as the developer menu does; false when all are owned.
     virtual bool GrantManagerOffer() { return false; }
+    /// Counts `count` adoptions, as the adopters' leaving does; false when no game runs.
+    virtual bool CountAdoptions(int count) {
+        (void)count;
+        return false;
+    }
+    /// Spends `coins` from the wallet, as a purchase in coins does; false when the wallet is short.
+    virtual bool SpendCoins(double coins) {
+        (void)coins;
+        return false;
+    }
     /// Brings the animal-service truck from the location's truck spawn point to its stop
     /// ("arrive") or sends the truck there away to the exit ("leave"); false when no location is
     /// loaded, or, to leave, when no truck is there.

@@ -97,6 +97,12 @@
 #include "platform/simulated/SimulatedPlatform.h"
 #include "showcase/Showcase.h"
 #include "game/progression/quests/QuestSystem.h"
+#include "game/characters/pets/PetEvents.h"
+#include "game/economy/wallet/CurrencySystem.h"
+#include "game/framework/events/ServiceEventBus.h"
+#include "game/progression/passes/AdoptionPassService.h"
+#include "game/progression/passes/PiggyBankService.h"
+#include "game/progression/passes/PiggyBankViewOrigin.h"
 #include "game/world/useplaces/InteractableObjectView.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 
@@ -484,6 +490,8 @@ public:
             state["dirtyPlaces"] = DirtyPlaces();
             state["offer"] = Offer();
             state["manager"] = Manager();
+            state["piggyBank"] = PiggyBank();
+            state["pass"] = Pass();
             const nlohmann::ordered_json bubbles = SpeechBubblesShown();
             state["bubbles"] = bubbles.size();
             state["bubbleKinds"] = bubbles;
@@ -492,6 +500,24 @@ public:
         }
         state["clock"] = clock;
         return state.dump();
+    }
+
+    /// The piggy bank: its coins, its cap and whether it can be bought; null before a location loads.
+    static nlohmann::ordered_json PiggyBank() {
+        auto* bank = Tessarn::Get::Service<Tessarn::PiggyBankService>();
+        if (!bank || !bank->ViewOrigin()) return nullptr;
+        const auto& origin = *bank->ViewOrigin();
+        return {{"coins", origin.CurrentAmount.Value()}, {"cap", origin.MaxAmount.Value()},
+                {"available", bank->IsPurchaseAvailable()}};
+    }
+    /// The adoption pass: its progress, whether it is bought and the milestones paid; null before one starts.
+    static nlohmann::ordered_json Pass() {
+        auto* service = Tessarn::Get::Service<Tessarn::AdoptionPassService>();
+        const auto* pass = service ? service->ActivePass() : nullptr;
+        if (!pass) return nullptr;
+        return {{"progress", service->AdoptionPassProgress()}, {"bought", pass->IsPurchased},
+                {"claimed", pass->ClaimedRewards.size()}, {"ready", service->ReadyForClaimRewardsCount()},
+                {"active", Tessarn::Get::ViewVars().IsAdoptionPassActive.Value()}};
     }
 
     /// Store transactions granted in the saved progress.
@@ -596,6 +622,18 @@ public:
 
     bool PlacePet() override { return static_cast<bool>(Tessarn::DeveloperPetPlacement::PlaceNewPet()); }
     bool GrantManagerOffer() override { return Tessarn::GrantNextManagerOffer().has_value(); }
+    bool CountAdoptions(int count) override {
+        if (!Tessarn::Get::Service<Tessarn::AdoptionPassService>()) return false;
+        const Tessarn::ServiceEventBus bus;
+        for (int i = 0; i < count; ++i) bus.Publish(Tessarn::EventPetAdopted{});
+        return true;
+    }
+    bool SpendCoins(double coins) override {
+        auto* wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
+        if (!wallet || wallet->GetCurrency(Tessarn::CurrencyType::Soft) < coins) return false;
+        wallet->ModifyCurrency(Tessarn::CurrencyType::Soft, -static_cast<float>(coins), true);
+        return true;
+    }
 
     bool GrowPet() override {
         auto* registry = Tessarn::Get::Service<Tessarn::PetCharactersSystem>();

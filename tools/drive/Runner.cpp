@@ -232,6 +232,8 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "pet") return Pet(c.Args[0]);
     if (n == "offer") return Offer(c.Args[0]);
     if (n == "truck") return Truck(c.Args[0]);
+    if (n == "adopt") return Adopt(static_cast<int>(number(0)));
+    if (n == "spend") return Spend(number(0));
     if (n == "places") return Places(c.Args[0]);
     if (n == "close") return Close(c.Args[0]);
     if (n == "if") return If(c);
@@ -659,6 +661,20 @@ Outcome Runner::Cards(const std::string& what, const std::string& type, int shar
 Outcome Runner::Offer(const std::string& what) {
     if (what != "grant") return Fail("offer takes grant, not " + what);
     if (!_target.GrantManagerOffer()) return Fail("every manager offer is owned already");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Adopt(int count) {
+    if (count <= 0) return Fail("adopt takes a number of adoptions above 0");
+    if (!_target.CountAdoptions(count)) return Fail("no game runs to count adoptions in");
+    Frame();
+    return {};
+}
+
+Outcome Runner::Spend(double coins) {
+    if (!(coins > 0)) return Fail("spend takes a number of coins above 0");
+    if (!_target.SpendCoins(coins)) return Fail("the wallet holds fewer coins than that");
     Frame();
     return {};
 }

@@ -93,6 +93,8 @@ private:
     Outcome Pet(const std::string& what);
     Outcome Offer(const std::string& what);
     Outcome Truck(const std::string& how);
+    Outcome Adopt(int count);
+    Outcome Spend(double coins);
     Outcome Cards(const std::string& what, const std::string& type, int shards);
     Outcome Places(const std::string& what);
     Outcome Close(const std::string& window);

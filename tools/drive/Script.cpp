@@ -33,6 +33,7 @@ constexpr std::array kCommands{
     CommandShape{"truck", 1, 1, "t"},       CommandShape{"places", 1, 1, "t"},
     CommandShape{"cards", 2, 3, "tti"},
     CommandShape{"offer", 1, 1, "t"},
+    CommandShape{"adopt", 1, 1, "i"},       CommandShape{"spend", 1, 1, "d"},
     CommandShape{"await", 3, 4, "totd"},
     CommandShape{"include", 1, 1, "t"},
     // if KEY OP VALUE COMMAND ARGS...: the command's own arguments are checked as its own.

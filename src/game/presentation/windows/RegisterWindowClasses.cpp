@@ -21,6 +21,12 @@
 #include "game/progression/cards/CardItemWidget.h"
 #include "game/progression/cards/ChestRewardWindow.h"
 #include "game/progression/cards/CollectionWindow.h"
+#include "game/progression/passes/AdoptionPassHudButtonWidget.h"
+#include "game/progression/passes/AdoptionPassWindow.h"
+#include "game/progression/passes/PiggyBankNotifyWidget.h"
+#include "game/progression/passes/PiggyBankSceneView.h"
+#include "game/progression/passes/PiggyBankWindow.h"
+#include "game/shop/marketing/MarketingButtonGroup.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
 #include "game/progression/inventory/TokenWidget.h"
@@ -211,6 +217,14 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ChestRewardContainer>();
     classes.Add<ChestRewardWindow>();
     classes.Add<ShopBundleBar>();
+    // The adoption pass, the piggy bank and the HUD group that advertises them.
+    classes.Add<AdoptionPassWindow>();
+    classes.Add<PassRewardItem>();
+    classes.Add<AdoptionPassHudButtonWidget>();
+    classes.Add<PiggyBankNotifyWidget>();
+    classes.Add<MarketingButtonGroup>();
+    classes.Add<PiggyBankWindow>();
+    classes.Add<PiggyBankSceneView>();
 }
 
 }  // namespace Tessarn

@@ -16,6 +16,8 @@
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/passes/AdoptionPassEvents.h"
+#include "game/progression/passes/AdoptionPassWindow.h"
+#include "game/progression/passes/StoreItemPrice.h"
 #include "game/shop/catalogue/IapEvents.h"
 
 namespace Tessarn {
@@ -198,7 +200,12 @@ void AdoptionPassService::MarkPurchased() {
 }
 
 void AdoptionPassService::OnOpenWindow(const EventPassRequestOpenPassWindow& e) {
-    (void)e;  // UNBUILT: the pass window
+    (void)e;
+    auto* popups = PopupSystem::PopupManager::Instance();
+    if (!popups) return;
+    if (!popups->GetPopupByType<AdoptionPassWindow>(PopupSystem::PopupType::AdoptionPassWindow)) return;
+    popups->ShowPopup(PopupSystem::PopupType::AdoptionPassWindow,
+                      PopupSystem::PopupArgs{AdoptionPassWindowArgs{.IapInfo = FindOpenStoreItem(StoreId())}});
 }
 
 void AdoptionPassService::OnAskPurchase(const EventPassAskIapPurchase& e) {

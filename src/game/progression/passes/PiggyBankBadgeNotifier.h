@@ -1,5 +1,8 @@
 #pragma once
+#include "game/framework/services/Get.h"
 #include "game/presentation/badges/BadgeNotifier.h"
+#include "game/progression/passes/PiggyBankEvents.h"
+#include "game/progression/passes/PiggyBankService.h"
 
 namespace Tessarn {
 
@@ -7,10 +10,11 @@ namespace Tessarn {
 class PiggyBankBadgeNotifier : public BadgeNotifier {
 public:
     PiggyBankBadgeNotifier(ISubscriber& hub, INotificationText& target) : BadgeNotifier(hub, target) {
-        // UNBUILT: rechecks when the bank's fill changes
+        RecountOnView<EventPiggyBankFullnessChanged>();
     }
     void SetValue(const EventBase*) override {
-        Target().SetExclamation(false);  // UNBUILT: no piggy bank yet
+        const auto* bank = Get::Service<PiggyBankService>();
+        Target().SetExclamation(bank && bank->IsFilledToMax());
     }
 };
 
