@@ -65,6 +65,11 @@
 #include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/shop/window/ShopBundleBar.h"
+#include "game/shop/managers/ShopManagerBar.h"
+#include "game/shop/window/ShopIAPCurrencyWidget.h"
+#include "game/shop/window/ShopMenuButton.h"
+#include "game/shop/window/ShopWindow.h"
+#include "game/shop/window/UIShopLink.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -211,6 +216,13 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ChestRewardContainer>();
     classes.Add<ChestRewardWindow>();
     classes.Add<ShopBundleBar>();
+    // The shop window: its menu buttons, gem packs, manager cards and links.
+    classes.Add<ShopWindow>();
+    classes.Add<ShopMenuButton>();
+    classes.Add<ShopMenuButtonGroup>();
+    classes.Add<ShopIAPCurrencyWidget>();
+    classes.Add<ShopManagerBar>();
+    classes.Add<UIShopLink>();
 }
 
 }  // namespace Tessarn
