@@ -25,6 +25,7 @@
 #include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/shop/catalogue/IapEconomyData.h"
 #include "platform/Platform.h"
+#include "platform/simulated/SimulatedPlatform.h"
 
 namespace {
 
@@ -52,8 +53,12 @@ engine::Shared<Tessarn::IAPItemInfo> Item(int index) {
 
 struct Game {
     Game() {
-        device.AssetsRoot = SHELTER_ASSETS_DIR;
-        app = std::make_unique<engine::Application>(device);
+        // The simulated device brings the clock the shop asks when it opens; no drawing is needed.
+        platform::simulated::Options options;
+        options.WithGraphics = false;
+        options.AssetsRoot = SHELTER_ASSETS_DIR;
+        sim = platform::simulated::MakeSimulatedPlatform(options);
+        app = std::make_unique<engine::Application>(sim.Device);
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         Tessarn::RegisterWindowClasses(app->Classes());
@@ -73,7 +78,7 @@ struct Game {
         for (int i = 0; i < kItems; ++i) items->push_back(Item(i));
     }
     static void Open() { PopupManager::Instance()->ShowPopup(PopupType::ShopWindow); }
-    platform::Platform device;
+    platform::simulated::Simulated sim;
     std::unique_ptr<engine::Application> app;
 };
 

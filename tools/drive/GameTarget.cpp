@@ -617,6 +617,8 @@ public:
             record->StoreId = storeId;
             open.push_back(record);
         }
+        // Kept like any other change of the progress, so they are still open after a restart.
+        storage->SaveProgress(true);
         items->UpdateViewVars();
         items->ForceUpdate();
         return true;

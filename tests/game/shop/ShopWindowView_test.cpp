@@ -26,6 +26,7 @@
 #include "game/shop/window/ShopIAPCurrencyWidget.h"
 #include "game/shop/window/ShopWindow.h"
 #include "platform/Platform.h"
+#include "platform/simulated/SimulatedPlatform.h"
 #include "support/WindowScene.h"
 
 namespace {
@@ -49,8 +50,12 @@ engine::Shared<IAPItemInfo> Item(const std::string& storeId, BundleType kind, in
 class ShopWindowView : public ::testing::Test {
 protected:
     ShopWindowView() {
-        device.AssetsRoot = SHELTER_ASSETS_DIR;
-        app = std::make_unique<engine::Application>(device);
+        // The simulated device brings the clock the shop asks when it opens; no drawing is needed.
+        platform::simulated::Options options;
+        options.WithGraphics = false;
+        options.AssetsRoot = SHELTER_ASSETS_DIR;
+        sim = platform::simulated::MakeSimulatedPlatform(options);
+        app = std::make_unique<engine::Application>(sim.Device);
         app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
         engine::RegisterUiClasses(app->Classes());
         RegisterWindowClasses(app->Classes());
@@ -77,7 +82,7 @@ protected:
         return ids;
     }
 
-    platform::Platform device;
+    platform::simulated::Simulated sim;
     std::unique_ptr<engine::Application> app;
 };
 

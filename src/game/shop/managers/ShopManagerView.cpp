@@ -1,8 +1,6 @@
 #include "game/shop/managers/ShopManagerView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "engine/scene/GameObject.h"
@@ -12,6 +10,7 @@
 #include "game/economy/files/GlobalEconomy.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
+#include "game/framework/utils/NumberConversion.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/framework/utils/TextFormat.h"
 #include "game/presentation/localization/Lang.h"
@@ -46,13 +45,9 @@ void ShopManagerView::Describe(engine::ClassBuilder<ShopManagerView>& c) {
 
 std::string ShopManagerView::PerkText(const std::string& pattern, float bonusValue) {
     if (!Utils::StringUtils::HasPattern(pattern)) return pattern;
-    // Truncated toward zero and held inside the integer range, whatever the file says.
-    const double percent = std::trunc(static_cast<double>(bonusValue) * 100.0);
-    std::int64_t whole = 0;
-    if (std::isfinite(percent))
-        whole = static_cast<std::int64_t>(std::clamp(percent, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                                     static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-    return Utils::TextFormat::Format(pattern, whole);
+    // The percent is taken in single precision, as the bonus is stored, so 0.29 shows 29; truncated
+    // toward zero and held inside the integer range whatever the file says.
+    return Utils::TextFormat::Format(pattern, Utils::SaturatingToInt32(bonusValue * 100.0f));
 }
 
 void ShopManagerView::InitView() {

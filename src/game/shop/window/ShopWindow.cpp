@@ -84,13 +84,26 @@ void ShopWindow::OnIapItemsChanged(const engine::Shared<std::vector<engine::Shar
 
 void ShopWindow::OnChestsChanged(const engine::Shared<std::vector<engine::Shared<CardChestData>>>&) { RedrawChests(); }
 
-void ShopWindow::OnPurchased(const EventIapItemPurchased&) {
-    if (auto* bar = _shopManagerBar.TryGet()) bar->UpdateView();
-}
+void ShopWindow::OnPurchased(const EventIapItemPurchased&) { RefreshManagerBar(); }
 
 void ShopWindow::RefreshManagersAndChests() {
-    if (auto* bar = _shopManagerBar.TryGet()) bar->UpdateView();
+    RefreshManagerBar();
     for (CardChestWidget* chest : ChestWidgets()) chest->UpdatePurchaseButtonState();
+}
+
+// A section with nothing to sell is hidden rather than shown as an empty heading; a hidden section
+// is also one the menu buttons and links do not scroll to.
+void ShopWindow::ShowSection(engine::GameObject* content, bool show) {
+    if (engine::GameObject* section = content ? content->Parent() : nullptr) section->SetActive(show);
+}
+
+void ShopWindow::RefreshManagerBar() {
+    auto* bar = _shopManagerBar.TryGet();
+    if (!bar) return;
+    bar->UpdateView();
+    const bool any = std::any_of(bar->ManagerBars.begin(), bar->ManagerBars.end(),
+                                 [](const engine::Ref<ShopManagerView>& card) { return card && card->Owner().ActiveSelf(); });
+    ShowSection(&bar->Owner(), any);
 }
 
 void ShopWindow::RedrawGems() {
@@ -102,6 +115,7 @@ void ShopWindow::RedrawGems() {
         if (!item || !item->Entry || item->BundleType() != BundleType::Gem) continue;
         if (auto* widget = _gemPool->GetView(true)) widget->Set(item);
     }
+    ShowSection(_iapItemsRoot.TryGet(), !GemWidgets().empty());
 }
 
 void ShopWindow::RedrawChests() {
@@ -114,6 +128,7 @@ void ShopWindow::RedrawChests() {
         if (!chest || static_cast<int>(chest->RarityType) > static_cast<int>(RarityType::Epic)) continue;
         if (auto* widget = _chestPool->GetView(true)) widget->Set(chest);
     }
+    ShowSection(_chestsItemsRoot.TryGet(), !ChestWidgets().empty());
 }
 
 std::vector<ShopIAPCurrencyWidget*> ShopWindow::GemWidgets() const {

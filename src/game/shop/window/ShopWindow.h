@@ -74,6 +74,8 @@ private:
     void RedrawGems();
     void RedrawChests();
     void RefreshManagersAndChests();
+    void RefreshManagerBar();
+    static void ShowSection(engine::GameObject* content, bool show);
     /// Replaces the running scroll with one that brings `target` to the centring point of the view.
     void TweenTo(engine::RectTransform& target, int centering);
     void StopScroll();
