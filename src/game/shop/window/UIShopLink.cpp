@@ -33,6 +33,15 @@ void Open(const std::string& openFrom, std::function<void(ShopWindow&)> scroll) 
 
 }  // namespace
 
+void UIShopLink::Describe(engine::ClassBuilder<UIShopLink>& c) {
+    c.Field<&UIShopLink::_barType>("_barType")
+        .Field<&UIShopLink::_openFrom>("_openFrom")
+        .Field<&UIShopLink::_managerOffer>("_managerOffer")
+        .Operation<&UIShopLink::OpenShopBar>("OpenShopBar")
+        .Operation<&UIShopLink::OpenShopGems>("OpenShopGems")
+        .Operation<&UIShopLink::OpenShopManager>("OpenShopManager");
+}
+
 void UIShopLinkUtil::OpenShopBar(ShopBarType type) {
     Open("", [type](ShopWindow& shop) { shop.ScrollToBar(type); });
 }

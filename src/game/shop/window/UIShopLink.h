@@ -17,15 +17,21 @@ struct UIShopLinkUtil {
     static void OpenShopManager(ManagerOfferType value);
 };
 
-/// The same links for the buttons of window templates.
+/// The same links for the buttons of window templates: the template sets where the link leads and
+/// names one of the three operations in a button's click list.
 class UIShopLink : public engine::Component {
     ENGINE_CLASS(UIShopLink, engine::Component)
 public:
-    static void Describe(engine::ClassBuilder<UIShopLink>&) {}
+    static void Describe(engine::ClassBuilder<UIShopLink>& c);
 
-    void OpenShopBar(ShopBarType type) { UIShopLinkUtil::OpenShopBar(type); }
-    void OpenShopGems(const std::string& openFrom) { UIShopLinkUtil::OpenShopGems(openFrom); }
-    void OpenShopManager(ManagerOfferType value) { UIShopLinkUtil::OpenShopManager(value); }
+    void OpenShopBar() { UIShopLinkUtil::OpenShopBar(_barType); }
+    void OpenShopGems() { UIShopLinkUtil::OpenShopGems(_openFrom); }
+    void OpenShopManager() { UIShopLinkUtil::OpenShopManager(_managerOffer); }
+
+private:
+    ShopBarType _barType = ShopBarType::Gems;
+    std::string _openFrom;
+    ManagerOfferType _managerOffer = ManagerOfferType::AdsOff;
 };
 
 }  // namespace Tessarn
