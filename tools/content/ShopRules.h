@@ -12,8 +12,11 @@ namespace content {
 using ShopFiles = std::map<std::string, engine::Shared<Tessarn::ShopEconomy>>;
 
 /// The real-money catalogue of each shop economy file: store ids plain, unique and none a key the
-/// progress keeps for itself; each entry's title "<StoreId>.Title" in the sheet Shop. Each fault is
+/// progress keeps for itself; each entry's title "<StoreId>.Title" and its promotion text in the sheet Shop. Each fault is
 /// one line naming the file and the entry.
 void CheckShopCatalogue(const ShopFiles& shops, const std::function<bool(const std::string&, const std::string&)>& hasText);
+/// Each of the nine paid manager offers is sold by exactly one manager entry of the file, and
+/// every manager entry grants exactly one offer.
+void CheckManagerOffers(const std::string& path, const Tessarn::ShopEconomy& shop);
 
 }  // namespace content

@@ -152,6 +152,9 @@ public:
         (void)next;
         return false;
     }
+    /// Opens every gem pack and paid manager entry of the catalogue that is not open yet, as the
+    /// open-offer check does for entries without conditions; false before the catalogue is loaded.
+    virtual bool OpenShopOffers() { return false; }
 };
 
 /// The real game on the simulated platform.

@@ -30,6 +30,8 @@
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/shop/catalogue/IapItemsService.h"
+#include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/progression/tutorial/TutorialModuleLoader.h"
 #include "game/progression/tutorial/TutorialSystem.h"
 #include "game/assembly/GameBootService.h"
@@ -632,6 +634,31 @@ public:
         auto* wallet = Tessarn::Get::Service<Tessarn::CurrencySystem>();
         if (!wallet || wallet->GetCurrency(Tessarn::CurrencyType::Soft) < coins) return false;
         wallet->ModifyCurrency(Tessarn::CurrencyType::Soft, -static_cast<float>(coins), true);
+        return true;
+    }
+
+    bool OpenShopOffers() override {
+        auto* items = Tessarn::Get::Service<Tessarn::IapItemsService>();
+        auto* storage = Tessarn::Get::Service<Tessarn::ProgressStorageService>();
+        Tessarn::PlayerProgressData* progress = storage ? storage->ProgressData().TryGet() : nullptr;
+        if (!items || !progress || items->Catalogue().empty()) return false;
+        auto& open = progress->ActiveIapsModel;
+        for (const auto& [storeId, item] : items->Catalogue()) {
+            if (!item || !item->Entry) continue;
+            const auto kind = item->BundleType();
+            if (kind != Tessarn::BundleType::Gem && kind != Tessarn::BundleType::Manager) continue;
+            const bool already = std::any_of(open.begin(), open.end(), [&](const auto& record) {
+                return record && record->StoreId && *record->StoreId == storeId;
+            });
+            if (already) continue;
+            auto record = engine::MakeShared<Tessarn::ActiveIapModel>();
+            record->StoreId = storeId;
+            open.push_back(record);
+        }
+        // Kept like any other change of the progress, so they are still open after a restart.
+        storage->SaveProgress(true);
+        items->UpdateViewVars();
+        items->ForceUpdate();
         return true;
     }
 

@@ -226,6 +226,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
     if (n == "disk") return Disk(c.Args[0]);
     if (n == "store") return Store(c.Args[0]);
+    if (n == "shop") return Shop(c.Args[0]);
     if (n == "tutorial") return Tutorial(c.Args[0]);
     if (n == "buy") return Buy(c.Args[0]);
     if (n == "graph") return Graph(c.Args[0]);
@@ -613,6 +614,13 @@ Outcome Runner::Disk(const std::string& state) {
 
 Outcome Runner::Store(const std::string& next) {
     if (!_target.TellStore(next)) return Fail("store takes buy, cancel, fail or late, not " + next);
+    return {};
+}
+
+Outcome Runner::Shop(const std::string& what) {
+    if (what != "open") return Fail("shop takes open, not " + what);
+    if (!_target.OpenShopOffers()) return Fail("the shop's catalogue is not loaded yet");
+    Frame();
     return {};
 }
 

@@ -87,6 +87,7 @@ private:
     Outcome Restart(double seconds);
     Outcome Disk(const std::string& state);
     Outcome Store(const std::string& next);
+    Outcome Shop(const std::string& what);
     Outcome Tutorial(const std::string& state);
     Outcome Buy(const std::string& economyId);
     Outcome Graph(const std::string& what);

@@ -28,6 +28,7 @@ constexpr std::array kCommands{
     CommandShape{"restart", 0, 1, "d"},      CommandShape{"shot", 1, 1, "t"},      CommandShape{"stats", 1, 1, "d"},
     CommandShape{"monkey", 1, 1, "c"},      CommandShape{"disk", 1, 1, "t"},
     CommandShape{"store", 1, 1, "t"},
+    CommandShape{"shop", 1, 1, "t"},
     CommandShape{"tutorial", 1, 1, "t"},     CommandShape{"close", 1, 1, "t"},     CommandShape{"buy", 1, 1, "t"},
     CommandShape{"graph", 1, 1, "t"},       CommandShape{"pet", 1, 1, "t"},
     CommandShape{"truck", 1, 1, "t"},       CommandShape{"places", 1, 1, "t"},

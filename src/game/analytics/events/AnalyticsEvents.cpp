@@ -52,6 +52,10 @@ void AnalyticsEvents::CollectOfflineIncome(const RewardDataEntity& rewardDataEnt
 
 void AnalyticsEvents::OnRVRequested(AdsOfferType type) { Send("RVRequested", RewardedVideoValues(type)); }
 
+void AnalyticsEvents::ShopOpen() { Send("Shop_Open"); }
+
+void AnalyticsEvents::ShopClose() { Send("Shop_Close"); }
+
 AnalyticsEventData AnalyticsEvents::GetSP() const {
     auto& view = Get::ViewVars();
     auto balance = [this](CurrencyType type) {

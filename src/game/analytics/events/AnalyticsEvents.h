@@ -28,6 +28,9 @@ public:
     void CollectOfflineIncome(const RewardDataEntity& rewardDataEntity, const std::string& source);
     /// A rewarded video was asked for, for the offer it would pay.
     void OnRVRequested(AdsOfferType type);
+    /// The shop was opened while it was closed.
+    void ShopOpen();
+    void ShopClose();
 
     /// The common properties, in their order: the location's progress, the three balances, the
     /// energy in use and available, the location, and the A/B group when the configuration has one.

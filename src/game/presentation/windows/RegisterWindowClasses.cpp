@@ -71,6 +71,11 @@
 #include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/shop/window/ShopBundleBar.h"
+#include "game/shop/managers/ShopManagerBar.h"
+#include "game/shop/window/ShopIAPCurrencyWidget.h"
+#include "game/shop/window/ShopMenuButton.h"
+#include "game/shop/window/ShopWindow.h"
+#include "game/shop/window/UIShopLink.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -225,6 +230,13 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<MarketingButtonGroup>();
     classes.Add<PiggyBankWindow>();
     classes.Add<PiggyBankSceneView>();
+    // The shop window: its menu buttons, gem packs, manager cards and links.
+    classes.Add<ShopWindow>();
+    classes.Add<ShopMenuButton>();
+    classes.Add<ShopMenuButtonGroup>();
+    classes.Add<ShopIAPCurrencyWidget>();
+    classes.Add<ShopManagerBar>();
+    classes.Add<UIShopLink>();
 }
 
 }  // namespace Tessarn

@@ -8,6 +8,10 @@
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressStorageService.h"
+#include "game/device/config/GameConfigService.h"
+#include "game/economy/rewards/RewardEntities.h"
+#include "game/shop/catalogue/IAPItemInfo.h"
+#include "game/shop/catalogue/IapItemsService.h"
 #include "game/shop/managers/PaidOfferEvents.h"
 
 namespace Tessarn {
@@ -103,6 +107,36 @@ void PaidOfferService::OnPurchased(const EventPaidOfferPurchased& e) {
     active.Value()->push_back(e.Offer);
     active.ForceEvent();
     UpdateManagers();
+}
+
+std::string PaidOfferService::StoreIdOf(ManagerOfferType offer) {
+    const auto* items = Get::Service<IapItemsService>();
+    if (!items) return {};
+    for (const auto& [storeId, item] : items->Catalogue()) {
+        if (!item || !item->Entry) continue;
+        for (const auto& reward : item->RewardArray().GetArray())
+            if (const auto* manager = dynamic_cast<const ManagerRewardEntity*>(reward.Get()); manager && manager->Offer == offer)
+                return storeId;
+    }
+    return {};
+}
+
+bool PaidOfferService::IsStoreIdOpen(const std::string& storeId) {
+    if (storeId.empty()) return false;
+    const auto* storage = Get::Service<ProgressStorageService>();
+    const PlayerProgressData* progress = storage ? storage->ProgressData().TryGet() : nullptr;
+    if (!progress) return false;
+    return std::any_of(progress->ActiveIapsModel.begin(), progress->ActiveIapsModel.end(),
+                       [&](const auto& open) { return open && open->StoreId && *open->StoreId == storeId; });
+}
+
+// The same rule as the shop's card: an owned offer always shows; one not owned shows while open.
+bool PaidOfferService::IsManagerOnSale(ManagerOfferType offer) const {
+    if (IsManagerBought(offer)) return true;
+    std::string storeId = StoreIdOf(offer);
+    if (const auto* config = Get::Service<GameConfigService>(); config && !storeId.empty())
+        storeId = config->ValidateStoreId(storeId);
+    return IsStoreIdOpen(storeId);
 }
 
 }  // namespace Tessarn

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,11 +30,12 @@ public:
     /// Rebuilds the owned and advertised lists of the view state.
     void UpdateManagers();
 
-    /// Whether the shop sells that offer now (its card is shown only then).
-    bool IsManagerOnSale(ManagerOfferType offer) const {
-        (void)offer;
-        return false;  // UNBUILT: the shop's open offers
-    }
+    /// Whether the offer's card shows: owned, or an open offer of the shop sells it.
+    bool IsManagerOnSale(ManagerOfferType offer) const;
+    /// The store id of the first catalogue entry whose reward grants the offer; empty for none.
+    static std::string StoreIdOf(ManagerOfferType offer);
+    /// Whether an open offer of the saved progress has this store id.
+    static bool IsStoreIdOpen(const std::string& storeId);
 
 private:
     void OnPurchased(const EventPaidOfferPurchased& e);

@@ -3,10 +3,22 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventRequestShowPurchaseCurrency;
+
+/// Answers a tapped currency counter with the place where more of it can be had: the gem packs,
+/// the card chests, or for coins the piggy bank, a paid manager or the vault's upgrade.
 class RedirectionService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+    /// Where a tap on the coin counter leads.
+    enum class CoinRedirect { PiggyBank, IncomeManager, VaultUpgradeHint, SafeManager };
+    /// The coin rule that applies: a vault at or over its cap counts as full.
+    static CoinRedirect PickCoinRedirect(bool vaultFull, bool piggyBankBuyable, bool vaultFullyUpgraded);
+
+private:
+    void OnRequestShowPurchaseCurrency(const EventRequestShowPurchaseCurrency& e);
+    void RedirectCoins();
 };
 
 }  // namespace Tessarn

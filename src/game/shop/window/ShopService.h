@@ -3,10 +3,15 @@
 
 namespace Tessarn {
 
-/// A game service of a feature still to be built; the locator already makes and ticks it.
+struct EventOpenShop;
+
+/// Opens the shop when any screen asks for it, and reports the opening.
 class ShopService : public Service {
 public:
-    // UNBUILT
+    void Init() override;
+
+private:
+    void OnOpenShop(const EventOpenShop& e);
 };
 
 }  // namespace Tessarn
