@@ -425,6 +425,8 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
                 [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckShopCatalogue(files.Shops(),
                        [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
+    CheckBundleOffers(files.Shops(), files.Settings() ? &files.Settings()->BundleSettings : nullptr, assetsRoot,
+                      [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

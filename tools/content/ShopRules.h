@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/shop/bundles/BundleSettings.h"
 #include "game/shop/catalogue/ShopEconomy.h"
 
 namespace content {
@@ -15,5 +16,11 @@ using ShopFiles = std::map<std::string, engine::Shared<Tessarn::ShopEconomy>>;
 /// progress keeps for itself; each entry's title "<StoreId>.Title" in the sheet Shop. Each fault is
 /// one line naming the file and the entry.
 void CheckShopCatalogue(const ShopFiles& shops, const std::function<bool(const std::string&, const std::string&)>& hasText);
+
+/// The bundle offers of each shop economy file: whole ids that do not repeat; condition parameters
+/// that read as their kind needs; time-limited offers with a time and a HUD icon; group priorities
+/// whole; no group larger than the slots of its view; promotion texts in the sheet Shop.
+void CheckBundleOffers(const ShopFiles& shops, const Tessarn::BundleSettings* settings, const std::string& assetsRoot,
+                       const std::function<bool(const std::string&, const std::string&)>& hasText);
 
 }  // namespace content

@@ -65,6 +65,8 @@
 #include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
 #include "game/shop/window/ShopBundleBar.h"
+#include "game/shop/bundles/BundleViews.h"
+#include "game/shop/bundles/NewBundlesWindow.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -211,6 +213,15 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ChestRewardContainer>();
     classes.Add<ChestRewardWindow>();
     classes.Add<ShopBundleBar>();
+    // The bundle offers: their views, the new-bundles window and the one-time confirmation.
+    classes.Add<BundleTimer>();
+    classes.Add<BundleRewardView>();
+    classes.Add<BundlePromotion>();
+    classes.Add<BundleViewContainer>();
+    classes.Add<OneTimeBundleViewContainer>();
+    classes.Add<TimeLimitedBundleViewContainer>();
+    classes.Add<NewBundlesWindow>();
+    classes.Add<OneTimeBundleConfirmWindow>();
 }
 
 }  // namespace Tessarn

@@ -53,6 +53,8 @@ public:
     const std::map<std::string, engine::Shared<IAPItemInfo>>& Catalogue() const { return _catalogue; }
     /// A purchase is with the store and has not been answered.
     bool PurchaseInFlight() const { return _inFlight; }
+    /// The store delivered this transaction and it is not granted yet.
+    bool IsDelivered(const std::string& transactionId) const { return _delivered.contains(transactionId); }
     /// Deliveries waiting for the progress or a loaded location.
     std::size_t WaitingPurchases() const { return _waiting.size(); }
     /// Runs once the store's price texts are in the catalogue.
