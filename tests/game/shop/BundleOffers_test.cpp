@@ -15,6 +15,8 @@
 #include "platform/simulated/SimClock.h"
 #include "support/EconomyGame.h"
 
+#include "OfferEntries.h"
+
 namespace {
 
 using namespace Tessarn;
@@ -28,15 +30,7 @@ const std::vector<ServiceRegistration> kServices = support::EconomyServices({
     {"IapAvailableService", {}, &support::MakeService<IapAvailableService>},
 });
 
-IapEconomyData Offer(const std::string& storeId, BundleType type, std::vector<OpenСondition> open = {},
-                     std::vector<CloseCondition> close = {}) {
-    IapEconomyData entry;
-    entry.StoreId = storeId;
-    entry.BundleType = type;
-    entry.OpenСonditions = std::move(open);
-    entry.CloseСonditions = std::move(close);
-    return entry;
-}
+using offer_test::Offer;
 
 /// The offer service over a file the test writes, with the progress loaded by `Start`.
 class BundleOffers : public support::EconomyGame {
@@ -84,7 +78,7 @@ protected:
 TEST_F(BundleOffers, OffersOpenAtStartWithTheirDelaysAndABadParameterKeepsOnlyItsOwnOfferShut) {
     economy.IapsEconomy = {
         Offer("plain", BundleType::Gem),
-        Offer("late", BundleType::TimeLimited, {{OpenType::Delay, "30"}, {OpenType::Delay, "0.5"}}),
+        Offer("late", BundleType::TimeLimited, {{OpenType::MoreTime, "-1"}, {OpenType::Delay, "30"}, {OpenType::Delay, "0.5"}}),
         Offer("broken", BundleType::Regular, {{OpenType::MoreTime, "1,5"}}),
         Offer("after", BundleType::Regular, {{OpenType::MoreTime, "-1"}}),
         Offer("inactive", BundleType::Regular),

@@ -81,7 +81,7 @@ std::optional<bool> Holds(const IapConditionContext& context, const IapEconomyDa
         case OpenType::BundleGroupViewId:
         case OpenType::BundleGroupPriority:
             if (condition.OpenСonditionType == OpenType::Delay && !number()) return std::nullopt;
-            if (condition.OpenСonditionType == OpenType::BundleGroupPriority && !whole()) return std::nullopt;
+            // A priority that does not read counts 0 where offers are ordered, and says so there.
             return true;
         case OpenType::MoreTime: {
             auto minutes = number();

@@ -83,8 +83,17 @@ void NewBundlesWindow::ShowNextCollection() {
     _containers.emplace_back(container);
     _prev = collection.Offers;
     _data->erase(_data->begin());
+    // One-time offers are given up through the close button only: the skip control would do nothing.
+    if (auto* skip = _skipButton.TryGet()) skip->Owner().SetActive(CanSkip());
     for (const auto& [entry, model] : collection.Offers)
         if (model) EventBuses::Current().View.Publish(EventBundleShowed{.BundleModel = model});
+}
+
+bool NewBundlesWindow::CanSkip() const {
+    if (!_prev) return true;
+    return std::any_of(_prev->begin(), _prev->end(), [](const auto& pair) {
+        return pair.first && pair.first->BundleType != BundleType::OneTime;
+    });
 }
 
 void NewBundlesWindow::OnPurchased(const EventIapItemPurchased& e) {
@@ -96,15 +105,8 @@ void NewBundlesWindow::OnPurchased(const EventIapItemPurchased& e) {
 }
 
 void NewBundlesWindow::OnSkipButtonPressed() {
-    if (!_prev) {
-        Skip();
-        return;
-    }
-    // A collection of one-time offers only is given up through its own confirmation, not here.
-    const bool skippable = std::any_of(_prev->begin(), _prev->end(), [](const auto& pair) {
-        return pair.first && pair.first->BundleType != BundleType::OneTime;
-    });
-    if (skippable) Skip();
+    // A collection of one-time offers only is not skipped.
+    if (CanSkip()) Skip();
 }
 
 void NewBundlesWindow::Skip() {

@@ -34,6 +34,8 @@ public:
     void ClearContent();
     void OnSkipButtonPressed();
     void Skip();
+    /// The shown collection may be skipped: none is shown, or it holds an offer that is not one-time.
+    bool CanSkip() const;
 
     const engine::Shared<BundleCollections>& Data() const { return _data; }
     /// The collection shown now; none after a skip.
