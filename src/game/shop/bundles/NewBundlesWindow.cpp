@@ -9,6 +9,7 @@
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewGenerator.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/progress/ProgressModel.h"
 #include "game/shop/bundles/BundleViewService.h"
 #include "game/shop/bundles/BundleViews.h"
@@ -115,6 +116,24 @@ void NewBundlesWindow::Skip() {
     for (const auto& [entry, model] : skipped)
         if (model) EventBuses::Current().View.Publish(EventBundleSkiped{.BundleModel = model});
     ShowNextCollection();
+}
+
+void NewBundlesWindow::HandleCloseButton() {
+    auto* manager = PopupSystem::PopupManager::Instance();
+    const bool oneTimeOnly = _prev && !_prev->empty() && !CanSkip();
+    auto* confirm = oneTimeOnly && manager ? manager->GetPopupByType<OneTimeBundleConfirmWindow>(
+                                                 PopupSystem::PopupType::OneTimeBundleConfirmWindow)
+                                           : nullptr;
+    if (!confirm) {
+        Hide();
+        return;
+    }
+    manager->ShowPopup(PopupSystem::PopupType::OneTimeBundleConfirmWindow);
+    confirm->Confirmed.Add<&NewBundlesWindow::OnCloseConfirmed>(this);
+}
+
+void NewBundlesWindow::OnCloseConfirmed(bool leave) {
+    if (leave) Hide();
 }
 
 void NewBundlesWindow::OnHide() {

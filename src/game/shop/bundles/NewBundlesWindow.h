@@ -27,6 +27,8 @@ public:
     static void Describe(engine::ClassBuilder<NewBundlesWindow>& c);
 
     PopupSystem::PopupType Type() const override { return PopupSystem::PopupType::NewBundlesWindow; }
+    /// Closing on one-time offers asks first: they do not come back.
+    void HandleCloseButton() override;
 
     /// Takes more collections and shows the first one waiting.
     void Refresh(const BundleCollections& collections);
@@ -49,6 +51,7 @@ protected:
 
 private:
     void OnPurchased(const EventIapItemPurchased& e);
+    void OnCloseConfirmed(bool leave);
 
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<engine::Button> _skipButton;
