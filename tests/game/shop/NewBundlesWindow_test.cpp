@@ -6,6 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
+#include "game/economy/rewards/RewardEntities.h"
+#include "game/presentation/views/ViewGenerator.h"
 #include "game/framework/events/EventBuses.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/ServiceRegistration.h"
@@ -133,6 +135,58 @@ TEST_F(NewBundles, ClosingWithCollectionsWaitingMarksThemShownWithoutAWord) {
     EXPECT_TRUE(waiting->IsShowed);
     EXPECT_THAT(shown, ElementsAre("one"));
     EXPECT_TRUE(queue->empty());
+}
+
+}  // namespace
+
+namespace {
+
+ViewCommonVars::BundleOffers::value_type Timed(const std::string& id, const char* priority, std::int32_t start) {
+    auto pair = Pair(id, BundleType::TimeLimited);
+    pair.first->OpenСonditions = {{OpenСonditionType::BundleGroupPriority, priority}};
+    pair.first->CloseСonditions = {{CloseСonditionType::Time, "60"}};
+    pair.first->Reward.CurrencyRewards.push_back(engine::MakeShared<CurrencyRewardEntity>(CurrencyType::Hard, 12500));
+    pair.second->StartUnixTime = start;
+    return pair;
+}
+
+TEST_F(NewBundles, ATimedViewShowsItsTwoFirstOffersAndLeavesOnceWhenACountdownEnds) {
+    auto* view = ViewGenerator::GetOrCreateItemView<TimeLimitedBundleViewContainer>("Bundles/Bundle_TimeLimited", true);
+    ASSERT_TRUE(view);
+    int left = 0;
+    view->OnDestroyed.Add(engine::Delegate<void()>::Unowned([&] { ++left; }));
+    const auto now = static_cast<std::int32_t>(sim.Device.Time->UtcNowMs() / 1000);
+    view->SetData({Timed("low", "1", now), Timed("high", "3", now), Timed("middle", "2", now)});
+    ASSERT_EQ(view->Ordered().size(), 3u);
+    EXPECT_EQ(view->Ordered()[0]->Data.first->StoreId, "high");
+    EXPECT_EQ(view->Ordered()[1]->Data.first->StoreId, "middle");
+    EXPECT_TRUE(view->Ordered()[0]->Root->ActiveSelf());
+    EXPECT_TRUE(view->Ordered()[1]->Root->ActiveSelf());
+    EXPECT_FALSE(view->Ordered()[2]->Root->ActiveSelf()) << "two at most";
+    const auto& slot = *view->Ordered()[0];
+    EXPECT_EQ(slot.RewardTexts[0]->Text()->Text, "12\u00A0500 gems") << "digit groups";
+    EXPECT_EQ(slot.Timer->Owner().Find("Text")->GetComponent<engine::Label>()->Text, "01h 00m") << "shown at once";
+    EXPECT_EQ(slot.PriceText->Text, "1.99 $") << "the file's price while the store has none";
+    EXPECT_EQ(left, 0);
+
+    // Filled again with an offer whose hour is up: the view leaves at once, and only once.
+    view->SetData({Timed("over", "0", now - 3600)});
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(view->InPool());
+    view->OnReturnToPool();
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(NewBundles, ALongerListThanTheSlotsIsRefusedAndTheViewKeepsItsContent) {
+    auto* view = ViewGenerator::GetOrCreateItemView<BundleViewContainer>("Bundles/Bundle_Default", true);
+    ASSERT_TRUE(view);
+    view->SetData({Pair("one", BundleType::Regular)});
+    view->SetData({Pair("a", BundleType::Regular), Pair("b", BundleType::Regular)});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Incorrect amount of data!"), std::string::npos);
+    EXPECT_EQ(view->BundleParams[0].Data.first->StoreId, "one");
+    errors.clear();
+    view->OnReturnToPool();
 }
 
 }  // namespace

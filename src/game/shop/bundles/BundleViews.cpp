@@ -57,7 +57,6 @@ void BundleTimer::Init(std::int32_t startUnixTime, std::int32_t conditionTime) {
         clock->OnGameTimeTick.Add<&BundleTimer::UpdateTimerText>(this);
         _running = true;
     }
-    UpdateTimerText({}, 0);
 }
 
 void BundleTimer::Deinit() {
@@ -314,6 +313,12 @@ void TimeLimitedBundleViewContainer::UpdateView() {
         timer->Init(slot.Data.second->StartUnixTime, Utils::SaturatingToInt32(double(*duration)));
         timer->TimeIsOver.Add<&TimeLimitedBundleViewContainer::OnTimeIsOver>(this);
         _attached.emplace_back(timer);
+    }
+    // The texts at once rather than at the next tick; an offer already over sends the view back,
+    // which detaches the rest.
+    for (const auto& attached : std::vector(_attached)) {
+        if (!Spawned()) break;
+        if (auto* timer = attached.TryGet()) timer->UpdateTimerText({}, 0);
     }
 }
 

@@ -125,6 +125,7 @@ public:
     bool InPool() const { return !_spawned; }
 
 protected:
+    bool Spawned() const { return _spawned; }
     void SwitchOn() override { OnSpawnFromPool(); }
     void OnDestroy() override;
 
