@@ -30,8 +30,8 @@ void NewBundlesWindow::OnShow(const PopupSystem::PopupArgs& args) {
     AbstractPopupBase::OnShow(args);
     if (const auto* given = std::any_cast<NewBundleArgs>(&args); given && given->Data) {
         // The push queue itself: what this window shows leaves the queue.
-        if (!_data) _data = given->Data;
-        Refresh(*given->Data);
+        _data = given->Data;
+        Refresh(*_data);
     } else {
         ShowNextCollection();
     }
