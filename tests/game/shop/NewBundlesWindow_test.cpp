@@ -77,18 +77,18 @@ protected:
 };
 
 TEST_F(NewBundles, CollectionsShowOneAfterAnotherAndLeaveTheQueueAsTheyShow) {
-    *queue = {{.Key = "welcome_deal", .Offers = {Pair("welcome_deal", BundleType::TimeLimited)}},
+    *queue = {{.Key = "comeback_deal", .Offers = {Pair("comeback_deal", BundleType::TimeLimited)}},
               {.Key = "pair", .Offers = {Pair("a", BundleType::TimeLimited), Pair("b", BundleType::TimeLimited)}},
               {.Key = "last", .Offers = {Pair("last", BundleType::TimeLimited)}}};
     Open();
     ASSERT_TRUE(Showing());
-    EXPECT_THAT(Titles(), ElementsAre("welcome_deal"));
+    EXPECT_THAT(Titles(), ElementsAre("comeback_deal"));
     EXPECT_EQ(queue->size(), 2u) << "the window shares the push queue";
     EXPECT_EQ(Window().Containers()[0]->TemplatePath(), "Bundles/Bundle_TimeLimited") << "the settings' own";
 
     Bought("somebody_else");
-    EXPECT_THAT(Titles(), ElementsAre("welcome_deal")) << "another offer's purchase changes nothing";
-    Bought("welcome_deal");
+    EXPECT_THAT(Titles(), ElementsAre("comeback_deal")) << "another offer's purchase changes nothing";
+    Bought("comeback_deal");
     EXPECT_THAT(Titles(), ElementsAre("a", "b"));
     EXPECT_EQ(Window().Containers()[0]->TemplatePath(), "Bundles/Bundle_Double_Default");
 
@@ -98,7 +98,7 @@ TEST_F(NewBundles, CollectionsShowOneAfterAnotherAndLeaveTheQueueAsTheyShow) {
     Window().OnSkipButtonPressed();
     Frames(20);
     EXPECT_FALSE(Showing()) << "nothing is left";
-    EXPECT_THAT(shown, ElementsAre("welcome_deal", "a", "b", "last"));
+    EXPECT_THAT(shown, ElementsAre("comeback_deal", "a", "b", "last"));
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
