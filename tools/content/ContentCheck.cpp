@@ -431,6 +431,7 @@ int CheckContent(const std::string& assetsRoot, const std::string& sourceRoot) {
     CheckShopCatalogue(files.Shops(),
                        [&files](const std::string& sheet, const std::string& key) { return files.HasText(sheet, key); });
     CheckPiggyBanks(files.PiggyBanks());
+    CheckBundleOffers(files.Shops(), files.Settings() ? &files.Settings()->BundleSettings : nullptr, assetsRoot);
     CheckWalkingGraphs(assetsRoot);
     CheckTutorialModules(assetsRoot);
     CheckTutorialActions(assetsRoot,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/shop/bundles/BundleSettings.h"
 #include "game/shop/catalogue/ShopEconomy.h"
 
 namespace content {
@@ -18,5 +19,10 @@ void CheckShopCatalogue(const ShopFiles& shops, const std::function<bool(const s
 /// Each of the nine paid manager offers is sold by exactly one manager entry of the file, and
 /// every manager entry grants exactly one offer.
 void CheckManagerOffers(const std::string& path, const Tessarn::ShopEconomy& shop);
+
+/// The bundle offers of each shop economy file: whole ids that do not repeat; condition parameters
+/// that read as their kind needs; time-limited offers with a time and a HUD icon; group priorities
+/// whole; no group larger than the slots of its view.
+void CheckBundleOffers(const ShopFiles& shops, const Tessarn::BundleSettings* settings, const std::string& assetsRoot);
 
 }  // namespace content

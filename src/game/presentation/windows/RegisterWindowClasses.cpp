@@ -76,6 +76,8 @@
 #include "game/shop/window/ShopMenuButton.h"
 #include "game/shop/window/ShopWindow.h"
 #include "game/shop/window/UIShopLink.h"
+#include "game/shop/bundles/BundleViews.h"
+#include "game/shop/bundles/NewBundlesWindow.h"
 #include "game/world/buildings/management/ManagementClasses.h"
 #include "game/characters/staff/VolunteerInfo.h"
 #include "game/progression/cards/CardItemWidget.h"
@@ -237,6 +239,15 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<ShopIAPCurrencyWidget>();
     classes.Add<ShopManagerBar>();
     classes.Add<UIShopLink>();
+    // The bundle offers: their views, the new-bundles window and the one-time confirmation.
+    classes.Add<BundleTimer>();
+    classes.Add<BundleRewardView>();
+    classes.Add<BundlePromotion>();
+    classes.Add<BundleViewContainer>();
+    classes.Add<OneTimeBundleViewContainer>();
+    classes.Add<TimeLimitedBundleViewContainer>();
+    classes.Add<NewBundlesWindow>();
+    classes.Add<OneTimeBundleConfirmWindow>();
 }
 
 }  // namespace Tessarn

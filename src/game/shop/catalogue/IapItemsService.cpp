@@ -18,6 +18,7 @@
 #include "game/progress/ProgressStorageService.h"
 #include "game/progress/ProgressStore.h"
 #include "game/progression/inventory/InventoryService.h"
+#include "game/shop/bundles/BundleEvents.h"
 #include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/shop/catalogue/IapEvents.h"
 #include "game/shop/catalogue/ShopEconomy.h"
@@ -59,6 +60,8 @@ void IapItemsService::Init() {
     Subscribe<EventProgressLoaded>(engine::Bind<&IapItemsService::OnEventProgressLoaded>(this));
     Subscribe<EventLocationLoaded>(engine::Bind<&IapItemsService::OnLocationLoaded>(this));
     Subscribe<EventLocationUnloaded>(engine::Bind<&IapItemsService::OnLocationUnloaded>(this));
+    Subscribe<EventAddedNewBundles>(engine::Bind<&IapItemsService::OnBundlesAdded>(this));
+    Subscribe<EventExpiredBundles>(engine::Bind<&IapItemsService::OnBundlesExpired>(this));
 }
 
 platform::Store* IapItemsService::DeviceStore() const {

@@ -22,6 +22,8 @@ struct EventRequestPurchaseIapItem;
 struct EventProgressLoaded;
 struct EventLocationLoaded;
 struct EventLocationUnloaded;
+struct EventAddedNewBundles;
+struct EventExpiredBundles;
 
 /// The shop catalogue: every item sold for real money, the purchase requests of the screens, and
 /// the grant of completed purchases. A purchase is granted only for a transaction the store
@@ -53,6 +55,8 @@ public:
     const std::map<std::string, engine::Shared<IAPItemInfo>>& Catalogue() const { return _catalogue; }
     /// A purchase is with the store and has not been answered.
     bool PurchaseInFlight() const { return _inFlight; }
+    /// The store delivered this transaction and it is not granted yet.
+    bool IsDelivered(const std::string& transactionId) const { return _delivered.contains(transactionId); }
     /// Deliveries waiting for the progress or a loaded location.
     std::size_t WaitingPurchases() const { return _waiting.size(); }
     /// Runs once the store's price texts are in the catalogue.
@@ -72,6 +76,9 @@ private:
     void OnEventProgressLoaded(const EventProgressLoaded& e);
     void OnLocationLoaded(const EventLocationLoaded& e);
     void OnLocationUnloaded(const EventLocationUnloaded& e);
+    /// The open offers changed: their items follow, without a word to the listeners.
+    void OnBundlesAdded(const EventAddedNewBundles&) { UpdateViewVars(); }
+    void OnBundlesExpired(const EventExpiredBundles&) { UpdateViewVars(); }
     void OnPurchaseSuccess(const std::string& product, const std::string& purchaseToken);
     void OnPurchaseFailed(const std::string& product, const std::string& reason);
     void OnPrices(const std::map<std::string, std::string>& prices);
