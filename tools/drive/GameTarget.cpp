@@ -103,6 +103,7 @@
 #include "game/economy/wallet/CurrencySystem.h"
 #include "game/framework/events/ServiceEventBus.h"
 #include "game/progression/passes/AdoptionPassService.h"
+#include "game/progression/passes/PiggyBankSceneView.h"
 #include "game/progression/passes/PiggyBankService.h"
 #include "game/progression/passes/PiggyBankViewOrigin.h"
 #include "game/world/useplaces/InteractableObjectView.h"
@@ -311,6 +312,7 @@ public:
         AddPets(view, screen, shown);
         AddFreeAdopter(view, screen, shown);
         AddWorker(view, screen, shown);
+        AddPiggyBank(view, screen, shown);
     }
 
     /// Each pet of the location as "Pets/<id>", at the middle of its body on screen, where a tap
@@ -367,6 +369,28 @@ public:
         thing.Tappable = true;
         thing.World = true;
         shown.push_back(std::move(thing));
+    }
+
+    /// The shelter's pig and what it shows (its coins, the pile of a broken bank), each named by
+    /// its path while it is shown and on screen; a world ornament, so nothing to tap.
+    static void AddPiggyBank(const engine::Camera& view, glm::vec2 screen, std::vector<Thing>& shown) {
+        auto* bank = Tessarn::Get::Service<Tessarn::PiggyBankService>();
+        Tessarn::PiggyBankSceneView* pig = bank ? bank->SceneView() : nullptr;
+        if (!pig) return;
+        constexpr int kHalf = 12;
+        constexpr float kRaise = 0.6f;
+        for (const auto* part : {&pig->_piggy, &pig->_purchasableGold, &pig->_fullGold, &pig->_goldTip, &pig->_goldPile,
+                                 &pig->_breakingPiggy}) {
+            auto* object = part->TryGet();
+            if (!object || !object->ActiveInHierarchy()) continue;
+            const glm::vec3 at = view.WorldToScreen(object->GetTransform().TransformPoint(glm::vec3(0, kRaise, 0)), screen);
+            if (at.z < 0 || at.z > 1 || at.x < 0 || at.y < 0 || at.x >= screen.x || at.y >= screen.y) continue;
+            Thing thing;
+            thing.Path = object->Path();
+            thing.Rect = {static_cast<int>(at.x) - kHalf, static_cast<int>(at.y) - kHalf, 2 * kHalf, 2 * kHalf};
+            thing.World = true;
+            shown.push_back(std::move(thing));
+        }
     }
 
     /// The waiting pet's name while a worker offers one (true before the player first looks),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/progression/passes/PiggyBankEvents.h"
@@ -18,6 +19,8 @@ void PiggyBankSceneView::Describe(engine::ClassBuilder<PiggyBankSceneView>& c) {
     c.Field<&PiggyBankSceneView::_piggy>("_piggy")
         .Field<&PiggyBankSceneView::_goldPile>("_goldPile")
         .Field<&PiggyBankSceneView::_breakingPiggy>("_breakingPiggy")
+        .Field<&PiggyBankSceneView::_piggyAnimator>("_piggyAnimator")
+        .Field<&PiggyBankSceneView::_managerAnimator>("_managerAnimator")
         .Field<&PiggyBankSceneView::_purchasableGold>("_purchasableGold")
         .Field<&PiggyBankSceneView::_fullGold>("_fullGold")
         .Field<&PiggyBankSceneView::_goldTip>("_goldTip")
@@ -40,10 +43,16 @@ void PiggyBankSceneView::OnDisable() {
 void PiggyBankSceneView::Initialise(bool purchasable, bool full) {
     Activate(_purchasableGold, purchasable);
     Activate(_fullGold, full);
+    if (auto* manager = _managerAnimator.TryGet()) manager->SetBool(kWaveAndPoint, full);
 }
 
 void PiggyBankSceneView::PlayBreak() {
+    if (auto* manager = _managerAnimator.TryGet()) {
+        manager->SetBool(kWaveAndPoint, false);
+        manager->SetBool(kHappy, true);
+    }
     Activate(_breakingPiggy, true);
+    if (auto* piggy = _piggyAnimator.TryGet()) piggy->SetTrigger(kBreak);
     Activate(_goldTip, false);
     _breakElapsed = 0;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -27,9 +28,15 @@ public:
     void ShowGoldPile();
     bool IsBreaking() const { return _breakElapsed >= 0; }
 
+    static constexpr const char* kWaveAndPoint = "IsWaveAndPoint";
+    static constexpr const char* kHappy = "IsHappy";
+    static constexpr const char* kBreak = "Break";
+
     engine::Ref<engine::GameObject> _piggy;
     engine::Ref<engine::GameObject> _goldPile;
     engine::Ref<engine::GameObject> _breakingPiggy;
+    engine::Ref<engine::Animator> _piggyAnimator;
+    engine::Ref<engine::Animator> _managerAnimator;
     engine::Ref<engine::GameObject> _purchasableGold;
     engine::Ref<engine::GameObject> _fullGold;
     engine::Ref<engine::GameObject> _goldTip;

@@ -176,6 +176,9 @@ void PiggyBankService::CheckAvailability() {
     const bool available = _origin->MaxAmount.Value() > 0 && _origin->EconomyData &&
                            _origin->EconomyData->FillPercentAllowPurchase <= fill;
     _origin->IsPurchaseAvailable.SetValue(available);
+    // The pig in the shelter shows its coins as soon as the bank can be bought, not only at the
+    // next location load.
+    InitSceneView();
     ViewEventBus::Publish(EventPiggyBankFullnessChanged{});
     if (available != _isUserAlreadyNotified) {
         UINotificationService_old::SetNotificationStatus(UINotificationType::PiggyBankReadyForPurchase, available);

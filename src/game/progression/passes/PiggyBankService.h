@@ -40,6 +40,8 @@ public:
     bool IsFilledToMax() const;
     const engine::Shared<PiggyBankViewOrigin>& ViewOrigin() const { return _origin; }
     PiggyBankOpenSource LastOpenSource() const { return _openSource; }
+    /// The pig of the loaded location, while one is registered.
+    PiggyBankSceneView* SceneView() const { return _sceneView.TryGet(); }
     /// The store id the bank is shown and bought under (a price test may replace it).
     static std::string StoreId();
 

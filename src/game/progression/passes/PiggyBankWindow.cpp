@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/utils/StringUtils.h"
+#include "game/presentation/audio/AudioSceneSpawner.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/widgets/ProgressBarView.h"
 #include "game/progression/passes/PiggyBankEvents.h"
@@ -24,6 +25,7 @@ void PiggyBankWindow::Describe(engine::ClassBuilder<PiggyBankWindow>& c) {
         .Field<&PiggyBankWindow::_priceText>("_priceText")
         .Field<&PiggyBankWindow::_buyButtonText>("_buyButtonText")
         .Field<&PiggyBankWindow::_purchaseMessage>("_purchaseMessage")
+        .Field<&PiggyBankWindow::_pigBreakSound>("_pigBreakSound")
         .Field<&PiggyBankWindow::_title>("_title")
         .Field<&PiggyBankWindow::_bankImage>("_bankImage")
         .Field<&PiggyBankWindow::_emptyImage>("_emptyImage")
@@ -128,6 +130,7 @@ void PiggyBankWindow::PlaySuccess(float paid, float max, float duration) {
     _drainDuration = std::max(duration, 0.0f);
     _drainElapsed = 0;
     if (auto* effect = _openEffect.TryGet()) effect->SetActive(true);
+    if (auto* sound = _pigBreakSound.TryGet()) sound->PlaySound();
     ShowBankImage();
     if (auto* common = _commonState.TryGet()) common->SetActive(false);
     if (auto* bought = _purchasedState.TryGet()) bought->SetActive(true);

@@ -12,6 +12,7 @@ class Label;
 
 namespace Tessarn {
 
+class AudioSceneSpawner;
 class PiggyBankViewOrigin;
 class ProgressBarView;
 
@@ -50,6 +51,7 @@ private:
     engine::Ref<engine::Label> _priceText;
     engine::Ref<engine::Label> _buyButtonText;
     engine::Ref<engine::Label> _purchaseMessage;
+    engine::Ref<AudioSceneSpawner> _pigBreakSound;
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Icon> _bankImage;
     std::string _emptyImage;

@@ -3,7 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClasses.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/resources/PaletteLoader.h"
+#include "engine/scene/TemplateLibrary.h"
+#include "engine/scene3d/SceneRenderer.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
 #include "game/economy/wallet/CurrencyEvents.h"
 #include "game/economy/wallet/CurrencySystem.h"
@@ -12,18 +17,21 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/GameTimeService.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/windows/RegisterWindowClasses.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
 #include "game/progress/ProgressModel.h"
 #include "game/progress/ProgressServiceFactories.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/progression/passes/PiggyBankEvents.h"
+#include "game/progression/passes/PiggyBankSceneView.h"
 #include "game/progression/passes/PiggyBankService.h"
 #include "game/progression/passes/PiggyBankViewOrigin.h"
 #include "game/shop/catalogue/IapEvents.h"
 #include "game/world/locations/LocationEvents.h"
 #include "platform/simulated/SimClock.h"
 #include "support/AssetFolder.h"
+#include "support/ErrorLog.h"
 #include "support/LocationServices.h"
 
 namespace {
@@ -164,6 +172,99 @@ TEST_F(PiggyBank, CoinsSpentBetweenAnUnloadAndTheNextLoadBelongToNoBank) {
     EXPECT_EQ(Saved().BankValue, 100.0f);
     Load("L1");
     EXPECT_EQ(Origin().CurrentAmount.Value(), 100.0f);
+}
+
+/// The shipped pig, standing in a location scene beside the shipped bank rules (Location1: a
+/// tenth of the coins spent, a cap of 2000, for sale from 60 %).
+class PiggyBankPig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = support::StartLocationServices(sim, SHELTER_ASSETS_DIR, kServices, [](engine::Application& world) {
+            engine::SceneRenderer::RegisterClasses(world);
+            engine::RegisterAnimationClasses(world.Classes());
+            RegisterWindowClasses(world.Classes());
+            engine::InstallTemplates(world);
+            engine::LoadPalette(world.Get<engine::Resources>());
+        });
+        bank = Get::Service<PiggyBankService>();
+        app->Scenes().Register("Yard", 1, [](engine::Scene&) {});
+        scene = app->Scenes().Load("Yard");
+        EventBuses::Current().Service.Publish(EventLocationLoaded{.Id = "Location1"});
+    }
+    PiggyBankSceneView* Place() {
+        engine::GameObject* root = engine::InstallTemplates(*app).Instantiate("Props/PiggyBank", *scene);
+        return root ? root->GetComponent<PiggyBankSceneView>() : nullptr;
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& part) {
+        const auto* object = part.TryGet();
+        return object && object->ActiveInHierarchy();
+    }
+    static void Spend(float coins) {
+        EventBuses::Current().Service.Publish(
+            EventCurrencyChanged{.Type = CurrencyType::Soft, .Value = 100000 - coins, .PreviousValue = 100000});
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app->RunFrame(1.0 / 60, false);
+    }
+
+    support::ErrorLog log;
+    platform::simulated::Simulated sim;
+    std::unique_ptr<engine::Application> app;
+    engine::Scene* scene = nullptr;
+    PiggyBankService* bank = nullptr;
+};
+
+TEST_F(PiggyBankPig, ThePigRegistersWhileEnabledAndShowsItsCoinsAsTheBankFills) {
+    PiggyBankSceneView* pig = Place();
+    ASSERT_NE(pig, nullptr);
+    EXPECT_EQ(bank->SceneView(), pig);
+    EXPECT_TRUE(Shown(pig->_piggy));
+    EXPECT_TRUE(Shown(pig->_goldTip));
+    for (const auto* part : {&pig->_goldPile, &pig->_breakingPiggy, &pig->_purchasableGold, &pig->_fullGold})
+        EXPECT_FALSE(Shown(*part)) << part->TryGet()->Path();
+
+    Spend(11990);
+    EXPECT_FALSE(Shown(pig->_purchasableGold)) << "1199 of 2000 is not for sale";
+    Spend(10);
+    EXPECT_TRUE(Shown(pig->_purchasableGold)) << "for sale from 1200";
+    EXPECT_FALSE(Shown(pig->_fullGold));
+    Spend(8000);
+    EXPECT_TRUE(Shown(pig->_fullGold)) << "full at 2000";
+
+    pig->Owner().SetActive(false);
+    EXPECT_EQ(bank->SceneView(), nullptr) << "a disabled pig is forgotten";
+    pig->Owner().SetActive(true);
+    EXPECT_EQ(bank->SceneView(), pig);
+    EXPECT_TRUE(Shown(pig->_fullGold)) << "and set up again when it comes back";
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+}
+
+TEST_F(PiggyBankPig, ThePayoutBreaksThePigOverAPileOfGoldAndItsShardsShrinkAway) {
+    PiggyBankSceneView* pig = Place();
+    ASSERT_NE(pig, nullptr);
+    Spend(20000);
+    ASSERT_TRUE(Shown(pig->_fullGold));
+    EventBuses::Current().Service.Publish(EventPiggyBankRewarded{});
+    EXPECT_FALSE(Shown(pig->_piggy));
+    EXPECT_TRUE(Shown(pig->_goldPile));
+    EXPECT_TRUE(Shown(pig->_breakingPiggy));
+    EXPECT_FALSE(Shown(pig->_goldTip));
+    EXPECT_FALSE(Shown(pig->_fullGold)) << "the empty bank holds no coins";
+    ASSERT_FALSE(pig->_breakShards.empty());
+    EXPECT_TRUE(pig->IsBreaking());
+    auto* shard = pig->_breakShards.front().TryGet();
+    ASSERT_NE(shard, nullptr);
+    const glm::vec3 start = shard->GetTransform().LocalPosition();
+    Frames(45);
+    const float half = shard->GetTransform().LocalScale().x;
+    EXPECT_GT(half, 0.4f);
+    EXPECT_LT(half, 0.6f) << "half-way through the break";
+    EXPECT_NE(shard->GetTransform().LocalPosition(), start) << "the shards fly apart";
+    Frames(60);
+    EXPECT_FALSE(pig->IsBreaking());
+    EXPECT_EQ(shard->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
+    EXPECT_TRUE(log.Warnings.empty()) << log.Warnings.front();
 }
 
 }  // namespace
