@@ -24,9 +24,9 @@
 #include "game/progression/passes/AdoptionPassHudButtonWidget.h"
 #include "game/progression/passes/AdoptionPassWindow.h"
 #include "game/progression/passes/PiggyBankNotifyWidget.h"
-#include "game/progression/passes/PiggyBankSceneView.h"
 #include "game/progression/passes/PiggyBankWindow.h"
 #include "game/shop/marketing/MarketingButtonGroup.h"
+#include "game/shop/marketing/OfferWithTimeButton.h"
 #include "game/progression/inventory/InventorySlotView.h"
 #include "game/progression/inventory/InventoryWindow.h"
 #include "game/progression/inventory/TokenWidget.h"
@@ -230,8 +230,8 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<AdoptionPassHudButtonWidget>();
     classes.Add<PiggyBankNotifyWidget>();
     classes.Add<MarketingButtonGroup>();
+    classes.Add<OfferWithTimeButton>();
     classes.Add<PiggyBankWindow>();
-    classes.Add<PiggyBankSceneView>();
     // The shop window: its menu buttons, gem packs, manager cards and links.
     classes.Add<ShopWindow>();
     classes.Add<ShopMenuButton>();

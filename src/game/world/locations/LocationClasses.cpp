@@ -1,11 +1,13 @@
 #include "game/world/locations/LocationClasses.h"
 
+#include "engine/animation/AnimationClasses.h"
 #include "game/characters/vehicles/TransportView.h"
 #include "game/characters/waypoints/CharacterSpecialPointsContainer.h"
 #include "game/characters/waypoints/MapWaypoint.h"
 #include "game/characters/waypoints/WaypointsContainer.h"
 #include "game/economy/income/PeriodicRewardChestView.h"
 #include "game/presentation/audio/AudioSceneSpawner.h"
+#include "game/progression/passes/PiggyBankSceneView.h"
 #include "game/world/buildings/animators/AudioParkingContoller.h"
 #include "game/world/buildings/animators/BridgeAnimatorController.h"
 #include "game/world/buildings/animators/CatapultLeverAnimatorController.h"
@@ -68,6 +70,9 @@ void RegisterLocationClasses(engine::ClassRegistry& classes) {
     classes.Add<BuildingViewHitbox>();
     classes.Add<ManagementBuildingHitbox>();
     classes.Add<InteractableObjectView>();
+    // The piggy bank's pig stands in every location; the coins on its gold float by an animator.
+    classes.Add<PiggyBankSceneView>();
+    engine::RegisterAnimationClasses(classes);
     classes.Add<InteractableObjectQueueView>();
     classes.Add<InteractableObjectViewGroup>();
     classes.Add<InteractableObjectViewParam>();

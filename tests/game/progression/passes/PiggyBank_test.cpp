@@ -7,6 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/resources/PaletteLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
 #include "engine/scene3d/SceneRenderer.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
