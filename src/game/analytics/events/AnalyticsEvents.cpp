@@ -56,6 +56,23 @@ void AnalyticsEvents::ShopOpen() { Send("Shop_Open"); }
 
 void AnalyticsEvents::ShopClose() { Send("Shop_Close"); }
 
+void AnalyticsEvents::PiggyBankAvailable(std::int32_t purchaseAvailableCount) {
+    AnalyticsEventData own;
+    own.Set("Count", std::to_string(purchaseAvailableCount));
+    Send("PiggyAvailable", std::move(own));
+}
+
+void AnalyticsEvents::PiggyBankPurchased(const RewardDataEntity& rewardDataEntity, const std::string& source,
+                                         std::int32_t purchaseAvailableCount) {
+    AnalyticsEventData own;
+    own.Set("Source", source);
+    own.Set("Type", engine::EnumName(rewardDataEntity.RewardType()));
+    own.Set("SubType", rewardDataEntity.GetRewardSubType());
+    own.Set("Amount", rewardDataEntity.Amount());
+    own.Set("Count", std::to_string(purchaseAvailableCount));
+    Send("PiggyPurchased", std::move(own));
+}
+
 AnalyticsEventData AnalyticsEvents::GetSP() const {
     auto& view = Get::ViewVars();
     auto balance = [this](CurrencyType type) {

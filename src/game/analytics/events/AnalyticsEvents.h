@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Multicast.h"
@@ -31,6 +32,12 @@ public:
     /// The shop was opened while it was closed.
     void ShopOpen();
     void ShopClose();
+    /// The piggy bank became purchasable; `purchaseAvailableCount` is the number of the purchase now
+    /// offered (purchases so far + 1).
+    void PiggyBankAvailable(std::int32_t purchaseAvailableCount);
+    /// The piggy bank's content was granted after its purchase, opened from `source`.
+    void PiggyBankPurchased(const RewardDataEntity& rewardDataEntity, const std::string& source,
+                            std::int32_t purchaseAvailableCount);
 
     /// The common properties, in their order: the location's progress, the three balances, the
     /// energy in use and available, the location, and the A/B group when the configuration has one.

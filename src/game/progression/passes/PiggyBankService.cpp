@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "game/device/config/GameConfigService.h"
 #include "game/economy/files/EconomyUtils.h"
 #include "game/economy/rewards/RewardArrayApplierService.h"
@@ -49,6 +52,17 @@ std::int64_t TrustedNow() { return DateTimeUtils::DateTimeToUnixTime(NetworkTime
 PiggyBankModel* SavedBank(ProgressStorageService* storage) {
     PlayerProgressData* progress = storage ? storage->ProgressData().TryGet() : nullptr;
     return progress ? progress->PiggyBankModel.TryGet() : nullptr;
+}
+
+AnalyticsEvents* Analytics() {
+    auto* service = Get::Service<AnalyticsService>();
+    return service ? service->Events.get() : nullptr;
+}
+
+/// The number of the purchase now offered: the purchases so far and this one.
+std::int32_t NextPurchaseNumber(const PiggyBankModel* saved) {
+    const std::int32_t count = saved ? std::max(saved->PurchasesCount, 0) : 0;
+    return count < INT32_MAX ? count + 1 : count;
 }
 
 }  // namespace
@@ -189,6 +203,9 @@ void PiggyBankService::CheckAvailability() {
         const auto stored = flags.find(kAvailableKey);
         const bool was = stored != flags.end() && stored->second;
         if (was != available) {
+            if (available)
+                if (AnalyticsEvents* events = Analytics())
+                    events->PiggyBankAvailable(NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
             flags[kAvailableKey] = available;
             statistics->Save();
         }
@@ -248,8 +265,10 @@ void PiggyBankService::OnRewarded(const EventPiggyBankRewarded& e) {
     const float paid = _origin->CurrentAmount.Value();
     const float oldMax = _origin->MaxAmount.Value();
     const std::int32_t coins = std::max(Utils::SaturatingToInt32(paid), 0);
-    if (auto* rewards = _rewards.TryGet(); rewards && coins > 0)
-        rewards->ApplyReward({engine::MakeShared<CurrencyRewardEntity>(CurrencyType::Soft, coins)});
+    auto payout = engine::MakeShared<CurrencyRewardEntity>(CurrencyType::Soft, coins);
+    if (AnalyticsEvents* events = Analytics())
+        events->PiggyBankPurchased(*payout, std::string(engine::EnumName(_openSource)), NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
+    if (auto* rewards = _rewards.TryGet(); rewards && coins > 0) rewards->ApplyReward({payout});
     // The bank is empty from this moment: coins spent while the pig breaks go into the next filling,
     // and the window drains a copy of what was paid.
     PiggyBankModel* saved = SavedBank(_progressStorage.TryGet());
