@@ -120,6 +120,12 @@ TEST(Names, MatchTextOrAPathEndingOnSlashBoundaries) {
     EXPECT_FALSE(drive::NameMatches(button, "PetWindow"));
     EXPECT_TRUE(drive::NameMatches(label, "Upgrade now"));
     EXPECT_FALSE(drive::NameMatches(label, "Upgrade"));
+    // A view made from a template matches without its copy number; the number may still be named.
+    drive::Thing pooled{"Root/Offers/TimeOfferButton#62/Time", "", {}, true, true, false};
+    EXPECT_TRUE(drive::NameMatches(pooled, "TimeOfferButton/Time"));
+    EXPECT_TRUE(drive::NameMatches(pooled, "TimeOfferButton#62/Time"));
+    EXPECT_FALSE(drive::NameMatches(pooled, "TimeOfferButton"));
+    EXPECT_FALSE(drive::NameMatches(drive::Thing{"Root/Tag#x", "", {}, true, true, false}, "Tag"));
     EXPECT_TRUE(drive::IsWithin("A/B/C", "A/B"));
     EXPECT_FALSE(drive::IsWithin("A/BC", "A/B"));
 }
