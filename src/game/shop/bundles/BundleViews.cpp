@@ -25,6 +25,7 @@
 #include "game/shop/catalogue/IAPItemInfo.h"
 #include "game/shop/catalogue/IapEvents.h"
 #include "game/shop/catalogue/IapItemsService.h"
+#include "game/shop/managers/ShopManagerView.h"
 
 namespace Tessarn {
 namespace {
@@ -115,9 +116,7 @@ void BundleRewardView::Set(const std::vector<engine::Shared<RewardDataEntity>>& 
                 if (!economy) return;
                 for (const auto& bonus : economy->ManagerBonuses) {
                     if (bonus.ManagerOfferType != ManagerOfferType) continue;
-                    // Rounded, not cut: 0.29 is stored as 0.2899... and reads 29.
-                    const Utils::FormatArg args[] = {
-                        std::int64_t{Utils::SaturatingToInt32(std::round(double(bonus.BonusValue) * 100.0))}};
+                    const Utils::FormatArg args[] = {std::int64_t{ShopManagerView::BonusPercent(bonus.BonusValue)}};
                     SetLocalizedText(*text, "BundleReward_" + engine::EnumName(bonus.ManagerOfferBonusType), ESheet::Shop,
                                      args);
                     return;

@@ -45,9 +45,13 @@ void ShopManagerView::Describe(engine::ClassBuilder<ShopManagerView>& c) {
 
 std::string ShopManagerView::PerkText(const std::string& pattern, float bonusValue) {
     if (!Utils::StringUtils::HasPattern(pattern)) return pattern;
+    return Utils::TextFormat::Format(pattern, BonusPercent(bonusValue));
+}
+
+std::int32_t ShopManagerView::BonusPercent(float bonusValue) {
     // The percent is taken in single precision, as the bonus is stored, so 0.29 shows 29; truncated
     // toward zero and held inside the integer range whatever the file says.
-    return Utils::TextFormat::Format(pattern, Utils::SaturatingToInt32(bonusValue * 100.0f));
+    return Utils::SaturatingToInt32(bonusValue * 100.0f);
 }
 
 void ShopManagerView::InitView() {

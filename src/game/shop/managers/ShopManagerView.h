@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
     /// The perk text of a bonus: its localized line, a numbered placeholder filled with the
     /// bonus as a whole percent (0.29 shows 29).
     static std::string PerkText(const std::string& pattern, float bonusValue);
+    /// A bonus fraction as the whole percent shown for it: 0.29 is 29.
+    static std::int32_t BonusPercent(float bonusValue);
 
 protected:
     void OnEnable() override;
