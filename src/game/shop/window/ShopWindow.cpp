@@ -46,6 +46,7 @@ void ShopWindow::OnAwake() {
 void ShopWindow::OnShow(const PopupSystem::PopupArgs& args) {
     const bool wasVisible = IsShowed();
     AbstractPopupBase::OnShow(args);
+    _activeBar.reset();
     // Starts an attempt at the trusted clock when none runs, so the free chest can be claimed soon.
     (void)NetworkTimeHelper::GetTime(true);
     if (auto* scroll = _scrollRect.TryGet()) {
@@ -141,6 +142,10 @@ std::vector<CardChestWidget*> ShopWindow::ChestWidgets() const {
 
 void ShopWindow::OnScrollMoved(glm::vec2) { UpdateActiveBar(); }
 
+void ShopWindow::Update(float) {
+    if (IsShowed()) UpdateActiveBar();
+}
+
 void ShopWindow::UpdateActiveBar() {
     const auto* marker = _viewportFocusCenter.TryGet();
     if (!marker) return;
@@ -150,6 +155,8 @@ void ShopWindow::UpdateActiveBar() {
         // A hidden section is never the one in view.
         if (!focus || !focus->Owner().ActiveInHierarchy()) continue;
         if (ScrollRectUtils::GetWidgetWorldPoint(*focus, ScrollRectCentering::Center).y >= markerY) {
+            if (_activeBar == point->Type) return;
+            _activeBar = point->Type;
             OnActiveShopBarChanged.Invoke(point->Type);
             return;
         }

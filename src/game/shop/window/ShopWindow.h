@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Multicast.h"
@@ -31,6 +32,7 @@ struct IAPItemInfo;
 class ShopWindow : public PopupSystem::AbstractPopupBase {
     ENGINE_CLASS(ShopWindow, PopupSystem::AbstractPopupBase)
 public:
+    ShopWindow() { WantsUpdates(engine::kUpdate); }
     static void Describe(engine::ClassBuilder<ShopWindow>& c);
     static constexpr const char* kGemTemplate = "Prefabs/Shop/ShopItem";
     static constexpr const char* kChestTemplate = "Prefabs/Shop/CardChestItem";
@@ -65,12 +67,17 @@ protected:
     void OnAwake() override;
     void OnShow(const PopupSystem::PopupArgs& args) override;
     void OnHide() override;
+    /// Sections fill and move over a few frames after a link opens the shop: the lit menu button
+    /// follows the boxes as laid out at the end of the last frame.
+    void Update(float) override;
 
 private:
     void OnIapItemsChanged(const engine::Shared<std::vector<engine::Shared<IAPItemInfo>>>& items);
     void OnChestsChanged(const engine::Shared<std::vector<engine::Shared<CardChestData>>>& chests);
     void OnPurchased(const EventIapItemPurchased& e);
     void OnScrollMoved(glm::vec2 position);
+    /// The section last reported as in view; none since the window was shown.
+    std::optional<ShopBarType> _activeBar;
     void RedrawGems();
     void RedrawChests();
     void RefreshManagersAndChests();
