@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/presentation/views/ViewGenerator.h"
 #include "game/framework/events/EventBuses.h"
@@ -109,6 +110,8 @@ TEST_F(NewBundles, OneTimeCollectionsCannotBeSkippedAndClosingMarksTheRestShown)
     Open();
     EXPECT_THAT(Titles(), ElementsAre("once_a", "once_b"));
     EXPECT_FALSE(Window().Owner().Find("Panel/Card/Skip")->ActiveSelf()) << "no control that would do nothing";
+    const auto cardHeight = [&] { return Window().Owner().Find("Panel/Card")->GetComponent<engine::RectTransform>()->SizeDelta.y; };
+    const float oneTimeHeight = cardHeight();
     Window().OnSkipButtonPressed();
     EXPECT_TRUE(skipped.empty());
     EXPECT_THAT(Titles(), ElementsAre("once_a", "once_b"));
@@ -117,6 +120,7 @@ TEST_F(NewBundles, OneTimeCollectionsCannotBeSkippedAndClosingMarksTheRestShown)
     Window().Refresh({{.Key = "later", .Offers = {Pair("later", BundleType::TimeLimited), Pair("extra", BundleType::TimeLimited)}}});
     EXPECT_THAT(Titles(), ElementsAre("later", "extra"));
     EXPECT_TRUE(Window().Owner().Find("Panel/Card/Skip")->ActiveSelf());
+    EXPECT_GT(cardHeight(), oneTimeHeight) << "the card takes back the skip control's row";
 
     Window().Hide();
     Frames(20);

@@ -85,7 +85,13 @@ void NewBundlesWindow::ShowNextCollection() {
     _prev = collection.Offers;
     _data->erase(_data->begin());
     // One-time offers are given up through the close button only: the skip control would do nothing.
-    if (auto* skip = _skipButton.TryGet()) skip->Owner().SetActive(CanSkip());
+    const bool canSkip = CanSkip();
+    if (auto* skip = _skipButton.TryGet()) skip->Owner().SetActive(canSkip);
+    // Without the skip control the card gives up its row, so no empty band is left under the offers.
+    if (auto* card = _content ? _content->ParentRect() : nullptr) {
+        if (!_cardHeight) _cardHeight = card->SizeDelta.y;
+        card->SizeDelta.y = canSkip ? *_cardHeight : *_cardHeight - kSkipRowHeight;
+    }
     for (const auto& [entry, model] : collection.Offers)
         if (model) EventBuses::Current().View.Publish(EventBundleShowed{.BundleModel = model});
 }

@@ -55,6 +55,9 @@ private:
 
     engine::Ref<engine::RectTransform> _content;
     engine::Ref<engine::Button> _skipButton;
+    /// The card's authored height, with the row of the skip control.
+    std::optional<float> _cardHeight;
+    static constexpr float kSkipRowHeight = 150;
     engine::Shared<BundleCollections> _data;
     std::optional<ViewCommonVars::BundleOffers> _prev = ViewCommonVars::BundleOffers{};
     std::vector<engine::Ref<BundleViewContainer>> _containers;
