@@ -428,7 +428,7 @@ TEST_F(PetsAtTheCanteen, ASecondPetWaitsInTheLineAndEatsOnceTheBowlIsFree) {
     EXPECT_EQ(first, std::vector<GuestActionResult>{GuestActionResult::Success});
     EXPECT_EQ(Pet(0).State(), PetCharacterState::Idle);
     EXPECT_EQ(Pet(0).AI().Interaction().CurrentInteractTarget.Value(), nullptr);
-    EXPECT_EQ(Pet(0).AI().Interaction().LastInteractTarget, bowl.Get());
+    EXPECT_EQ(Pet(0).AI().Interaction().LastInteractTarget.TryGet(), bowl.Get());
 
     // The freed bowl calls the front of the line, which walks up and eats.
     ASSERT_TRUE(RunUntil([&] { return !second.empty(); }));

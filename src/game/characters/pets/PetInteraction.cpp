@@ -322,7 +322,7 @@ void PetInteraction::ClearInteractionTarget() {
 }
 
 void PetInteraction::FreeLastInteractTarget() {
-    if (LastInteractTarget) LastInteractTarget->Free(&_ai->Character(), false);
+    if (auto* last = LastInteractTarget.TryGet()) last->Free(&_ai->Character(), false);
     LastInteractTarget = nullptr;
 }
 

@@ -36,7 +36,8 @@ public:
     /// The place in use; none otherwise.
     EventVariable<InteractableObject*> CurrentInteractTarget{nullptr};
     /// The last place reached for a use, kept after the use (a sleeping pet's bed).
-    InteractableObject* LastInteractTarget = nullptr;
+    /// Weak: a location that unloads lets go of its places before its pets are destroyed.
+    engine::Ref<InteractableObject> LastInteractTarget;
     InteractableObjectActionType LastTargetAction = InteractableObjectActionType::Generic;
     std::optional<BuildingType> LastVisitedService;
 

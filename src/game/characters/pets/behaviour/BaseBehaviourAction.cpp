@@ -111,7 +111,7 @@ void PayForService(PetCharacterAI& pet) {
     ServiceBuilding* building = interaction.LastTargetBuilding();
     if (!building) return;
     const float amount = building->SuccessfulUseAction(interaction.LastTargetAction,
-                                                       PetInteraction::InteractionBonusOf(interaction.LastInteractTarget));
+                                                       PetInteraction::InteractionBonusOf(interaction.LastInteractTarget.TryGet()));
     if (amount > 0) pet.Character().ProduceIncomeAnimation(amount);
 }
 
