@@ -38,6 +38,7 @@
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/ServiceBuildingsSystem.h"
 #include "game/world/locations/LocationLoadService.h"
+#include "game/world/useplaces/InteractableEconomy.h"
 #include "game/world/useplaces/InteractableObject.h"
 #include "game/world/useplaces/InteractableObjectsSystem.h"
 #include "support/ErrorLog.h"
@@ -494,6 +495,24 @@ TEST(PetOffline, ABuildingServesWhatItsPlacesOrItsCleaningAllowWhicheverIsLess) 
         data.PetsEfficiency = 1;
         EXPECT_NEAR(data.GetCapacity(), c.Expected, 1e-5f) << c.Places << " places, " << c.Shifts << " shifts";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// At a location's unload its places go before its pets: the pet that last used one must not free it.
+TEST_F(PetsAtTheCanteen, APlaceGoneWithItsLocationIsNotFreedByThePetThatLastUsedIt) {
+    auto& interaction = Pet(0).AI().Interaction();
+    const Tessarn::InteractableObjectEconomy kind{};
+    {
+        auto gone = engine::MakeShared<Tessarn::InteractableObject>("gone", kind, "", 0, nullptr, nullptr);
+        interaction.LastInteractTarget = gone.Get();
+        EXPECT_EQ(interaction.LastInteractTarget.TryGet(), gone.Get());
+    }
+    EXPECT_EQ(interaction.LastInteractTarget.TryGet(), nullptr);
+    interaction.FreeLastInteractTarget();
+    EXPECT_EQ(interaction.LastInteractTarget.TryGet(), nullptr);
 }
 
 }  // namespace
