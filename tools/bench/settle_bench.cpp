@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "WindowApp.h"
 #include "engine/core/Application.h"
 #include "engine/resources/PaletteLoader.h"
 #include "engine/resources/Resources.h"
@@ -53,18 +54,9 @@ struct Game {
         sim = platform::simulated::MakeSimulatedPlatform(options);
         sim.Clock->SetUtcMs(kNow * 1000);
         app = std::make_unique<engine::Application>(sim.Device);
-        app->Install(std::make_unique<engine::UiSystem>(*app, SHELTER_ASSETS_DIR)).SetScreen({1080, 1920});
-        engine::RegisterUiClasses(app->Classes());
-        RegisterWindowClasses(app->Classes());
-        RegisterGameClasses(app->Classes());
-        engine::InstallTemplates(*app);
-        engine::LoadPalette(app->Get<engine::Resources>());
+        bench::InstallWindowSystem(*app, SHELTER_ASSETS_DIR);
         app->Scenes().Register("Core", 1, [](engine::Scene& scene) {
-            auto& canvas = scene.CreateObject("Canvas");
-            canvas.AddComponent<engine::Canvas>();
-            canvas.AddComponent<engine::CanvasScaler>();
-            auto& rect = canvas.AddComponent<engine::RectTransform>();
-            scene.CreateObject("PopupManager").AddComponent<PopupManager>()._canvas = &rect;
+            bench::AddWindowCanvas(scene);
         });
         app->Scenes().Load("Core");
         static const ServiceRegistration kServices[] = {
