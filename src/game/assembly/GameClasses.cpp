@@ -1,6 +1,5 @@
 #include "game/assembly/GameClasses.h"
 
-#include "game/ads/AdsClasses.h"
 #include "game/analytics/consent/GDPRWindow.h"
 #include "game/analytics/debug/FBAnalyticsWindow.h"
 #include "game/analytics/outlets/FacebookLogoutWindow.h"
@@ -38,7 +37,6 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterViewClasses(registry);
     RegisterAudioClasses(registry);
     RegisterWindowClasses(registry);
-    RegisterAdsClasses(registry);
     RegisterSocialClasses(registry);
     RegisterAnalyticsDebugClasses(registry);
 }
