@@ -29,4 +29,13 @@ std::size_t AdMediationListeners::Count() const {
     return _listeners.size();
 }
 
+void NotifyTestVideoEnd(const AdMediationListeners& listeners, const std::string& adUnitId, const AdInfo& ad,
+                        TestVideoEnd end) {
+    if (end == TestVideoEnd::Watched) {
+        listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdReceivedReward(adUnitId, {"reward", 1}, ad); });
+        listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdRevenuePaid(adUnitId, ad); });
+    }
+    listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdHidden(adUnitId, ad); });
+}
+
 }  // namespace platform

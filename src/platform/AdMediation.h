@@ -29,6 +29,14 @@ struct AdReward {
     int Amount = 0;
 };
 
+/// How a local test video ended: watched to the end of its countdown, or closed before it.
+enum class TestVideoEnd { Watched, ClosedEarly };
+/// How long a local stand-in's test video counts down.
+constexpr float kTestVideoSeconds = 5.0f;
+/// What a local stand-in shows in place of an ad: a card that counts `seconds` down on unscaled
+/// time and answers once. It is asked on the main thread and may answer later.
+using TestVideoCard = std::function<void(float seconds, std::function<void(TestVideoEnd)>)>;
+
 /// The mediation's notifications. They may arrive on any thread, so a listener that touches game
 /// state brings them to the main thread itself. Every method has an empty default.
 class AdMediationListener {
@@ -76,6 +84,12 @@ public:
     /// share of it, so a notification already under way finishes on a live object.
     virtual void AddListener(std::shared_ptr<AdMediationListener> listener) = 0;
     virtual void RemoveListener(const AdMediationListener* listener) = 0;
+
+    /// A local stand-in shows its videos on this card; a real mediation ignores it.
+    virtual void SetTestVideoCard(TestVideoCard card) { (void)card; }
+    /// A developer switch: while on, a local stand-in fails every load and every show.
+    virtual void SetForcedFailures(bool fail) { (void)fail; }
+    virtual bool ForcedFailures() const { return false; }
 };
 
 /// The listener list both implementations keep; safe to change and notify from any thread.
@@ -91,5 +105,10 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::shared_ptr<AdMediationListener>> _listeners;
 };
+
+/// The local stand-ins' end of a test video: a watched one is rewarded (earning nothing) and
+/// closed, one closed early is only closed.
+void NotifyTestVideoEnd(const AdMediationListeners& listeners, const std::string& adUnitId, const AdInfo& ad,
+                        TestVideoEnd end);
 
 }  // namespace platform

@@ -73,6 +73,7 @@
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
+#include "platform/simulated/SimAdMediation.h"
 #include "platform/simulated/SimClock.h"
 #include "game/characters/pets/DeveloperPetPlacement.h"
 #include "game/progression/cards/VolunteerCardService.h"
@@ -218,6 +219,8 @@ public:
         device.AssetsRoot = AssetsBesideProgram();
         _sim = std::make_unique<platform::simulated::Simulated>(platform::simulated::MakeSimulatedPlatform(device));
         _sim->Data->SetDiskFull(_diskFull);
+        // Videos play as the desktop's stand-in does: a test card that the script watches or closes.
+        _sim->Ads->PlayLocally(*_sim->Device.MainThread);
         _engine = std::make_unique<engine::Engine>(_sim->Device);
         AnswerTimeService();
         if (options.Showcase)
@@ -478,6 +481,8 @@ public:
         state["quit"] = QuitRequested();
         state["purchases"] = GrantedPurchases();
         state["pendingPurchases"] = _sim && _sim->Store ? _sim->Store->Pending().size() : 0;
+        state["rewardedVideos"] = 0;
+        state["vipSeconds"] = 0;
         // Before the services start (the consent prompt holds them) only the clock is known.
         if (Tessarn::ServiceLocator::Current() && Tessarn::ServiceLocator::Current()->IsInited()) {
             Tessarn::ViewCommonVars& vars = Tessarn::Get::ViewVars();
@@ -486,6 +491,10 @@ public:
             state["gems"] = Whole(vars.Currencies, Tessarn::CurrencyType::Hard);
             state["volunteerTokens"] = Whole(vars.Currencies, Tessarn::CurrencyType::Volunteer);
             state["volunteers"] = Volunteers();
+            // Rewarded videos paid out on this device, and the VIP campaign's time in the bank.
+            if (auto* statistics = Tessarn::Get::Service<Tessarn::GameStatisticService>())
+                state["rewardedVideos"] = statistics->GeneralStatistic().RewardedVideoCounter;
+            state["vipSeconds"] = vars.VipCamplaignLeftSeconds.Value();
             state["cardShards"] = CardShards();
             if (auto* capacity = Tessarn::Get::Service<Tessarn::CurrencyCapacityService>())
                 state["vaultCap"] = capacity->CurrencyTotalCapacity();

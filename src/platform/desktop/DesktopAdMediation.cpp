@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+#include "platform/MainThreadQueue.h"
+
 namespace platform::desktop {
 
 using Clock = std::chrono::steady_clock;
@@ -20,16 +22,21 @@ struct DesktopAdMediation::State {
     };
 
     AdMediationListeners Listeners;
+    MainThreadQueue& MainThread;
     std::mutex Mutex;
     std::condition_variable Wake;
     std::deque<Job> Jobs;
     std::set<std::string> ReadyUnits;
     std::set<std::string> LoadingUnits;
+    TestVideoCard Card;
+    /// For work posted to the main thread, which may outlive the mediation.
+    std::weak_ptr<State> Self;
     bool Consent = false;
+    bool ForcedFailures = false;
     bool Stopping = false;
     std::thread Worker;
 
-    State() : Worker([this] { Run(); }) {}
+    explicit State(MainThreadQueue& mainThread) : MainThread(mainThread), Worker([this] { Run(); }) {}
     ~State() {
         {
             std::lock_guard lock(Mutex);
@@ -72,10 +79,49 @@ struct DesktopAdMediation::State {
         return ReadyUnits.erase(unit) > 0;
     }
 
+    bool Failing() {
+        std::lock_guard lock(Mutex);
+        return ForcedFailures;
+    }
+
     AdInfo LocalAd(const std::string& unit) const { return AdInfo{unit, kNetworkName, "local", 0}; }
+
+    void FailDisplay(const std::string& unit, AdError error) {
+        const AdInfo ad = LocalAd(unit);
+        Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdDisplayFailed(unit, error, ad); });
+    }
+
+    /// On the worker: the shown ad is on screen; the card is asked on the main thread, and its
+    /// answer ends the video on the worker again.
+    static void Display(State* state, const std::string& unit) {
+        TestVideoCard card;
+        {
+            std::lock_guard lock(state->Mutex);
+            card = state->Card;
+        }
+        if (!card) {
+            state->FailDisplay(unit, AdError{-3, "NoTestCard", "nothing can show a test video"});
+            return;
+        }
+        const AdInfo ad = state->LocalAd(unit);
+        state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdDisplayed(unit, ad); });
+        std::weak_ptr<State> weak = state->Self;
+        state->MainThread.Post([weak, card, unit] {
+            card(kTestVideoSeconds, [weak, unit](TestVideoEnd end) {
+                auto alive = weak.lock();
+                if (!alive) return;
+                State* raw = alive.get();
+                raw->Schedule(std::chrono::milliseconds(0), [raw, unit, end] {
+                    NotifyTestVideoEnd(raw->Listeners, unit, raw->LocalAd(unit), end);
+                });
+            });
+        });
+    }
 };
 
-DesktopAdMediation::DesktopAdMediation() : _state(std::make_unique<State>()) {}
+DesktopAdMediation::DesktopAdMediation(MainThreadQueue& mainThread) : _state(std::make_shared<State>(mainThread)) {
+    _state->Self = _state;
+}
 DesktopAdMediation::~DesktopAdMediation() = default;
 
 void DesktopAdMediation::SetSdkKey(const std::string&) {}
@@ -88,7 +134,7 @@ void DesktopAdMediation::SetHasUserConsent(bool consent) {
 }
 
 void DesktopAdMediation::Initialize(std::function<void()> started) {
-    spdlog::info("[Ads] no ad network on this device; rewarded videos complete at once and earn nothing");
+    spdlog::info("[Ads] no ad network on this device; rewarded videos are test cards that earn nothing");
     if (started) _state->Schedule(std::chrono::milliseconds(0), std::move(started));
 }
 
@@ -104,10 +150,16 @@ void DesktopAdMediation::LoadRewardedAd(const std::string& adUnitId) {
     }
     State* state = _state.get();
     state->Schedule(std::chrono::milliseconds(kLoadMilliseconds), [state, adUnitId] {
+        const bool failing = state->Failing();
         {
             std::lock_guard lock(state->Mutex);
             state->LoadingUnits.erase(adUnitId);
-            state->ReadyUnits.insert(adUnitId);
+            if (!failing) state->ReadyUnits.insert(adUnitId);
+        }
+        if (failing) {
+            const AdError forced{-2, "ForcedFailure", "the developer switch fails every load"};
+            state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdLoadFailed(adUnitId, forced); });
+            return;
         }
         state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdLoaded(adUnitId); });
     });
@@ -116,15 +168,16 @@ void DesktopAdMediation::LoadRewardedAd(const std::string& adUnitId) {
 void DesktopAdMediation::ShowRewardedAd(const std::string& adUnitId) {
     State* state = _state.get();
     state->Schedule(std::chrono::milliseconds(0), [state, adUnitId] {
-        const AdInfo ad = state->LocalAd(adUnitId);
-        if (!state->TakeReady(adUnitId)) {
-            const AdError notReady{-1, "AdNotReady", "no ad has loaded yet"};
-            state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdDisplayFailed(adUnitId, notReady, ad); });
+        if (state->Failing()) {
+            state->TakeReady(adUnitId);
+            state->FailDisplay(adUnitId, AdError{-2, "ForcedFailure", "the developer switch fails every show"});
             return;
         }
-        state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdDisplayed(adUnitId, ad); });
-        state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdReceivedReward(adUnitId, {"reward", 1}, ad); });
-        state->Listeners.Notify([&](AdMediationListener& l) { l.OnRewardedAdHidden(adUnitId, ad); });
+        if (!state->TakeReady(adUnitId)) {
+            state->FailDisplay(adUnitId, AdError{-1, "AdNotReady", "no ad has loaded yet"});
+            return;
+        }
+        State::Display(state, adUnitId);
     });
 }
 
@@ -144,5 +197,17 @@ void DesktopAdMediation::AddListener(std::shared_ptr<AdMediationListener> listen
 }
 
 void DesktopAdMediation::RemoveListener(const AdMediationListener* listener) { _state->Listeners.Remove(listener); }
+
+void DesktopAdMediation::SetTestVideoCard(TestVideoCard card) {
+    std::lock_guard lock(_state->Mutex);
+    _state->Card = std::move(card);
+}
+
+void DesktopAdMediation::SetForcedFailures(bool fail) {
+    std::lock_guard lock(_state->Mutex);
+    _state->ForcedFailures = fail;
+}
+
+bool DesktopAdMediation::ForcedFailures() const { return _state->Failing(); }
 
 }  // namespace platform::desktop

@@ -3,15 +3,22 @@
 
 #include "platform/AdMediation.h"
 
+namespace platform {
+
+class MainThreadQueue;
+
+}  // namespace platform
+
 namespace platform::desktop {
 
 /// The desktop has no ad network, and nothing may leave the machine, so this stands in for one
-/// locally: a load holds an ad after a second, and showing it completes a view at once (displayed,
-/// rewarded, closed) with no revenue. The ad offers stay playable and no ad is pretended to have
-/// earned anything. Notifications come from a worker thread, as a real mediation's do.
+/// locally: a load holds an ad after a second, and showing it puts up the game's test-video card,
+/// which counts down and is rewarded only when it was watched to the end; its revenue is 0.
+/// Notifications come from a worker thread, as a real mediation's do; the card is asked on the
+/// main thread.
 class DesktopAdMediation : public AdMediation {
 public:
-    DesktopAdMediation();
+    explicit DesktopAdMediation(MainThreadQueue& mainThread);
     ~DesktopAdMediation() override;
     DesktopAdMediation(const DesktopAdMediation&) = delete;
     DesktopAdMediation& operator=(const DesktopAdMediation&) = delete;
@@ -33,12 +40,15 @@ public:
     void ShowMediationDebugger() override;
     void AddListener(std::shared_ptr<AdMediationListener> listener) override;
     void RemoveListener(const AdMediationListener* listener) override;
+    void SetTestVideoCard(TestVideoCard card) override;
+    void SetForcedFailures(bool fail) override;
+    bool ForcedFailures() const override;
 
-    /// Shared with the worker thread.
+    /// Shared with the worker thread and with the card's answer.
     struct State;
 
 private:
-    std::unique_ptr<State> _state;
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace platform::desktop

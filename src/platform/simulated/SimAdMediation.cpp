@@ -1,5 +1,7 @@
 #include "platform/simulated/SimAdMediation.h"
 
+#include "platform/MainThreadQueue.h"
+
 namespace platform::simulated {
 
 void SimAdMediation::SetSdkKey(const std::string& key) { _sdkKey = key; }
@@ -20,11 +22,32 @@ bool SimAdMediation::IsRewardedAdReady(const std::string& adUnitId) {
 void SimAdMediation::LoadRewardedAd(const std::string& adUnitId) {
     _lastUnit = adUnitId;
     ++UnitOf(adUnitId).Loads;
+    if (_local) _local->Post([this, adUnitId] { AnswerLoad(adUnitId); });
 }
 
 void SimAdMediation::ShowRewardedAd(const std::string& adUnitId) {
     _lastUnit = adUnitId;
     ++UnitOf(adUnitId).Shows;
+    if (_local) _local->Post([this, adUnitId] { AnswerShow(adUnitId); });
+}
+
+void SimAdMediation::AnswerLoad(const std::string& adUnitId) {
+    if (_forcedFailures)
+        LoadFails(adUnitId, AdError{-2, "ForcedFailure", "the developer switch fails every load"});
+    else if (!UnitOf(adUnitId).Ready)
+        LoadSucceeds(adUnitId, "Local");
+}
+
+void SimAdMediation::AnswerShow(const std::string& adUnitId) {
+    if (_forcedFailures) return DisplayFails(adUnitId, AdError{-2, "ForcedFailure", "the developer switch fails every show"});
+    if (!UnitOf(adUnitId).Ready) return DisplayFails(adUnitId, AdError{-1, "AdNotReady", "no ad has loaded yet"});
+    if (!_card) return DisplayFails(adUnitId, AdError{-3, "NoTestCard", "nothing can show a test video"});
+    Displays(adUnitId);
+    const AdInfo ad = GetAdInfo(adUnitId);
+    UnitOf(adUnitId).Ready = false;
+    _card(kTestVideoSeconds, [this, adUnitId, ad](TestVideoEnd end) {
+        _local->Post([this, adUnitId, ad, end] { NotifyTestVideoEnd(_listeners, adUnitId, ad, end); });
+    });
 }
 
 AdInfo SimAdMediation::GetAdInfo(const std::string& adUnitId) {

@@ -6,11 +6,16 @@
 
 #include "platform/AdMediation.h"
 
+namespace platform {
+class MainThreadQueue;
+}
+
 namespace platform::simulated {
 
 /// An ad mediation that does only what the test tells it. Requests are recorded and answered by
 /// nothing; the test plays the mediation's side with the notification calls below, which reach
 /// the listeners at once on the calling thread (any thread, as a real mediation's would).
+/// Told to play locally, it answers as the desktop's stand-in does instead, a frame later.
 class SimAdMediation : public AdMediation {
 public:
     void SetSdkKey(const std::string& key) override;
@@ -25,6 +30,13 @@ public:
     void ShowMediationDebugger() override;
     void AddListener(std::shared_ptr<AdMediationListener> listener) override;
     void RemoveListener(const AdMediationListener* listener) override;
+    void SetTestVideoCard(TestVideoCard card) override { _card = std::move(card); }
+    void SetForcedFailures(bool fail) override { _forcedFailures = fail; }
+    bool ForcedFailures() const override { return _forcedFailures; }
+
+    /// From now on a load holds an ad on the next frame and a show puts up the test-video card,
+    /// as on the desktop; every answer is posted to `mainThread`.
+    void PlayLocally(MainThreadQueue& mainThread) { _local = &mainThread; }
 
     // The mediation's side.
     /// Runs the start-up callback given to Initialize (once).
@@ -63,10 +75,15 @@ private:
         int Shows = 0;
     };
     Unit& UnitOf(const std::string& adUnitId);
+    void AnswerLoad(const std::string& adUnitId);
+    void AnswerShow(const std::string& adUnitId);
 
     AdMediationListeners _listeners;
     std::map<std::string, Unit> _units;
     std::function<void()> _started;
+    TestVideoCard _card;
+    MainThreadQueue* _local = nullptr;
+    bool _forcedFailures = false;
     std::string _sdkKey;
     std::string _lastUnit;
     bool _ageRestricted = true;

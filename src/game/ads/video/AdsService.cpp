@@ -15,6 +15,7 @@
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/framework/time/GameTimeService.h"
+#include "game/framework/time/NetworkTimeHelper.h"
 #include "game/presentation/views/ViewCommonVars.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
@@ -46,7 +47,7 @@ void AdsService::Init() {
     if (Utils::TryLoadData(Folder(), kCapsFile, loaded) && loaded)
         _adsCapData = loaded;
     else
-        _adsCapData = engine::MakeShared<AdsCapData>(DateTimeUtils::GetCurrentDateTime());
+        _adsCapData = engine::MakeShared<AdsCapData>(NetworkTimeHelper::GetTime());
 
     Subscribe<EventProgressLoaded>(engine::Bind<&AdsService::OnProgressLoaded>(this));
     Subscribe<EventPaidOfferPurchased>(engine::Bind<&AdsService::OnPaidOfferPurchased>(this));
@@ -80,12 +81,16 @@ void AdsService::StartRewardedVideo(const AdsPlacementsSetting& placement, std::
         if (cap->MaxCap != 0) --cap->MaxCap;
         SaveData();
     };
+    // The caller's grant may throw; the video was watched all the same, so the cap still counts it.
     std::function<void()> reward = [rewardCallback = std::move(rewardCallback), capStep] {
-        if (rewardCallback) rewardCallback();
+        if (rewardCallback) engine::Guarded("Ads", "a video's reward failed", rewardCallback);
         capStep();
     };
-    // A request before the first frame (or in a run whose consent came late) makes the controller now.
-    if (!_controller) CreateAdsController(false);
+    if (!_controller) {
+        engine::Log::Warning("[Ads] no ad controller yet; the video for \"{}\" cannot show", placement.Placement);
+        if (failVideoCallback) engine::Guarded("Ads", "a video's fail callback failed", failVideoCallback);
+        return;
+    }
     _controller->StartRewardedVideo(placement, std::move(reward), std::move(closeVideoCallback),
                                     std::move(failVideoCallback));
 }
@@ -120,8 +125,10 @@ void AdsService::ShowInterstitial() {
 void AdsService::SaveData() { Utils::Save(Folder(), kCapsFile, _adsCapData); }
 
 void AdsService::CheckMaxCapUpdated() {
-    const DateTime now = DateTimeUtils::GetCurrentDateTime();
-    if (_adsCapData->LastUpdateDate.DayOfYear() == now.DayOfYear()) return;
+    // Only a later UTC date on the trusted clock starts the caps afresh: moving the device's clock
+    // back and forth, or a date a year on with the same day number, must neither refill nor block them.
+    const DateTime now = NetworkTimeHelper::GetTime();
+    if (now.Date() <= _adsCapData->LastUpdateDate.Date()) return;
     _adsCapData->LastUpdateDate = now;
     _adsCapData->AdsPlacementsSettings.clear();
 }

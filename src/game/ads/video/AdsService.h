@@ -35,7 +35,8 @@ public:
     /// `placement` is one of the settings asset's five; the callbacks are optional. The reward
     /// callback runs at most once, on the main thread, after the reward was earned and the video
     /// closed; the cap of the placement is lowered after it (a negative cap counts on and never
-    /// caps, a cap at 0 stays at 0). A capped placement is not refused here.
+    /// caps, a cap at 0 stays at 0). A capped placement is not refused here. Before the controller
+    /// exists (the first frame) the fail callback runs.
     void StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback = {},
                             std::function<void()> closeVideoCallback = {},
                             std::function<void()> failVideoCallback = {});

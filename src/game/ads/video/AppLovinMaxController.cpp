@@ -7,6 +7,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/video/AdsPlacementsSetting.h"
+#include "game/ads/windows/TestVideoWindow.h"
 #include "game/framework/routines/RoutineHelper.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/EngineTimeService.h"
@@ -18,7 +19,6 @@
 namespace Tessarn {
 namespace {
 constexpr int kMaxRetryExponent = 6;
-constexpr float kOpenPollSeconds = 0.01f;
 
 platform::AdMediation* DeviceMediation() {
     if (!engine::Application::Exists()) return nullptr;
@@ -111,6 +111,7 @@ void AppLovinMaxController::Init() {
 
     _notifications = std::make_shared<Notifications>(*this);
     mediation->AddListener(_notifications);
+    PopupSystem::TestVideoWindow::UseForMediation(*mediation);
     LoadRewardedAd();
 }
 
@@ -125,6 +126,13 @@ void AppLovinMaxController::StartRewardedVideo(const AdsPlacementsSetting& place
         OnRewardedVideoResult.Invoke(RewardedVideoResult{placement.Placement, false, "NoMediation"});
         return;
     }
+    // One show at a time: a second would take over the first one's callbacks and pay twice or never.
+    if (_isShowing || _rewardEarned) {
+        engine::Log::Warning("[Ads] a video is running; the request for \"{}\" is ignored", placement.Placement);
+        return;
+    }
+    _isShowing = true;
+    _rewardPending = true;
     _rewardCallback = std::move(rewardCallback);
     _videoClosedCallback = std::move(closeVideoCallback);
     _failVideoCallback = std::move(failVideoCallback);
@@ -141,8 +149,7 @@ void AppLovinMaxController::Dispose() {
     if (_mediation && _notifications) _mediation->RemoveListener(_notifications.get());
     _notifications.reset();
     // A controller dropped while its video is on screen must not leave the game frozen.
-    if (_isOpen) TogglePause(false, this);
-    _isOpen = false;
+    ReleasePause();
 }
 
 void AppLovinMaxController::ShowMediationDebugger() {
@@ -171,12 +178,24 @@ void AppLovinMaxController::OnLoaded() {
 
 void AppLovinMaxController::OnLoadFailed() {
     ++_retryAttempt;
-    RoutineHelper::After(RetryDelay(_retryAttempt), engine::Bind<&AppLovinMaxController::LoadRewardedAd>(this));
+    // Real time: a paused game must not hold the retry back.
+    RoutineHelper::Routine(RetryLoadAfter(LifeToken(), this, RetryDelay(_retryAttempt)));
     OnRewardedVideoAvailability.Invoke(IsReady());
+}
+
+engine::Routine AppLovinMaxController::RetryLoadAfter(std::weak_ptr<void> alive, AppLovinMaxController* controller,
+                                                     float seconds) {
+    co_await engine::RealSeconds(seconds);
+    if (alive.expired()) co_return;
+    controller->LoadRewardedAd();
 }
 
 void AppLovinMaxController::OnDisplayFailed(const std::string& errorName) {
     // A failed video is neither paid nor closed, even if the mediation sends a stray close after it.
+    ReleasePause();
+    _isShowing = false;
+    _rewardPending = false;
+    _rewardEarned = false;
     _rewardCallback = nullptr;
     _videoClosedCallback = nullptr;
     if (auto fail = std::exchange(_failVideoCallback, nullptr)) fail();
@@ -191,31 +210,40 @@ void AppLovinMaxController::OnDisplayed() {
 }
 
 void AppLovinMaxController::OnHidden() {
-    TogglePause(false, this);
-    if (auto closed = std::exchange(_videoClosedCallback, nullptr)) closed();
-    _isOpen = false;
+    ReleasePause();
+    _isShowing = false;
+    if (auto closed = std::exchange(_videoClosedCallback, nullptr)) {
+        engine::Guarded("Ads", "a video's close callback failed", closed);
+    }
+    if (_rewardEarned) ScheduleGrant();
     LoadRewardedAd();
 }
 
-void AppLovinMaxController::OnRewardReceived() { RoutineHelper::Routine(WaitForCloseThenGrant(LifeToken(), this)); }
+void AppLovinMaxController::OnRewardReceived() {
+    // A repeated or stray reward notification pays nothing more.
+    if (!_rewardPending || _rewardEarned) return;
+    _rewardEarned = true;
+    // Mostly the video is still on screen: its close grants the reward.
+    if (!_isOpen) ScheduleGrant();
+}
 
-engine::Routine AppLovinMaxController::WaitForCloseThenGrant(std::weak_ptr<void> alive,
-                                                            AppLovinMaxController* controller) {
-    // Real time: the game clock stands still while the video is on screen.
-    while (!alive.expired() && controller->_isOpen) co_await engine::RealSeconds(kOpenPollSeconds);
-    co_await engine::NextFrame();
-    if (alive.expired()) co_return;
-    PostToMainThread("ad reward grant", [alive, controller] {
-        if (alive.expired() || controller->_disposed) return;
-        controller->GrantReward();
-    });
+void AppLovinMaxController::ScheduleGrant() {
+    RoutineHelper::NextUpdate(engine::Bind<&AppLovinMaxController::GrantReward>(this));
 }
 
 void AppLovinMaxController::GrantReward() {
-    if (auto reward = std::exchange(_rewardCallback, nullptr)) reward();
+    if (_disposed || !_rewardPending) return;
+    _rewardPending = false;
+    _rewardEarned = false;
+    if (auto reward = std::exchange(_rewardCallback, nullptr)) engine::Guarded("Ads", "a video's reward failed", reward);
     OnRewardedVideoResult.Invoke(RewardedVideoResult{_currentPlacement, true, {}});
     if (auto* statistics = _gameStatisticService.TryGet()) statistics->IncreaseRewardedVideoCounter();
     _currentPlacement.clear();
+}
+
+void AppLovinMaxController::ReleasePause() {
+    if (_isOpen) TogglePause(false, this);
+    _isOpen = false;
 }
 
 }  // namespace Tessarn

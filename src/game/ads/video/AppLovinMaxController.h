@@ -17,9 +17,10 @@ namespace Tessarn {
 
 class GameStatisticService;
 
-/// Drives the ad mediation for the game's one rewarded ad unit: reloads with growing delays after
-/// load failures, pauses the game while a video is on screen, and grants the reward on the main
-/// thread only once the video has closed. Every notification is brought to the main thread first.
+/// Drives the ad mediation for the game's one rewarded ad unit: reloads with growing delays of real
+/// time after load failures, pauses the game while a video is on screen, and grants the reward once
+/// per show, a frame after the video has closed. Every notification is brought to the main thread
+/// first. A request while a video runs is ignored.
 class AppLovinMaxController : public IAdsController, public engine::Lifetime {
 public:
     /// The mediation's key for this game.
@@ -36,6 +37,7 @@ public:
     void Init() override;
     void OnApplicationPause(bool isPaused) override;
     /// Asks for a show without testing readiness: what the mediation then reports drives the callbacks.
+    /// Ignored while another video runs or waits for its reward.
     void StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                             std::function<void()> closeVideoCallback, std::function<void()> failVideoCallback) override;
     void RefreshRewardedVideoAvailability() override;
@@ -49,6 +51,8 @@ public:
     static float RetryDelay(int failures);
     int RetryAttempt() const { return _retryAttempt; }
     bool IsOpen() const { return _isOpen; }
+    /// A video was asked for and has neither closed nor failed yet.
+    bool IsShowing() const { return _isShowing; }
 
 private:
     class Notifications;
@@ -61,8 +65,10 @@ private:
     void OnDisplayed();
     void OnHidden();
     void OnRewardReceived();
+    void ScheduleGrant();
     void GrantReward();
-    static engine::Routine WaitForCloseThenGrant(std::weak_ptr<void> alive, AppLovinMaxController* controller);
+    void ReleasePause();
+    static engine::Routine RetryLoadAfter(std::weak_ptr<void> alive, AppLovinMaxController* controller, float seconds);
 
     platform::AdMediation* _mediation = nullptr;
     engine::Ref<GameStatisticService> _gameStatisticService;
@@ -73,6 +79,11 @@ private:
     std::string _currentPlacement;
     int _retryAttempt = 0;
     bool _isOpen = false;
+    bool _isShowing = false;
+    /// The running show may still be rewarded; cleared by its grant or its failure.
+    bool _rewardPending = false;
+    /// The mediation said the reward was earned; it is granted once the video has closed.
+    bool _rewardEarned = false;
     bool _disposed = false;
 };
 

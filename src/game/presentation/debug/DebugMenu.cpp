@@ -80,6 +80,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_ShowTutorialBar>("Btn_ShowTutorialBar")
         .Operation<&DebugMenu::Btn_ShowLogViewer>("Btn_ShowLogViewer")
         .Operation<&DebugMenu::Btn_DisableManagers>("Btn_DisableManagers")
+        .Operation<&DebugMenu::Btn_SwitchVideoFailures>("Btn_SwitchVideoFailures")
         .Operation<&DebugMenu::Btn_AntiAliasing>("Btn_AntiAliasing")
         .Operation<&DebugMenu::Btn_ShowStory>("Btn_ShowStory")
         .Operation<&DebugMenu::Btn_ResetMerge>("Btn_ResetMerge");
@@ -294,6 +295,13 @@ void DebugMenu::Btn_DisableManagers() {
     storage->ForceSaveProgress();
     ViewEventBus::Publish(EventUpdatePaidManagers{});
     if (auto* ads = Get::Service<AdsService>()) ads->CreateAdsController(false);
+}
+
+void DebugMenu::Btn_SwitchVideoFailures() {
+    platform::AdMediation* mediation = engine::Application::Current().Device().Ads.get();
+    if (!mediation) return;
+    mediation->SetForcedFailures(!mediation->ForcedFailures());
+    engine::Log::Info("[Ads] videos {}", mediation->ForcedFailures() ? "fail to load and show" : "play again");
 }
 
 }  // namespace Tessarn::PopupSystem

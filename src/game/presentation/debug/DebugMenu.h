@@ -48,6 +48,8 @@ public:
     void Btn_ShowTutorialBar();
     void Btn_ShowLogViewer();
     void Btn_DisableManagers();
+    /// Switches the local video stand-in between playing and failing every load and show.
+    void Btn_SwitchVideoFailures();
     void Btn_AntiAliasing();
     /// Shows the loaded location's first story scene through the window queue, once the menu has closed.
     void Btn_ShowStory();

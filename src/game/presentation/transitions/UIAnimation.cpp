@@ -23,6 +23,8 @@ float UIAnimation::GetTriggerDuration(UITransitionTrigger) const { return -1; }
 engine::Sequence& UIAnimation::StartSequence() {
     if (_seq.IsActive()) _seq.Kill(false);
     _seq = engine::Tweens::NewSequence();
+    // Real time: a window that opens while the game stands paused (a video on screen) still opens.
+    _seq.SetUpdate(engine::TweenUpdate::Normal, /*unscaled=*/true);
     _seq.SetTarget(*this).OnComplete(engine::Bind<&UIAnimation::ForgetSequence>(this));
     return _seq;
 }

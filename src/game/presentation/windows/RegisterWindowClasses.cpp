@@ -67,6 +67,7 @@
 #include "game/presentation/screen/SafeArea.h"
 #include "game/presentation/screen/SafeFillWidget.h"
 #include "game/presentation/screen/ScreenAutoScaler.h"
+#include "game/ads/AdsClasses.h"
 #include "game/shop/catalogue/PurchaseErrorPopup.h"
 #include "game/shop/catalogue/TestPurchaseWindow.h"
 #include "game/shop/managers/ShopManagerView.h"
@@ -168,6 +169,7 @@ void RegisterWindowClasses(engine::ClassRegistry& classes) {
     classes.Add<Utils::SafeAreaResizer>();
     classes.Add<SafeFillWidget>();
     RegisterHudClasses(classes);
+    RegisterAdsClasses(classes);
     // The layer of reward effects that the start-up shows over the HUD.
     classes.Add<RewardClaimEffectsOverlay>();
     classes.Add<NotEnoughCoinsPopup>();

@@ -106,7 +106,7 @@ TEST_F(AdsServiceTest, TheCallersRewardSeesTheCapBeforeItsStepAndTheCapStepsWith
     EXPECT_EQ(SavedCaps().at("AdsPlacementsSettings")[0].at("MaxCap"), 1);
 }
 
-TEST_F(AdsServiceTest, TheCapsStartAfreshOnANewDayOfTheYear) {
+TEST_F(AdsServiceTest, TheCapsStartAfreshOnlyWhenTheDateMovesForward) {
     struct Case {
         const char* Story;
         std::int64_t Later;
@@ -115,8 +115,9 @@ TEST_F(AdsServiceTest, TheCapsStartAfreshOnANewDayOfTheYear) {
     const Case cases[] = {
         {"later the same UTC day", 14 * kHour, false},
         {"past midnight UTC", 16 * kHour, true},
-        // Only the day of the year is compared.
-        {"the same calendar day a year on", 365 * 24 * kHour + 3 * kHour, false},
+        // A year on, the day of the year is the same, but the date is not.
+        {"the same calendar day a year on", 365 * 24 * kHour + 3 * kHour, true},
+        {"a clock put back a day", -24 * kHour, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Story);
@@ -211,6 +212,16 @@ TEST_F(AdsServiceTest, ADamagedCapsFileGivesAFreshRecord) {
     EXPECT_EQ(Cap(Placements().RichGuyOfferVL), 1);
     Ads().StartRewardedVideo(Placements().RichGuyOfferVL);
     EXPECT_TRUE(Capped(Placements().RichGuyOfferVL));
+}
+
+TEST_F(AdsServiceTest, AVideoAskedForBeforeTheControllerExistsFailsAtOnce) {
+    Launch();
+    ASSERT_EQ(Ads().Controller(), nullptr);
+    bool rewarded = false, failed = false;
+    Ads().StartRewardedVideo(Placements().VipCampaignOffer, [&] { rewarded = true; }, {}, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(rewarded);
+    EXPECT_EQ(Ads().Controller(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,43 @@ TEST_F(MediationController, ADisposedControllerHearsNothingMore) {
     EXPECT_TRUE(story.empty());
     EXPECT_TRUE(Available());
     EXPECT_EQ(Mediation().ListenerCount(), 0u);
+}
+
+TEST_F(MediationController, ShowsOneVideoAtATimeAndAFailureOnScreenLetsTheGameRunAgain) {
+    Mediation().LoadSucceeds(kUnit);
+    Frames(1);
+    StartVipVideo();
+    StartVipVideo();
+    EXPECT_EQ(Mediation().ShowRequests(kUnit), 1) << "a second request while one runs is ignored";
+
+    Mediation().Displays(kUnit);
+    Frames(1);
+    ASSERT_TRUE(GamePaused());
+    Mediation().DisplayFails(kUnit, {-5, "Broken", {}});
+    Frames(1);
+    EXPECT_FALSE(GamePaused());
+    EXPECT_EQ(story, (std::vector<std::string>{"fail", "failure Broken"}));
+
+    StartVipVideo();
+    EXPECT_EQ(Mediation().ShowRequests(kUnit), 2) << "once it ended, the next video may start";
+}
+
+TEST_F(MediationController, RetriesLoadsOnRealTimeWhileAVideoHoldsTheGame) {
+    StartVipVideo();
+    Mediation().Displays(kUnit);
+    Frames(1);
+    ASSERT_TRUE(GamePaused());
+    Mediation().LoadFails(kUnit, {204, "NoFill", {}});
+    EXPECT_NEAR(SecondsUntilNextLoad(), 2, 0.5);
+}
+
+TEST_F(MediationController, AGrantThatThrowsStillCountsItsVideoOnce) {
+    Ads().StartRewardedVideo(Placements().VipCampaignOffer, [] { throw std::runtime_error("the grant broke"); });
+    WatchToTheEnd();
+    Mediation().Rewards(kUnit);
+    Frames(3);
+    EXPECT_EQ(VipCap(), 4);
+    EXPECT_EQ(RewardedVideos(), 1);
 }
 
 }  // namespace
