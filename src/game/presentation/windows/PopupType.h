@@ -24,7 +24,8 @@ ENGINE_ENUM(PopupType, std::int32_t, None = 0, IngameHud = 1, ServiceBuildingMen
             PetLevelUpWindow = 85, PetCheckOutWindow = 86, PetCheckOutCelebrationWindow = 88,
             VolunteerLevelUpWindow = 89, ConstructionInProgress = 90, ResearchInProgress = 91,
             BuildingConstructionWindow = 92, CollectionWindow = 93, ConstructionDone = 94,
-            ResearchDoneWindow = 95, VaultBuildingMenu = 96, AdoptionPassWindow = 97, NewLocationWindow = 98)
+            ResearchDoneWindow = 95, VaultBuildingMenu = 96, AdoptionPassWindow = 97, NewLocationWindow = 98,
+            SupportWindow = 110)
 
 }  // namespace PopupSystem
 
