@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/MainThreadQueue.h"
@@ -67,9 +68,13 @@ void DesktopNotifier::Run() {
 bool DesktopNotifier::Connect() {
     if (_connection != Connection::Unknown) return _connection == Connection::Ready;
     _connection = Connection::Absent;
+    // Without an address or the usual socket, the bus library would try to launch a bus of its
+    // own; the game only uses one that is already there.
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if ((!bus || !*bus) && (!runtime || !*runtime)) {
+    std::error_code error;
+    const bool socket = runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+    if ((!bus || !*bus) && !socket) {
         Report(false, "[Notifications] no session bus; notifications are only logged");
         return false;
     }

@@ -26,7 +26,13 @@ void NotificationManager::Init() {
     InitIOSNotification();
 }
 
+engine::Routine NotificationManager::RequestAuthorization() {
+    // The desktop asks no permission to notify; a phone would ask here.
+    co_await engine::NextFrame();
+}
+
 void NotificationManager::InitIOSNotification() {
+    StartRoutine(RequestAuthorization());
     if (_progressStorageService) {
         if (const auto& progress = _progressStorageService->ProgressData()) {
             progress->EnablePush = true;

@@ -50,6 +50,7 @@ public:
     static std::int64_t LocalOffsetSeconds();
 
 private:
+    engine::Routine RequestAuthorization();
     engine::Routine FocusCheck(bool isFocused);
 
     std::string _notificationTitle;
