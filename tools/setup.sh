@@ -5,7 +5,7 @@ SHELTER_PACKAGES="cmake ninja-build ccache mold g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev librsvg2-common
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libopenal-dev libglm-dev nlohmann-json3-dev libtsl-ordered-map-dev
-  libspdlog-dev libfmt-dev libcli11-dev libcurl4-openssl-dev
+  libspdlog-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libnotify-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand"
 
 shelter_missing_packages() {

@@ -25,6 +25,16 @@ public:
         (void)subject, (void)text;
         return {"Unavailable", {}};
     }
+    /// Shows a notification now through the system's notification service, replacing the one shown
+    /// under the same id. A device without such a service only logs it.
+    virtual void ShowNotification(int id, const std::string& title, const std::string& text);
+    /// Takes back the notification shown under `id`, if it is still on screen.
+    virtual void WithdrawNotification(int id) { (void)id; }
+    /// Puts a text on the system clipboard; false when the device has none or refuses it.
+    virtual bool CopyToClipboard(const std::string& text) {
+        (void)text;
+        return false;
+    }
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 };
@@ -32,5 +42,8 @@ public:
 /// True for an http:// or https:// address with a host and no spaces or control characters: the
 /// only kind that OpenUrl hands on.
 bool IsWebAddress(const std::string& url);
+/// True for an https:// address that IsWebAddress accepts: the only kind the game's own links
+/// (privacy policy, community, FAQ, store page) open.
+bool IsSecureWebAddress(const std::string& url);
 
 }  // namespace platform

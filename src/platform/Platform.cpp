@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <spdlog/spdlog.h>
+
 #include <cctype>
 #include <string_view>
 
@@ -17,17 +19,26 @@ bool IsPlainFileName(const std::string& name) {
     return true;
 }
 
+namespace {
+bool StartsWithScheme(const std::string& url, std::string_view scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+}
+}  // namespace
+
+void Device::ShowNotification(int id, const std::string& title, const std::string& text) {
+    spdlog::info("[Notifications] {} \"{}\": {} (no notification service; only logged)", id, title, text);
+}
+
 bool IsWebAddress(const std::string& url) {
-    auto startsWith = [&url](std::string_view scheme) {
-        if (url.size() <= scheme.size()) return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-        return true;
-    };
-    if (!startsWith("http://") && !startsWith("https://")) return false;
+    if (!StartsWithScheme(url, "http://") && !StartsWithScheme(url, "https://")) return false;
     for (char c : url)
         if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f') return false;
     return true;
 }
+
+bool IsSecureWebAddress(const std::string& url) { return StartsWithScheme(url, "https://") && IsWebAddress(url); }
 
 }  // namespace platform

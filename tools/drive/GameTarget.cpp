@@ -70,6 +70,7 @@
 #include "game/world/locations/LocationView.h"
 #include "game/presentation/hud/IngameHud.h"
 #include "game/presentation/windows/PopupManager.h"
+#include "game/notifications/push/NotificationManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/GeneralStatistic.h"
 #include "game/progression/tutorial/TutorialCommonVars.h"
@@ -452,6 +453,14 @@ public:
         return !manager || !manager->IsPopupShowed(Tessarn::PopupSystem::PopupType::LoadingScreenWindow);
     }
 
+    /// The kinds of local notification planned and not yet delivered, by name.
+    static nlohmann::ordered_json PlannedNotifications() {
+        auto planned = nlohmann::ordered_json::array();
+        if (auto* notifications = Tessarn::Get::Service<Tessarn::Notifications::NotificationManager>())
+            for (auto type : notifications->PlannedNotifications()) planned.push_back(engine::EnumName(type));
+        return planned;
+    }
+
     std::string State() override {
         std::time_t seconds = static_cast<std::time_t>(UtcNowMs() / 1000);
         std::tm utc{};
@@ -527,6 +536,7 @@ public:
             state["manager"] = Manager();
             state["piggyBank"] = PiggyBank();
             state["pass"] = Pass();
+            state["notifications"] = PlannedNotifications();
             const nlohmann::ordered_json bubbles = SpeechBubblesShown();
             state["bubbles"] = bubbles.size();
             state["bubbleKinds"] = bubbles;
@@ -1019,6 +1029,9 @@ public:
         auto& done = progress->CompletedTutorModules;
         for (const auto& id : tutorial->ModuleIds())
             if (std::find(done.begin(), done.end(), id) == done.end()) done.push_back(id);
+        // The lessons include the step that switches notifications on.
+        if (auto* notifications = Tessarn::Get::Service<Tessarn::Notifications::NotificationManager>())
+            notifications->InitIOSNotification();
         // Written at once, as a played lesson is, so that a restart does not bring the lessons back.
         if (auto* storage = Tessarn::Get::Service<Tessarn::ProgressStorageService>()) storage->ForceSaveProgress();
         return true;

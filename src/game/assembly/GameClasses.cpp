@@ -5,6 +5,7 @@
 #include "game/analytics/outlets/FacebookLogoutWindow.h"
 #include "game/assembly/GameLaunch.h"
 #include "game/characters/views/CharacterViewClasses.h"
+#include "game/device/DeviceServices.h"
 #include "game/framework/pools/PoolClasses.h"
 #include "game/framework/utils/UtilsClasses.h"
 #include "game/presentation/audio/AudioClasses.h"
@@ -39,6 +40,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
     RegisterWindowClasses(registry);
     RegisterSocialClasses(registry);
     RegisterAnalyticsDebugClasses(registry);
+    RegisterDeviceClasses(registry);
 }
 
 }  // namespace Tessarn

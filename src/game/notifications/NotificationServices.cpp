@@ -6,7 +6,7 @@
 namespace Tessarn {
 
 void RegisterNotificationServices(ServiceTable& table) {
-    table.Add<NotificationManager>("NotificationManager", 1170);
+    table.Add<Notifications::NotificationManager>("NotificationManager", 1170);
 }
 
 }  // namespace Tessarn

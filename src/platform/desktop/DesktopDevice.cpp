@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include "platform/desktop/DesktopNotifier.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -38,7 +40,10 @@ std::string PreferredCulture() {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice() : _culture(PreferredCulture()) {}
+DesktopDevice::DesktopDevice(MainThreadQueue& mainThread, std::string applicationName)
+    : _culture(PreferredCulture()), _notifier(std::make_unique<DesktopNotifier>(mainThread, std::move(applicationName))) {}
+
+DesktopDevice::~DesktopDevice() = default;
 
 std::string DesktopDevice::SystemLanguage() const {
     for (const auto& language : Languages)
@@ -55,6 +60,20 @@ bool DesktopDevice::OpenUrl(const std::string& url) {
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
         spdlog::warn("[Device] cannot open \"{}\": {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void DesktopDevice::ShowNotification(int id, const std::string& title, const std::string& text) {
+    _notifier->Show(id, title, text);
+}
+
+void DesktopDevice::WithdrawNotification(int id) { _notifier->Withdraw(id); }
+
+bool DesktopDevice::CopyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        spdlog::warn("[Device] cannot put the text on the clipboard: {}", SDL_GetError());
         return false;
     }
     return true;

@@ -54,7 +54,7 @@ Platform MakeDesktopPlatform(const Options& options) {
     made.Data = std::make_unique<FileSystemDataFolder>(DataFolderPath(options), *made.MainThread);
     made.Prefs = std::make_unique<Preferences>(*made.Data);
     made.Net = std::make_unique<DesktopNetwork>(*made.MainThread);
-    made.System = std::make_unique<DesktopDevice>();
+    made.System = std::make_unique<DesktopDevice>(*made.MainThread, options.Title);
     made.Ads = std::make_unique<DesktopAdMediation>(*made.MainThread);
     made.Purchases = std::make_unique<DesktopStore>(*made.Data, *made.MainThread, *made.Time);
     made.AssetsRoot = options.AssetsRoot;

@@ -16,6 +16,16 @@ bool SimDevice::OpenUrl(const std::string& url) {
     return true;
 }
 
+void SimDevice::ShowNotification(int id, const std::string& title, const std::string& text) {
+    spdlog::info("[Notifications] {} \"{}\": {}", id, title, text);
+    _shownNotifications.push_back(std::to_string(id) + " " + title);
+}
+
+bool SimDevice::CopyToClipboard(const std::string& text) {
+    _clipboard = text;
+    return true;
+}
+
 void SimDevice::Quit() { _quit = true; }
 bool SimDevice::QuitRequested() const { return _quit; }
 
@@ -25,6 +35,8 @@ void SimDevice::SetLanguage(std::string language, std::string cultureCode) {
 }
 
 const std::vector<std::string>& SimDevice::OpenedUrls() const { return _openedUrls; }
+const std::vector<std::string>& SimDevice::ShownNotifications() const { return _shownNotifications; }
+const std::string& SimDevice::Clipboard() const { return _clipboard; }
 void SimDevice::ClearQuit() { _quit = false; }
 
 }  // namespace platform::simulated

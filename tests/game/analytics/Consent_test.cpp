@@ -20,6 +20,7 @@
 #include "game/analytics/consent/GDPRService.h"
 #include "game/analytics/consent/GDPRWindow.h"
 #include "game/analytics/consent/IDFACallService.h"
+#include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/services/ServiceLocator.h"
 #include "game/framework/services/ServiceRegistration.h"
@@ -73,6 +74,7 @@ protected:
             ASSERT_NE(root, nullptr);
             window = root->GetComponent<GDPRWindow>();
         });
+        if (auto* settings = Get::Settings()) settings->Gameplay.PrivacyPolicyUrl = privacyAddress;
         app->Scenes().Load("Gameplay");
         Tessarn::ServiceLocator::Start("Gameplay", kConsentServices);
     }
@@ -103,6 +105,8 @@ protected:
     engine::Ref<GDPRWindow> window;
     std::vector<std::string> errors;
     int errorListener = 0;
+    /// The privacy-policy setting the prompt starts with.
+    std::string privacyAddress = "https://shelter.example/privacy";
 };
 
 TEST_F(Consent, ANewDeviceWaitsAtThePromptUntilItsOneAcceptance) {
@@ -156,7 +160,17 @@ TEST_F(Consent, ConsentFromEitherKeyStartsAtOnceWithoutThePrompt) {
     }
 }
 
-TEST_F(Consent, ThePrivacyLinkOpensOnlyAWebAddress) {
+TEST_F(Consent, WithoutAPrivacyAddressThePromptShowsNoLink) {
+    privacyAddress.clear();
+    Start();
+    Frames(1.5);
+    ui->BuildDrawList();
+    auto& text = *window->Owner().Find("Safe/Panel/Card/Text")->GetComponent<engine::Label>();
+    for (const auto& piece : text.Laid().Pieces) EXPECT_TRUE(piece.Link.empty());
+    EXPECT_NE(text.Text.find("Tap Continue to agree."), std::string::npos) << text.Text;
+}
+
+TEST_F(Consent, ThePrivacyLinkOpensOnlyAnHttpsAddress) {
     Start();
     Frames(1.5);
     ui->BuildDrawList();
@@ -173,7 +187,7 @@ TEST_F(Consent, ThePrivacyLinkOpensOnlyAWebAddress) {
         bool Opens;
     };
     for (const Case& c : {Case{"", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"https://shelter.example/privacy", true}}) {
+                          Case{"http://shelter.example/privacy", false}, Case{"https://shelter.example/privacy", true}}) {
         SCOPED_TRACE(c.Address);
         Service().URL_Terms_Of_Service = c.Address;
         TapAt(offLink);

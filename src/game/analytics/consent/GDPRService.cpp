@@ -26,7 +26,7 @@ bool GDPRService::HasConsent() {
 void GDPRService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
     _idfaCallService = Get::Service<IDFACallService>();
-    if (const auto* settings = Get::Settings()) URL_Terms_Of_Service = settings->Gameplay.PrivacyPolicyUrl;
+    URL_Terms_Of_Service = PrivacyPolicyAddress();
     if (HasConsent()) {
         EnableAnalytics();
         return;
@@ -53,14 +53,16 @@ void GDPRService::PointClick(const engine::Label& text, glm::vec2 pointer) {
     found->second();
 }
 
+std::string GDPRService::PrivacyPolicyAddress() {
+    const auto* settings = Get::Settings();
+    const std::string address = settings ? settings->Gameplay.PrivacyPolicyUrl : std::string();
+    if (address.empty() || platform::IsSecureWebAddress(address)) return address;
+    engine::Log::Warning("[Consent] SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an https address; no link is shown", address);
+    return {};
+}
+
 void GDPRService::OpenTermsOfService() {
-    if (URL_Terms_Of_Service.empty()) return;
-    if (!platform::IsWebAddress(URL_Terms_Of_Service)) {
-        engine::Log::Warning("[Consent] SettingsLinker Gameplay.PrivacyPolicyUrl \"{}\" is not an http or https address; not opened",
-                             URL_Terms_Of_Service);
-        return;
-    }
-    if (!engine::Application::Exists()) return;
+    if (!platform::IsSecureWebAddress(URL_Terms_Of_Service) || !engine::Application::Exists()) return;
     if (auto* device = engine::Application::Current().Device().System.get()) device->OpenUrl(URL_Terms_Of_Service);
 }
 

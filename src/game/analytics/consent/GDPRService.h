@@ -26,9 +26,12 @@ public:
     /// The link id of the privacy-policy page in the prompt's body text.
     static constexpr const char* kTermsLink = "terms";
 
-    /// The privacy-policy address, from the gameplay settings. Empty leaves the link inert; only
-    /// an http or https address opens.
+    /// The privacy-policy address, from the gameplay settings; empty when unset or not an https
+    /// address, and then the prompt shows no link.
     std::string URL_Terms_Of_Service;
+
+    /// The privacy-policy address as set, when it is an https address; empty otherwise (logged).
+    static std::string PrivacyPolicyAddress();
 
     void PreInit(EventVariable<int>& lockInteger) override;
 

@@ -58,7 +58,8 @@ void GDPRWindow::InitView() {
 #else
     const std::string title = Lang::Get(kTitleKey, ESheet::Interface);
     const std::string text =
-        Lang::Get(kTextKey, ESheet::Interface) + "\n" + Lang::Get(kTextMoreKey, ESheet::Interface);
+        Lang::Get(kTextKey, ESheet::Interface) + "\n" +
+        Lang::Get(GDPRService::PrivacyPolicyAddress().empty() ? kTextMoreNoLinkKey : kTextMoreKey, ESheet::Interface);
     const std::string accept = Lang::Get(kAcceptKey, ESheet::Interface);
 #endif
     if (auto* label = _title.TryGet()) label->SetText(title);

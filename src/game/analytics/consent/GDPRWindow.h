@@ -32,6 +32,8 @@ public:
     static constexpr const char* kTitleKey = TextKey(ESheet::Interface, "IDFA_IOS_Title_Long");
     static constexpr const char* kTextKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Short");
     static constexpr const char* kTextMoreKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Long_plus");
+    /// The same text without the privacy-policy link, for a build with no policy address.
+    static constexpr const char* kTextMoreNoLinkKey = TextKey(ESheet::Interface, "IDFA_IOS_Description_Long_NoLink");
     static constexpr const char* kAcceptKey = TextKey(ESheet::Interface, "ContinueButton");
     /// The leave question's text: the game's exit question speaks of a save that is not made yet.
     static constexpr const char* kLeaveTextKey = TextKey(ESheet::Interface, "ExitGame.BeforeConsent");

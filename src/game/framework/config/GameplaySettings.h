@@ -41,10 +41,15 @@ struct GameplaySettings {
     std::int32_t PeriodicRewardIntervalSeconds = 200;
     float PeriodicRewardMult = 1;
     std::int32_t MaxLocationStars = 5;
-    /// The privacy-policy page the consent prompt links to; empty leaves the link inert.
+    /// The game's own web addresses; each opens only when it is an https address, and an empty
+    /// one hides the control that would open it. The privacy-policy page of the consent prompt:
     std::string PrivacyPolicyUrl;
-    /// The invitation to the game's community chat; empty opens nothing.
+    /// The invitation to the game's community chat.
     std::string CommunityChatUrl;
+    /// The store's rating page, opened by five stars.
+    std::string StoreRatingUrl;
+    /// The support desk's answers to frequent questions.
+    std::string SupportFaqUrl;
 
     static void Describe(engine::ClassBuilder<GameplaySettings>& c) {
         c.Field<&GameplaySettings::AiSettings>("AiSettings")
@@ -60,7 +65,9 @@ struct GameplaySettings {
             .Field<&GameplaySettings::PeriodicRewardMult>("PeriodicRewardMult")
             .Field<&GameplaySettings::MaxLocationStars>("MaxLocationStars")
             .Field<&GameplaySettings::PrivacyPolicyUrl>("PrivacyPolicyUrl")
-            .Field<&GameplaySettings::CommunityChatUrl>("CommunityChatUrl");
+            .Field<&GameplaySettings::CommunityChatUrl>("CommunityChatUrl")
+            .Field<&GameplaySettings::StoreRatingUrl>("StoreRatingUrl")
+            .Field<&GameplaySettings::SupportFaqUrl>("SupportFaqUrl");
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/economy/files/EconomyUtils.h"
+#include "game/device/rating/AppRatingService.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/DateTimeUtils.h"
 #include "game/presentation/icons/IconSettings.h"
@@ -260,6 +261,7 @@ void IapItemsService::OnPurchaseSuccess(const std::string& product, const std::s
     // Saved at once, or a restart would take the next delivery of this id for the one asked for.
     statistic->GeneralStatistic().LastBuyID = std::string();
     statistic->Save();
+    if (auto* rating = Get::Service<AppRatingService>()) rating->PurchaseSuccess(product);
 }
 
 void IapItemsService::OnPurchaseFailed(const std::string& product, const std::string& reason) {

@@ -168,5 +168,19 @@ TEST_F(Badges, TheSupportBadgeFollowsTheDesksUnreadFlagFromRegistrationOn) {
     EXPECT_EQ(recorded.Writes.size(), writes) << "a destroyed notifier writes nothing";
 }
 
+TEST_F(Badges, TheSupportBadgeShowsTheDesksCountsAndKeepsItsStateOnAnUnreadableOne) {
+    auto& desk = app->Scenes().Active()->CreateObject("Support").AddComponent<Tessarn::SupportService>();
+    RecordingBadge recorded;
+    auto notifier = Hub().RegisterBadgeNotification(BadgeNotificationSourceType::NewSupportMessage, recorded);
+    desk.didReceiveUnreadMessagesCount("3");
+    EXPECT_EQ(recorded.Writes.back(), "!");
+    for (const char* unreadable : {"", "three", "3 ", "99999999999999999999"}) {
+        desk.didReceiveNotificationCount(unreadable);
+        EXPECT_EQ(recorded.Writes.back(), "!") << '"' << unreadable << '"';
+    }
+    desk.didReceiveInAppNotificationCount("0");
+    EXPECT_EQ(recorded.Writes.back(), "-");
+}
+
 }  // namespace
 }  // namespace hud_test

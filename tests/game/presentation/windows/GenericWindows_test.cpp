@@ -89,7 +89,12 @@ TEST_F(GenericWindows, SettingsShowTheirTextsFromTheSheetsAndTheMusicSwitchMutes
     engine::GameObject& root = settings.Owner();
     EXPECT_EQ(TextOf(root, "Panel/Card/TitleBand/Title"), "Settings");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Switches/Music/Label"), "Music");
-    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
+    // No social network and no addresses are set: those buttons are hidden rather than dead.
+    EXPECT_FALSE(root.Find("Panel/Card/Body/Login")->ActiveSelf());
+    EXPECT_FALSE(root.Find("Panel/Card/Body/Links/Community")->ActiveSelf());
+    EXPECT_FALSE(root.Find("Panel/Card/Body/Links/Faq")->ActiveSelf());
+    EXPECT_TRUE(root.Find("Panel/Card/Body/Links/Share")->ActiveSelf());
+    EXPECT_TRUE(root.Find("Panel/Card/Body/Links/Support")->ActiveSelf());
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Version"), "Version 1.0.0");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Language/Picker/Caption"), "English");
     EXPECT_FALSE(root.Find("Panel/Card/Body/Debug")->ActiveSelf());

@@ -9,10 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/video/AdsService.h"
 #include "game/analytics/outlets/FacebookService.h"
 #include "game/device/rating/AppRatingService.h"
 #include "game/device/support/SupportService.h"
+#include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/utils/TessarnConstants.h"
 #include "game/presentation/localization/Lang.h"
@@ -28,6 +30,12 @@ namespace {
 constexpr const char* kLanguagePrefix = "Language.";
 constexpr const char* kLoginKey = TextKey(ESheet::Interface, "SettingsWindow.Login");
 constexpr const char* kLogoutKey = TextKey(ESheet::Interface, "SettingsWindow.Logout");
+// The template's link grid: rows of buttons and the gaps between them, and the body's gap.
+constexpr float kLinkRowHeight = 112;
+constexpr float kLinkRowSpacing = 24;
+constexpr float kBodySpacing = 28;
+constexpr const char* kShareCopiedKey = TextKey(ESheet::Interface, "SettingsWindow.ShareCopied");
+constexpr const char* kShareFailedKey = TextKey(ESheet::Interface, "SettingsWindow.ShareFailed");
 }  // namespace
 
 void SettingsWindow::Describe(engine::ClassBuilder<SettingsWindow>& c) {
@@ -37,6 +45,8 @@ void SettingsWindow::Describe(engine::ClassBuilder<SettingsWindow>& c) {
         .Field<&SettingsWindow::_fbLoginButton>("_fbLoginButton")
         .Field<&SettingsWindow::_supportButton>("_supportButton")
         .Field<&SettingsWindow::_faqButton>("_faqButton")
+        .Field<&SettingsWindow::_linksGroup>("_linksGroup")
+        .Field<&SettingsWindow::_card>("_card")
         .Field<&SettingsWindow::_languageDropdown>("_languageDropdown")
         .Field<&SettingsWindow::_fbLoginButtonText>("_fbLoginButtonText")
         .Field<&SettingsWindow::_appVersionText>("_appVersionText")
@@ -54,6 +64,7 @@ void SettingsWindow::OnShow(const PopupArgs& args) {
         _facebookService->LoginStatusChanged.Add(engine::Bind<&SettingsWindow::ShowLoginStatus>(this));
     }
     ShowLoginStatus();
+    ShowLinks();
     if (auto* version = _appVersionText.TryGet())
         version->SetText(Lang::Get(BuildVersionKey, ESheet::Interface) + " " +
                          std::string(kApplicationVersion));
@@ -96,6 +107,29 @@ void SettingsWindow::OnLanguageChanged(int option) {
     Get::LocalizationUtils().SetLanguage(filter[static_cast<std::size_t>(option)]);
 }
 
+void SettingsWindow::ShowLinks() {
+    if (auto* community = _discordButton.TryGet()) community->Owner().SetActive(!AppRatingService::CommunityChatUrl().empty());
+    if (auto* faq = _faqButton.TryGet()) faq->Owner().SetActive(!SupportService::FaqAddress().empty());
+    // This build has no social network to sign in to.
+    if (auto* login = _fbLoginButton.TryGet()) login->Owner().SetActive(false);
+
+    auto* links = _linksGroup.TryGet();
+    auto* card = _card.TryGet();
+    if (!links || !card) return;
+    if (_fullLinksHeight == 0) {
+        _fullLinksHeight = links->SizeDelta.y;
+        _fullCardHeight = card->SizeDelta.y;
+    }
+    int shown = 0;
+    for (const auto* button : {_shareButton.TryGet(), _discordButton.TryGet(), _supportButton.TryGet(), _faqButton.TryGet()})
+        if (button && button->Owner().ActiveSelf()) ++shown;
+    const int rows = (shown + 1) / 2;
+    const float height = rows == 0 ? 0.0f : static_cast<float>(rows) * kLinkRowHeight + static_cast<float>(rows - 1) * kLinkRowSpacing;
+    const float loginHeight = _fbLoginButton.TryGet() && !_fbLoginButton.Get()->Owner().ActiveSelf() ? kLinkRowHeight + kBodySpacing : 0.0f;
+    links->SizeDelta.y = height;
+    card->SizeDelta.y = _fullCardHeight - (_fullLinksHeight - height) - loginHeight;
+}
+
 void SettingsWindow::ShowLoginStatus() {
     auto* label = _fbLoginButtonText.TryGet();
     if (!label) return;
@@ -114,10 +148,23 @@ void SettingsWindow::MapButtonClickCallbacks() {
 }
 
 void SettingsWindow::OnShare() {
+    const std::string& storePage = Utils::TessarnConstants::StorePageUrl;
+    std::string text = Lang::Get("Share_Message", ESheet::Interface);
+    if (platform::IsSecureWebAddress(storePage)) text += " " + storePage;
+    auto* device = engine::Application::Current().Device().System.get();
     platform::ShareResult result{"Unavailable", {}};
-    if (auto* device = engine::Application::Current().Device().System.get())
-        result = device->Share(Lang::Get("Share_Message", ESheet::Interface), Utils::TessarnConstants::StorePageUrl);
+    if (device) result = device->Share(Lang::Get("Share_Message", ESheet::Interface), storePage);
     engine::Log::Info("[Popup] Share result: {}, selected app: {}", result.Result, result.Target);
+    if (result.Result != "Unavailable") return;
+    // Without a share sheet the text goes to the clipboard, and a notice says what happened.
+    const bool copied = device && device->CopyToClipboard(text);
+    _shareNotice.Message = Lang::Get(copied ? kShareCopiedKey : kShareFailedKey, ESheet::Interface);
+    auto* button = _shareButton.TryGet();
+    if (!button) return;
+    EventRequestShowTooltip request;
+    request.Tooltip = &_shareNotice;
+    request.HolderTransform = engine::Ref<engine::RectTransform>(button->Owner().GetComponent<engine::RectTransform>());
+    ViewEventBus::Publish(request);
 }
 
 void SettingsWindow::OnDiscord() {

@@ -112,7 +112,7 @@ void TutorialAction_SetCards::Execute(engine::Delegate<void()> onComplete) {
 }
 
 void TutorialAction_CallIOSPush::Execute(engine::Delegate<void()> onComplete) {
-    if (auto* notifications = Get::Service<NotificationManager>()) notifications->InitIOSNotification();
+    if (auto* notifications = Get::Service<Notifications::NotificationManager>()) notifications->InitIOSNotification();
     CompleteNow(onComplete);
 }
 

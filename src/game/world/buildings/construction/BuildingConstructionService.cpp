@@ -141,7 +141,7 @@ void BuildingConstructionService::TryStartNewBuildingUpgradeProcess(Building& bu
     building.Model->UpgradeEndUnixTime = end;
     SaveProgress();
     StartConstruction(building, seconds);
-    if (auto* notifications = Get::Service<NotificationManager>())
+    if (auto* notifications = Get::Service<Notifications::NotificationManager>())
         notifications->PushConstructionFinish(DateTimeUtils::UnixTimeToDateTime(end));
     if (purchase)
         if (auto* selection = Get::Service<BuildingSelectionService>()) selection->ShowConstructionMenu(origin);

@@ -91,7 +91,7 @@ void BuildingResearchService::TryStartResearch(const std::string& buildingId, co
         paid->Model->ResearchesEndUnixTime[upgradeId] = end;
         SaveProgress();
         StartResearch(*paid, upgradeId, seconds);
-        if (auto* notifications = Get::Service<NotificationManager>())
+        if (auto* notifications = Get::Service<Notifications::NotificationManager>())
             notifications->PushResearchFinish(DateTimeUtils::UnixTimeToDateTime(end));
     });
 }
