@@ -23,6 +23,12 @@ bool GDPRService::HasConsent() {
     return prefs->GetInt(GDPR_Key, 0) == 1;
 }
 
+bool GDPRService::IsReportingAllowed() {
+    if (!HasConsent()) return false;
+    const auto* service = Get::Service<GDPRService>();
+    return !service || service->IsAnalyticsEnabled();
+}
+
 void GDPRService::PreInit(EventVariable<int>& lockInteger) {
     Service::PreInit(lockInteger);
     _idfaCallService = Get::Service<IDFACallService>();

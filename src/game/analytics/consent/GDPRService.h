@@ -46,6 +46,9 @@ public:
     /// Copies the old consent key to the new one; true when consent exists. The consent window
     /// reads it when it wakes, before the services start.
     static bool HasConsent();
+    /// Consent is stored and the running consent service (if any) has analytics enabled: the only
+    /// state in which the reporting outlets keep anything.
+    static bool IsReportingAllowed();
 
 private:
     void OpenTermsOfService();

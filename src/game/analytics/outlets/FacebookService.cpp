@@ -4,7 +4,16 @@
 
 namespace Tessarn {
 
-void FacebookService::LoginToFacebook() { engine::Log::Info("[Facebook] no social network on this device; not logged in"); }
+void FacebookService::LoginToFacebook() {
+    // No social network on this device: every login ends as a cancelled one.
+    AuthCallback(false);
+}
+
+void FacebookService::AuthCallback(bool loggedIn) {
+    if (!loggedIn) return engine::Log::Info("[Facebook] User cancelled login");
+    engine::Log::Info("[Facebook] User login result: success");
+    LoginStatusChanged.Invoke();
+}
 
 void FacebookService::LogoutFromFacebook() {
     engine::Log::Info("[Facebook] logged out");

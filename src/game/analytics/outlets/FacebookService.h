@@ -17,6 +17,10 @@ public:
     /// Logs the player out and raises LoginStatusChanged.
     void LogoutFromFacebook();
     bool IsLoggedIn() const { return false; }
+
+    /// The login's answer. Only its outcome is logged: the raw result, the user id and the granted
+    /// permissions would name the player. A success raises LoginStatusChanged.
+    void AuthCallback(bool loggedIn);
 };
 
 }  // namespace Tessarn
