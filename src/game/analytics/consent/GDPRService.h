@@ -35,8 +35,8 @@ public:
     /// Stores the consent, lowers the lock once, enables analytics and tells the tracking companion.
     void Accept();
     /// The social-network outlet reads the flag when its SDK finishes starting.
-    void EnableAnalytics() { _isAnalyticsEnabled = true; }
-    void DisableAnalytics() { _isAnalyticsEnabled = false; }
+    void EnableAnalytics() { SetAnalyticsEnabled(true); }
+    void DisableAnalytics() { SetAnalyticsEnabled(false); }
     /// Runs the action of the link of `text` under the pointer; a link without an action, or no
     /// link, does nothing.
     void PointClick(const engine::Label& text, glm::vec2 pointer);
@@ -52,6 +52,8 @@ public:
 
 private:
     void OpenTermsOfService();
+    /// Also tells the social-network outlet, whose automatic logging follows the flag.
+    void SetAnalyticsEnabled(bool enabled);
 
     EventVariable<int>* _locker = nullptr;
     std::map<std::string, engine::Delegate<void()>> _actionsDictionary;
