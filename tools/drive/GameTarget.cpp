@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
+#include "game/analytics/outlets/FirebaseService.h"
 #include "game/progress/ProgressStorageService.h"
 #include "game/shop/catalogue/IapItemsService.h"
 #include "game/shop/catalogue/IAPItemInfo.h"
@@ -543,10 +544,17 @@ public:
             if (auto* figures = Tessarn::Get::Service<Tessarn::PaidOfferCharactersSystem>())
                 state["paidOffers"] = figures->SpawnedCharacters().size();
         }
+        state["analyticsEvents"] = AnalyticsEventsWritten();
         state["clock"] = clock;
         return state.dump();
     }
 
+    /// Analytics events written to the local file by this run; 0 before the outlet exists.
+    static std::int64_t AnalyticsEventsWritten() {
+        if (!Tessarn::ServiceLocator::Current()) return 0;
+        auto* outlet = Tessarn::Get::Service<Tessarn::FirebaseService>();
+        return outlet ? outlet->EventsWritten() : 0;
+    }
     /// The piggy bank: its coins, its cap and whether it can be bought; null before a location loads.
     static nlohmann::ordered_json PiggyBank() {
         auto* bank = Tessarn::Get::Service<Tessarn::PiggyBankService>();

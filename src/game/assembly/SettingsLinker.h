@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Reflect.h"
 #include "game/ads/video/AdsSettings.h"
+#include "game/analytics/outlets/AnalyticsSettings.h"
 #include "game/characters/framework/AiLinksToCharacters.h"
 #include "game/characters/framework/CharacterVisualSettings.h"
 #include "game/characters/pets/PetsVisualSettings.h"
@@ -33,6 +34,7 @@ struct SettingsLinker : ResourceSettingsAsset<SettingsLinker> {
     Tessarn::PetsVisualSettings PetsVisualSettings;
     Tessarn::CharacterVisualSettings CharacterVisualSettings;
     Tessarn::AiLinksToCharacters AiLinksToCharacters;
+    Tessarn::AnalyticsSettings Analytics;
 
     static void Describe(engine::ClassBuilder<SettingsLinker>& c) {
         c.Field<&SettingsLinker::Gameplay>("Gameplay")
@@ -47,7 +49,8 @@ struct SettingsLinker : ResourceSettingsAsset<SettingsLinker> {
             .Field<&SettingsLinker::SpeechBubblesSettings>("SpeechBubblesSettings")
             .Field<&SettingsLinker::PetsVisualSettings>("PetsVisualSettings")
             .Field<&SettingsLinker::CharacterVisualSettings>("CharacterVisualSettings")
-            .Field<&SettingsLinker::AiLinksToCharacters>("AiLinksToCharacters");
+            .Field<&SettingsLinker::AiLinksToCharacters>("AiLinksToCharacters")
+            .Field<&SettingsLinker::Analytics>("Analytics");
     }
 };
 

@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/offers/AdOfferEvents.h"
+#include "game/ads/offers/VipCampaignEvents.h"
 #include "game/ads/video/AdsService.h"
+#include "game/analytics/outlets/AdjustEventService.h"
+#include "game/framework/events/EventBuses.h"
+#include "game/progression/quests/QuestEvents.h"
+#include "game/progression/tutorial/TutorialEvents.h"
+#include "game/shop/catalogue/IAPItemInfo.h"
+#include "game/shop/catalogue/IapEconomyData.h"
 #include "game/analytics/AnalyticsRun.h"
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/assembly/SettingsLinker.h"
@@ -120,6 +128,61 @@ TEST_F(AnalyticsVocabulary, TheOutletCutsLongTextsAndDropsAnEventWithAMissingVal
     ASSERT_EQ(errors.Lines.size(), 1u);
     EXPECT_NE(errors.Lines[0].find("\"Broken\""), std::string::npos);
     EXPECT_NE(errors.Lines[0].find("\"Network\""), std::string::npos);
+}
+
+TEST_F(AnalyticsVocabulary, PublishedFactsBecomeTheirEventsWithTheirOwnValues) {
+    Tessarn::RewardArray coins;
+    coins.AddedRewardEntity(engine::MakeShared<Tessarn::CurrencyRewardEntity>(Tessarn::CurrencyType::Soft, 50));
+    Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventQuestTaskClaim{.QuestID = "Q1", .RewardArray = coins});
+    Tessarn::ViewEventBus::Publish(Tessarn::EventCompleteTutorialStep{.Module = "T01", .Step = 2});
+    Tessarn::ViewEventBus::Publish(Tessarn::EventRequestVipCampaignRefuse{});
+    Tessarn::EventBuses::Current().Service.Publish(Tessarn::EventRWWatched{.RWPlace = Tessarn::AdsOfferType::OfflineIncomeX2});
+
+    ASSERT_EQ(Built.size(), 4u);
+    EXPECT_EQ(Built[0].Title, "QuestClaim");
+    EXPECT_EQ(Value(Built[0], "ID"), AnalyticsValue(std::string("Q1")));
+    EXPECT_EQ(Value(Built[0], "Type"), AnalyticsValue(std::string("[Currency]")));
+    EXPECT_EQ(Value(Built[0], "SubType"), AnalyticsValue(std::string("[Soft]")));
+    EXPECT_EQ(Value(Built[0], "Amount"), AnalyticsValue(std::string("[50]")));
+    EXPECT_EQ(Built[1].Title, "Tutorial");
+    EXPECT_EQ(Value(Built[1], "Module"), AnalyticsValue(std::string("T01")));
+    EXPECT_EQ(Value(Built[1], "Step"), AnalyticsValue(std::int32_t{2}));
+    EXPECT_EQ(Built[2].Title, "RVCanceled");
+    EXPECT_EQ(NamesOf(Built[2]), Concat({"ID", "ProgressBar", "Source"}, kCommonNames));
+    EXPECT_EQ(Value(Built[2], "ID"), AnalyticsValue(std::string("VipCampaign")));
+    EXPECT_EQ(Value(Built[2], "Source"), AnalyticsValue(std::string("ByUser")));
+    EXPECT_EQ(Built[3].Title, "RVWatched");
+    EXPECT_EQ(Value(Built[3], "ProgressBar"), AnalyticsValue(std::string("0.00")));
+    EXPECT_EQ(Tessarn::AnalyticsEvents::ConvertRewardArrayToString({"Currency", "CardChest"}), "[Currency,CardChest]");
+}
+
+TEST_F(AnalyticsVocabulary, APurchaseNeedsItsTransactionAndTheAdFreeManagerSpendsCreditsFirst) {
+    auto entry = engine::MakeShared<Tessarn::IapEconomyData>();
+    entry->StoreId = "no_ads";
+    entry->Price = 4.99f;
+    auto manager = engine::MakeShared<Tessarn::ManagerRewardEntity>();
+    manager->Offer = Tessarn::ManagerOfferType::AdsOff;
+    manager->SetAmount(1);
+    entry->Reward.AddedRewardEntity(manager);
+    Tessarn::IAPItemInfo item;
+    item.Entry = entry;
+    Stats().IapPurchaseData["no_ads"] = 1;
+
+    Events().PurchaseSuccess(item, "", {.StoreId = "no_ads", .Price = 4.99, .IsoCurrencyCode = "USD"});
+    EXPECT_TRUE(Built.empty()) << "no transaction, no event";
+
+    Events().PurchaseSuccess(item, "t-1", {.StoreId = "no_ads", .Price = 4.99, .IsoCurrencyCode = "USD", .TransactionId = "t-1"});
+    ASSERT_EQ(Built.size(), 2u);
+    EXPECT_EQ(Built[0].Title, "fb_mobile_spent_credits");
+    EXPECT_TRUE(Built[0].Data.empty());
+    EXPECT_EQ(Built[1].Title, "PurchaseSuccess");
+    EXPECT_EQ(NamesOf(Built[1]), Concat({"ID", "PurchaseToken", "Amount", "Count", "Type"}, kCommonNames));
+    EXPECT_EQ(Value(Built[1], "Count"), AnalyticsValue(std::int32_t{1}));
+    EXPECT_EQ(Value(Built[1], "Amount"), AnalyticsValue(4.99f));
+
+    Events().PurchaseFailed({.StoreId = "no_ads", .Price = 4.99, .IsoCurrencyCode = "USD"});
+    ASSERT_EQ(Built.size(), 3u);
+    EXPECT_EQ(NamesOf(Built[2]), Concat({"ID", "PurchaseToken", "Type", "Amount"}, kCommonNames));
 }
 
 }  // namespace

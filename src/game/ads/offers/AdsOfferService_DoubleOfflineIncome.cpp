@@ -57,9 +57,9 @@ void AdsOfferService_DoubleOfflineIncome::UseOffer() {
                                                  CurrencyType::Soft, Utils::SaturatingToInt32(2 * amount))});
     if (auto* manager = PopupSystem::PopupManager::Instance())
         manager->HidePopupByType(PopupSystem::PopupType::OfflineIncomeWindow);
-    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)
-        analytics->Events->CollectOfflineIncome(
-            CurrencyRewardEntity(CurrencyType::Soft, Utils::SaturatingToInt32(amount)), "Double_Income");
+    AnalyticsService::Report("the doubled income report failed", [&](AnalyticsEvents& e) {
+        e.CollectOfflineIncome(CurrencyRewardEntity(CurrencyType::Soft, Utils::SaturatingToInt32(amount)), "Double_Income");
+    });
 }
 
 }  // namespace Tessarn

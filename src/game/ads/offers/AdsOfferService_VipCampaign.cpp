@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
@@ -89,6 +91,9 @@ void AdsOfferService_VipCampaign::SetVipCampaignLeftTime(float value) {
 
 void AdsOfferService_VipCampaign::SetCanOffer(bool value) {
     // Becoming available is what the analytics' "RV_Available" reports for the campaign.
+    if (value && !_canOffer)
+        AnalyticsService::Report("the VIP campaign availability report failed",
+                                 [](AnalyticsEvents& e) { e.RVAvailable(AdsOfferType::VipCampaign); });
     _canOffer = value;
     engine::Guarded("VipCampaign", "a listener of the offer's availability failed",
                     [value] { Get::ViewVars().VipCamplaignOfferAvailable = value; });

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "game/ads/offers/AdOfferEvents.h"
@@ -48,6 +50,9 @@ void BaseVipPatronAdsShowOfferService::Init() {
 }
 
 void BaseVipPatronAdsShowOfferService::SetCanOffer(bool value) {
+    if (value && !_canOffer)
+        AnalyticsService::Report("the patron availability report failed",
+                                 [this](AnalyticsEvents& e) { e.RVAvailable(AdsOfferType()); });
     _canOffer = value;
     engine::Guarded(
         "VipPatron",

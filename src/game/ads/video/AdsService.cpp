@@ -70,8 +70,8 @@ void AdsService::OnApplicationPause(bool isPaused) {
 
 void AdsService::StartRewardedVideo(const AdsPlacementsSetting& placement, std::function<void()> rewardCallback,
                                     std::function<void()> closeVideoCallback, std::function<void()> failVideoCallback) {
-    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)
-        analytics->Events->OnRVRequested(placement.AdsOfferType);
+    AnalyticsService::Report("the video request report failed",
+                             [&](AnalyticsEvents& e) { e.OnRVRequested(placement.AdsOfferType); });
     std::string name = placement.Placement;
     auto capStep = [this, name] {
         AdsPlacementsSetting* cap = GetPlacementsSetting(name);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
+#include "game/analytics/outlets/AdjustEventService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -51,13 +54,19 @@ public:
     void OnRewardedAdLoaded(const std::string& unit) override {
         Deliver(unit, "ad loaded", [](AppLovinMaxController& c) { c.OnLoaded(); });
     }
-    void OnRewardedAdLoadFailed(const std::string& unit, const platform::AdError&) override {
+    void OnRewardedAdLoadFailed(const std::string& unit, const platform::AdError& error) override {
+        ReportVideoFailure(unit, "Load", error, {});
         Deliver(unit, "ad load failure", [](AppLovinMaxController& c) { c.OnLoadFailed(); });
     }
     void OnRewardedAdDisplayFailed(const std::string& unit, const platform::AdError& error,
-                                   const platform::AdInfo&) override {
+                                   const platform::AdInfo& ad) override {
+        ReportVideoFailure(unit, "Display", error, ad);
         Deliver(unit, "ad display failure", [name = error.Name](AppLovinMaxController& c) { c.OnDisplayFailed(name); });
     }
+    void OnRewardedAdRevenuePaid(const std::string& unit, const platform::AdInfo& ad) override {
+        ReportRevenue(unit, ad);
+    }
+    void OnInterstitialRevenuePaid(const std::string& unit, const platform::AdInfo& ad) override { ReportRevenue(unit, ad); }
     void OnRewardedAdDisplayed(const std::string& unit, const platform::AdInfo&) override {
         Deliver(unit, "ad displayed", [](AppLovinMaxController& c) { c.OnDisplayed(); });
     }
@@ -70,6 +79,25 @@ public:
     }
 
 private:
+    // Analytics of the mediation's reports, on the main thread like everything else they touch.
+    static void ReportVideoFailure(const std::string& unit, const char* typePlace, const platform::AdError& error,
+                                   const platform::AdInfo& ad) {
+        if (unit != kRewardedAdUnitId) return;
+        PostToMainThread("video failure report", [typePlace, code = error.Code, network = ad.NetworkName] {
+            AnalyticsService::Report("the video failure report failed",
+                                     [&](AnalyticsEvents& e) { e.OnRVFailed(typePlace, code, network); });
+        });
+    }
+    static void ReportRevenue(const std::string& unit, const platform::AdInfo& ad) {
+        AdRevenueInfo info{.AdUnitIdentifier = unit.empty() ? ad.AdUnitId : unit,
+                           .NetworkName = ad.NetworkName,
+                           .NetworkPlacement = ad.NetworkPlacement,
+                           .Revenue = ad.Revenue};
+        PostToMainThread("ad revenue report", [info] {
+            if (auto* analytics = Get::Service<AnalyticsService>()) analytics->TrackAdRevenue(info);
+        });
+    }
+
     void Deliver(const std::string& unit, const char* what, std::function<void(AppLovinMaxController&)> handle) {
         if (unit != kRewardedAdUnitId) return;
         PostToMainThread(what, [controller = _controller, alive = _alive, handle = std::move(handle)] {

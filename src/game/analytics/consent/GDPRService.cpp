@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "game/analytics/consent/IDFACallService.h"
+#include "game/analytics/outlets/FacebookService.h"
 #include "game/assembly/SettingsLinker.h"
 #include "game/framework/services/Get.h"
 #include "platform/Platform.h"
@@ -21,6 +22,12 @@ bool GDPRService::HasConsent() {
     if (!prefs) return false;
     if (prefs->GetInt(GDPR_KeyOLD, 0) == 1 && prefs->GetInt(GDPR_Key, 0) != 1) prefs->SetInt(GDPR_Key, 1);
     return prefs->GetInt(GDPR_Key, 0) == 1;
+}
+
+bool GDPRService::IsReportingAllowed() {
+    if (!HasConsent()) return false;
+    const auto* service = Get::Service<GDPRService>();
+    return !service || service->IsAnalyticsEnabled();
 }
 
 void GDPRService::PreInit(EventVariable<int>& lockInteger) {
@@ -45,6 +52,11 @@ void GDPRService::Accept() {
     if (lock) *lock = lock->Value() - 1;
     EnableAnalytics();
     if (_idfaCallService) _idfaCallService->GameRequestResult(true);
+}
+
+void GDPRService::SetAnalyticsEnabled(bool enabled) {
+    _isAnalyticsEnabled = enabled;
+    if (auto* social = Get::Service<FacebookService>()) social->SetAutoLogAppEventsEnabled(enabled);
 }
 
 void GDPRService::PointClick(const engine::Label& text, glm::vec2 pointer) {

@@ -38,8 +38,8 @@ public:
     /// Stores the consent, lowers the lock once, enables analytics and tells the tracking companion.
     void Accept();
     /// The social-network outlet reads the flag when its SDK finishes starting.
-    void EnableAnalytics() { _isAnalyticsEnabled = true; }
-    void DisableAnalytics() { _isAnalyticsEnabled = false; }
+    void EnableAnalytics() { SetAnalyticsEnabled(true); }
+    void DisableAnalytics() { SetAnalyticsEnabled(false); }
     /// Runs the action of the link of `text` under the pointer; a link without an action, or no
     /// link, does nothing.
     void PointClick(const engine::Label& text, glm::vec2 pointer);
@@ -49,9 +49,14 @@ public:
     /// Copies the old consent key to the new one; true when consent exists. The consent window
     /// reads it when it wakes, before the services start.
     static bool HasConsent();
+    /// Consent is stored and the running consent service (if any) has analytics enabled: the only
+    /// state in which the reporting outlets keep anything.
+    static bool IsReportingAllowed();
 
 private:
     void OpenTermsOfService();
+    /// Also tells the social-network outlet, whose automatic logging follows the flag.
+    void SetAnalyticsEnabled(bool enabled);
 
     EventVariable<int>* _locker = nullptr;
     std::map<std::string, engine::Delegate<void()>> _actionsDictionary;

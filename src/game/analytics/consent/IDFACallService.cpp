@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/video/AdsEvents.h"
-#include "game/analytics/consent/GDPRService.h"
+#include "game/analytics/outlets/AdjustEventService.h"
 #include "game/economy/rewards/RewardEntities.h"
 #include "game/framework/services/Get.h"
 #include "game/presentation/views/ViewCommonVars.h"
@@ -15,12 +15,6 @@
 namespace Tessarn {
 
 namespace {
-/// Ad-free players report no video milestones.
-bool OwnsAdsOff() {
-    const auto& owned = Get::ViewVars().ActiveManagerOffers.Value();
-    return owned && std::find(owned->begin(), owned->end(), ManagerOfferType::AdsOff) != owned->end();
-}
-
 /// The offer holds the ad-free manager and nothing else.
 bool IsAdsOffAlone(const RewardArray& rewards) {
     const auto entries = rewards.GetArray();
@@ -47,8 +41,7 @@ void IDFACallService::UpdateConversionValue() {
     if (!_gameStatisticService) return;
     const std::int32_t value = _gameStatisticService->GeneralStatistic().ConversionEvent;
     engine::Log::Info("[Attribution] --> UpdateConversionValue {}", value);
-    // The attribution outlet's local record: nothing leaves the machine, and nothing before consent.
-    if (GDPRService::HasConsent()) engine::Log::Info("[Attribution] conversion value {{{}}}", value);
+    if (auto* attribution = Get::Service<AdjustEventService>()) attribution->UpdateConversionValue(value);
 }
 
 bool IDFACallService::HasConversionEvent(ConversionEvent bit) const {
@@ -63,7 +56,7 @@ void IDFACallService::SetConversionEvent(ConversionEvent bit) {
 
 void IDFACallService::OnRewardedVideoResult(const EventRewardedVideoAdsResult& result) {
     // Only a video whose reward was granted counts; the counter is raised after this result.
-    if (!result.Success || !_gameStatisticService || OwnsAdsOff()) return;
+    if (!result.Success || !_gameStatisticService || AdjustEventService::OwnsAdsOff()) return;
     switch (_gameStatisticService->GeneralStatistic().RewardedVideoCounter) {
         case 8: SetConversionEvent(ConversionEvent::Rv8); break;
         case 12: SetConversionEvent(ConversionEvent::RV12); break;

@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class ClassRegistry;
 class ContentSizeFitter;
+class GameObject;
 class Label;
 }  // namespace engine
 
@@ -53,8 +54,9 @@ private:
     engine::Ref<engine::ContentSizeFitter> _fitter;
 };
 
-/// A developer window listing analytics events; the settings window's debug panel opens it.
-/// Nothing in the game adds event buttons yet, so it opens with an empty list.
+/// A developer window listing the latest analytics and attribution records of the local report
+/// files, newest first; picking one prints it. The settings window's debug panel and the developer
+/// menu open it.
 class FBAnalyticsWindow : public PopupSystem::AbstractPopupBase {
     ENGINE_CLASS(FBAnalyticsWindow, PopupSystem::AbstractPopupBase)
 public:
@@ -67,12 +69,20 @@ public:
     std::size_t ButtonCount() const { return _buttons.size(); }
     void ClearButtonPressed() {}
 
+    /// Records listed from each file at most.
+    static constexpr std::size_t kAnalyticsRows = 40;
+    static constexpr std::size_t kAttributionRows = 20;
+
 protected:
+    void OnShow(const PopupSystem::PopupArgs& args) override;
     void OnHide() override;
     void MapButtonClickCallbacks() override;
 
 private:
+    void AddRow(const AnalyticsEventData& record);
+
     std::vector<engine::Ref<FBAnalyticsInfoButton>> _buttons;
+    engine::Ref<engine::GameObject> _list;
     engine::Ref<engine::Button> _clearButton;
 };
 

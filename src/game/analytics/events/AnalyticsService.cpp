@@ -3,7 +3,11 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "game/ads/offers/AdOfferEvents.h"
+#include "game/ads/offers/VipCampaignEvents.h"
 #include "game/analytics/events/AnalyticsEvents.h"
+#include "game/progression/quests/QuestEvents.h"
+#include "game/progression/tutorial/TutorialEvents.h"
 #include "game/analytics/outlets/AdjustEventService.h"
 #include "game/analytics/outlets/FirebaseService.h"
 #include "game/framework/services/Get.h"
@@ -23,6 +27,30 @@ void AnalyticsService::Init() {
     _firebaseService = Get::Service<FirebaseService>();
     _adjustEventService = Get::Service<AdjustEventService>();
     Events->SendEvent.Add(engine::Bind<&AnalyticsService::Deliver>(this));
+    SubscribeOnView<EventRequestVipCampaignRefuse>(engine::Bind<&AnalyticsService::OnVipCampaignRefuse>(this));
+    Subscribe<EventRWWatched>(engine::Bind<&AnalyticsService::OnRWWatched>(this));
+    Subscribe<EventQuestTaskClaim>(engine::Bind<&AnalyticsService::OnQuestTaskClaim>(this));
+    SubscribeOnView<EventCompleteTutorialStep>(engine::Bind<&AnalyticsService::OnCompleteTutorialStep>(this));
+}
+
+void AnalyticsService::OnVipCampaignRefuse(const EventRequestVipCampaignRefuse&) {
+    Report("the VIP campaign skip report failed", [](AnalyticsEvents& e) { e.RVCanceled(AdsOfferType::VipCampaign, true); });
+}
+
+void AnalyticsService::OnRWWatched(const EventRWWatched& watched) {
+    Report("the watched-video report failed", [&](AnalyticsEvents& e) { e.OnRVWatched(watched.RWPlace); });
+}
+
+void AnalyticsService::OnQuestTaskClaim(const EventQuestTaskClaim& claim) {
+    Report("the quest claim report failed", [&](AnalyticsEvents& e) { e.Quest_Claim(claim.QuestID, claim.RewardArray); });
+}
+
+void AnalyticsService::OnCompleteTutorialStep(const EventCompleteTutorialStep& step) {
+    Report("the tutorial step report failed", [&](AnalyticsEvents& e) { e.Tutorial(step.Module, step.Step); });
+}
+
+void AnalyticsService::TrackAdRevenue(const AdRevenueInfo& adInfo) {
+    if (Events) Events->TrackAdRevenue(adInfo);
 }
 
 void AnalyticsService::Deliver(const AnalyticsEventData& eventData) {
@@ -53,7 +81,7 @@ void AnalyticsService::CheckAnalyticsSession(bool starting, bool isLaunch) {
     const double away = (DateTimeUtils::GetCurrentDateTime() - stored->EventTime).TotalSeconds();
     if (away <= kSessionGapSeconds && !isLaunch) return statistics->Save();
 
-    Events->SessionEnd(*stored);
+    Report("the session end report failed", [&](AnalyticsEvents& e) { e.SessionEnd(*stored); });
     ++general.SessionCount;
     general.SessionEvent = {};
     general.TotalPlayedTime += stored->SessionDuration;
@@ -74,7 +102,7 @@ void AnalyticsService::StoreSessionEnd() {
 
 void AnalyticsService::StartSession() {
     auto& statistics = *_gameStatisticService;
-    Events->SessionStart();
+    Report("the session start report failed", [](AnalyticsEvents& e) { e.SessionStart(); });
     statistics.GeneralStatistic().SessionStartTime = DateTimeUtils::GetCurrentDateTime();
     statistics.SessionStatistic().StartCurrencySoft = SoftBalance();
     if (_adjustEventService) _adjustEventService->TrackRetentionDay();

@@ -123,9 +123,9 @@ void OfflineIncomeSystem::ProduceOfflineIncomeRegular(std::int64_t elapsedSecond
     ShowWindow(paid, income, balance, capacity);
     if (_currency) _currency->ModifyCurrency(CurrencyType::Soft, paid, true);
     StampProgress();
-    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events)
-        analytics->Events->CollectOfflineIncome(
-            CurrencyRewardEntity(CurrencyType::Soft, Utils::SaturatingToInt32(paid)), "Normal_Income");
+    AnalyticsService::Report("the offline income report failed", [&](AnalyticsEvents& e) {
+        e.CollectOfflineIncome(CurrencyRewardEntity(CurrencyType::Soft, Utils::SaturatingToInt32(paid)), "Normal_Income");
+    });
     Publish(EventOfflineIncome{.IncomeAmount = paid});
 }
 

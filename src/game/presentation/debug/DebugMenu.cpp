@@ -33,6 +33,7 @@
 #include "game/presentation/debug/DebugVideoBar.h"
 #include "game/presentation/localization/LocalizationUtils.h"
 #include "game/presentation/views/ViewCommonVars.h"
+#include "game/presentation/windows/PopupManager.h"
 #include "game/progress/GameStatisticService.h"
 #include "game/progress/ProgressEvents.h"
 #include "game/progress/ProgressModel.h"
@@ -75,6 +76,7 @@ void DebugMenu::Describe(engine::ClassBuilder<DebugMenu>& c) {
         .Operation<&DebugMenu::Btn_BuyAllBuildings>("Btn_BuyAllBuildings")
         .Operation<&DebugMenu::Btn_HireAllEmployees>("Btn_HireAllEmployees")
         .Operation<&DebugMenu::Btn_GrantManagerOffer>("Btn_GrantManagerOffer")
+        .Operation<&DebugMenu::Btn_ShowAnalyticsEvents>("Btn_ShowAnalyticsEvents")
         .Operation<&DebugMenu::Btn_SwitchLanguage>("Btn_SwitchLanguage")
         .Operation<&DebugMenu::Btn_ShowVideoBar>("Btn_ShowVideoBar")
         .Operation<&DebugMenu::Btn_ShowTutorialBar>("Btn_ShowTutorialBar")
@@ -273,6 +275,10 @@ void DebugMenu::Btn_HireAllEmployees() {
 }
 
 void DebugMenu::Btn_GrantManagerOffer() { GrantNextManagerOffer(); }
+
+void DebugMenu::Btn_ShowAnalyticsEvents() {
+    if (auto* manager = PopupManager::Instance()) manager->ShowPopup(PopupType::FBAnalyticsWindow);
+}
 
 void DebugMenu::Btn_SwitchLanguage() {
     if (auto* bar = DebugLanguageBar::Current()) bar->SwitchState();

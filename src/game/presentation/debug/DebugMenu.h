@@ -43,6 +43,8 @@ public:
     void Btn_HireAllEmployees();
     /// Owns the next paid manager offer, so its character shows.
     void Btn_GrantManagerOffer();
+    /// Opens the list of the latest analytics and attribution records.
+    void Btn_ShowAnalyticsEvents();
     void Btn_SwitchLanguage();
     void Btn_ShowVideoBar();
     void Btn_ShowTutorialBar();

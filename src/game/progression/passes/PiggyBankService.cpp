@@ -54,11 +54,6 @@ PiggyBankModel* SavedBank(ProgressStorageService* storage) {
     return progress ? progress->PiggyBankModel.TryGet() : nullptr;
 }
 
-AnalyticsEvents* Analytics() {
-    auto* service = Get::Service<AnalyticsService>();
-    return service ? service->Events.get() : nullptr;
-}
-
 /// The number of the purchase now offered: the purchases so far and this one.
 std::int32_t NextPurchaseNumber(const PiggyBankModel* saved) {
     const std::int32_t count = saved ? std::max(saved->PurchasesCount, 0) : 0;
@@ -204,8 +199,9 @@ void PiggyBankService::CheckAvailability() {
         const bool was = stored != flags.end() && stored->second;
         if (was != available) {
             if (available)
-                if (AnalyticsEvents* events = Analytics())
-                    events->PiggyBankAvailable(NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
+                AnalyticsService::Report("the piggy bank availability report failed", [this](AnalyticsEvents& e) {
+                    e.PiggyBankAvailable(NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
+                });
             flags[kAvailableKey] = available;
             statistics->Save();
         }
@@ -266,8 +262,10 @@ void PiggyBankService::OnRewarded(const EventPiggyBankRewarded& e) {
     const float oldMax = _origin->MaxAmount.Value();
     const std::int32_t coins = std::max(Utils::SaturatingToInt32(paid), 0);
     auto payout = engine::MakeShared<CurrencyRewardEntity>(CurrencyType::Soft, coins);
-    if (AnalyticsEvents* events = Analytics())
-        events->PiggyBankPurchased(*payout, std::string(engine::EnumName(_openSource)), NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
+    AnalyticsService::Report("the piggy bank purchase report failed", [&](AnalyticsEvents& e) {
+        e.PiggyBankPurchased(*payout, std::string(engine::EnumName(_openSource)),
+                             NextPurchaseNumber(SavedBank(_progressStorage.TryGet())));
+    });
     if (auto* rewards = _rewards.TryGet(); rewards && coins > 0) rewards->ApplyReward({payout});
     // The bank is empty from this moment: coins spent while the pig breaks go into the next filling,
     // and the window drains a copy of what was paid.

@@ -1,3 +1,4 @@
+#include "game/analytics/outlets/AdjustEventService.h"
 #include "game/shop/bundles/IapAvailableService.h"
 
 #include <algorithm>
@@ -196,6 +197,8 @@ void IapAvailableService::OnEventIapItemPurchased(const EventIapItemPurchased& e
     auto* statistic = Get::Service<GameStatisticService>();
     if (!statistic) return;
     auto& data = statistic->GeneralStatistic();
+    if (data.IapPurchaseData.empty())
+        if (auto* attribution = Get::Service<AdjustEventService>()) attribution->FirstTimePurchase(e.ProductId);
     ++data.IapPurchaseData[e.ProductId];
     data.EventsPurchases.push_back(e.ProductId);
     statistic->Save();

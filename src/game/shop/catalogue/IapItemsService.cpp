@@ -4,6 +4,11 @@
 #include <array>
 #include <exception>
 
+#include "engine/core/Guarded.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
+#include "game/analytics/outlets/AdjustEventService.h"
+#include "game/analytics/outlets/FirebaseService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/economy/files/EconomyUtils.h"
@@ -250,10 +255,19 @@ void IapItemsService::FlushWaiting() {
     for (const auto& delivery : waiting) OnStoreDelivery(delivery);
 }
 
+PurchasedProduct IapItemsService::ProductRecord(const std::string& product, const std::string& transactionId) const {
+    // The local store sells in US dollars at the economy file's price.
+    const auto item = Item(product);
+    return {.StoreId = product,
+            .Price = item ? static_cast<double>(item->Price()) : 0.0,
+            .IsoCurrencyCode = "USD",
+            .TransactionId = transactionId};
+}
+
 void IapItemsService::OnPurchaseSuccess(const std::string& product, const std::string& purchaseToken) {
-    (void)purchaseToken;
     auto* statistic = Get::Service<GameStatisticService>();
     if (!_catalogue.contains(product) || !statistic || statistic->GeneralStatistic().LastBuyID != product) return;
+    ReportPurchase(*Item(product), purchaseToken);
     if (_progress) {
         _progress->ActionEventUnixTime[kLastPurchaseDayKey] = DateTimeUtils::GetCurrentTimeInMs() / 1000;
         if (auto* storage = Get::Service<ProgressStorageService>()) storage->SaveProgress(true);
@@ -264,8 +278,23 @@ void IapItemsService::OnPurchaseSuccess(const std::string& product, const std::s
     if (auto* rating = Get::Service<AppRatingService>()) rating->PurchaseSuccess(product);
 }
 
+void IapItemsService::ReportPurchase(const IAPItemInfo& item, const std::string& purchaseToken) {
+    const PurchasedProduct record = ProductRecord(item.StoreId(), purchaseToken);
+    engine::Guarded("Shop", "the attribution purchase report failed", [&] {
+        if (auto* attribution = Get::Service<AdjustEventService>())
+            attribution->TrackPurchase(record, purchaseToken, item.AdjustId());
+    });
+    AnalyticsService::Report("the purchase report failed",
+                             [&](AnalyticsEvents& e) { e.PurchaseSuccess(item, purchaseToken, record); });
+    engine::Guarded("Shop", "the user-property update failed", [] {
+        if (auto* analytics = Get::Service<FirebaseService>()) analytics->UpdateUserProperty();
+    });
+}
+
 void IapItemsService::OnPurchaseFailed(const std::string& product, const std::string& reason) {
     if (product.empty()) return;
+    AnalyticsService::Report("the failed purchase report failed",
+                             [&](AnalyticsEvents& e) { e.PurchaseFailed(ProductRecord(product, {})); });
     Publish(EventIapItemPurchaseFailed{.ProductId = product, .LocalizedTitle = LocalizedTitle(product), .Reason = reason});
 }
 

@@ -20,6 +20,7 @@ struct ShopEconomy;
 struct EventIapItemPurchased;
 struct EventRequestPurchaseIapItem;
 struct EventProgressLoaded;
+struct PurchasedProduct;
 struct EventLocationLoaded;
 struct EventLocationUnloaded;
 struct EventAddedNewBundles;
@@ -81,6 +82,9 @@ private:
     void OnBundlesExpired(const EventExpiredBundles&) { UpdateViewVars(); }
     void OnPurchaseSuccess(const std::string& product, const std::string& purchaseToken);
     void OnPurchaseFailed(const std::string& product, const std::string& reason);
+    /// The success bookkeeping's reports: attribution, analytics, the rating prompt, user properties.
+    void ReportPurchase(const IAPItemInfo& item, const std::string& purchaseToken);
+    PurchasedProduct ProductRecord(const std::string& product, const std::string& transactionId) const;
     void OnPrices(const std::map<std::string, std::string>& prices);
     void FlushWaiting();
     bool AlreadyGranted(const std::string& transactionId) const;

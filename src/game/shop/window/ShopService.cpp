@@ -19,7 +19,7 @@ void ShopService::OnOpenShop(const EventOpenShop&) {
     auto* popups = PopupManager::Instance();
     if (!popups) return;
     if (!popups->IsPopupShowed(PopupType::ShopWindow))
-        if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events) analytics->Events->ShopOpen();
+        AnalyticsService::Report("the shop open report failed", [](AnalyticsEvents& e) { e.ShopOpen(); });
     // Shown again while open, the shop refreshes its cards.
     popups->ShowPopup(PopupType::ShopWindow);
 }

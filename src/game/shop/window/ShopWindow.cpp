@@ -69,7 +69,7 @@ void ShopWindow::OnShow(const PopupSystem::PopupArgs& args) {
 void ShopWindow::OnHide() {
     if (auto* scroll = _scrollRect.TryGet()) scroll->OnValueChanged.Remove(engine::Bind<&ShopWindow::OnScrollMoved>(this));
     StopScroll();
-    if (auto* analytics = Get::Service<AnalyticsService>(); analytics && analytics->Events) analytics->Events->ShopClose();
+    AnalyticsService::Report("the shop close report failed", [](AnalyticsEvents& e) { e.ShopClose(); });
     if (_listening) {
         _listening = false;
         auto& vars = Get::ViewVars();

@@ -143,7 +143,7 @@ TEST_F(GenericWindows, TheSettingsDebugControlOpensTheAnalyticsWindowWhichPrints
     auto& window = *Manager().GetPopupByType<FBAnalyticsWindow>(PopupType::FBAnalyticsWindow);
     EXPECT_EQ(TextOf(window.Owner(), "Panel/Card/TitleBand/Title"), "Analytics events");
     EXPECT_EQ(TextOf(window.Owner(), "Panel/Card/Body/Info/Text"), "Pick an event to see what it sends.");
-    EXPECT_EQ(window.ButtonCount(), 0u) << "nothing adds events yet";
+    EXPECT_EQ(window.ButtonCount(), 0u) << "no records are written yet";
 
     // A listed event, as a developer build would add it.
     auto& row = app->Scenes().Active()->CreateObject("Event", window.Owner().Find("Panel/Card/Body/Events/Content"));
