@@ -221,6 +221,7 @@ Outcome Runner::Dispatch(const Command& c) {
     if (n == "expect-error") return ExpectError(c.Line, c.Args[0]);
     if (n == "away") return Away(number(0));
     if (n == "restart") return Restart(c.Args.empty() ? 0.0 : number(0));
+    if (n == "fresh") return Fresh();
     if (n == "shot") return Shot(c.Args[0]);
     if (n == "stats") return Stats(number(0));
     if (n == "monkey") return Monkey(static_cast<int>(number(0)));
@@ -601,6 +602,24 @@ Outcome Runner::Restart(double seconds) {
     _target.Stop();
     StartOptions start = _options.Start;
     start.NowUtcMs = now + std::llround(seconds * 1000.0);
+    _target.Start(start);
+    _started = true;
+    return {};
+}
+
+Outcome Runner::Fresh() {
+    if (_firstDataDir.empty()) _firstDataDir = _options.Start.DataDir;
+    const std::filesystem::path folder = _firstDataDir / fmt::format("fresh-player-{}", ++_freshPlayers);
+    std::error_code failed;
+    std::filesystem::remove_all(folder, failed);
+    if (!std::filesystem::create_directories(folder, failed))
+        return Fail(fmt::format("fresh: cannot make the data folder {}: {}", folder.string(), failed.message()));
+    auto now = _target.UtcNowMs();
+    _started = false;
+    _target.Stop();
+    _options.Start.DataDir = folder.string();
+    StartOptions start = _options.Start;
+    start.NowUtcMs = now;
     _target.Start(start);
     _started = true;
     return {};

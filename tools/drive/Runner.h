@@ -85,6 +85,8 @@ private:
     Outcome Await(const std::string& key, const std::string& op, const std::string& value, double seconds);
     Outcome Away(double seconds);
     Outcome Restart(double seconds);
+    /// Closes the game and starts it again, on the same clock, as a new player on an empty data folder.
+    Outcome Fresh();
     Outcome Disk(const std::string& state);
     Outcome Store(const std::string& next);
     Outcome Shop(const std::string& what);
@@ -116,6 +118,9 @@ private:
     std::shared_ptr<ErrorSink> _errors;
     int _listener = 0;
     bool _started = false;
+    /// Where the script's first player keeps its data; each fresh player gets a folder inside it.
+    std::filesystem::path _firstDataDir;
+    int _freshPlayers = 0;
     std::vector<Expectation> _expectations;
     /// The folders of the scripts being included, innermost last.
     std::vector<std::filesystem::path> _includes;

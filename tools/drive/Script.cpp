@@ -25,7 +25,7 @@ constexpr std::array kCommands{
     CommandShape{"reveal", 1, 1, "t"},       CommandShape{"see", 1, 1, "t"},       CommandShape{"not", 1, 1, "t"},
     CommandShape{"until", 1, 2, "td"},       CommandShape{"ui", 0, 0, ""},         CommandShape{"state", 0, 0, ""},
     CommandShape{"expect", 3, 3, "tot"},     CommandShape{"expect-error", 1, 1, "t"}, CommandShape{"away", 1, 1, "d"},
-    CommandShape{"restart", 0, 1, "d"},      CommandShape{"shot", 1, 1, "t"},      CommandShape{"stats", 1, 1, "d"},
+    CommandShape{"restart", 0, 1, "d"},      CommandShape{"fresh", 0, 0, ""},      CommandShape{"shot", 1, 1, "t"},      CommandShape{"stats", 1, 1, "d"},
     CommandShape{"monkey", 1, 1, "c"},      CommandShape{"disk", 1, 1, "t"},
     CommandShape{"store", 1, 1, "t"},
     CommandShape{"shop", 1, 1, "t"},

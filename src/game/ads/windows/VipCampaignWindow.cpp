@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "game/ads/offers/AdsOfferService_VipCampaign.h"
 #include "game/ads/offers/VipCampaignEvents.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/services/Get.h"
 #include "game/framework/time/TimeSpan.h"
@@ -41,6 +43,8 @@ void VipCampaignWindow::OnShow(const PopupArgs& args) {
         if (auto* image = _watchImage.TryGet()) _defaultColor = image->Tint;
     }
     if (auto* error = _errorMessage.TryGet()) error->SetActive(false);
+    AnalyticsService::Report("the campaign's impression report failed",
+                             [](AnalyticsEvents& e) { e.RVImpression(AdsOfferType::VipCampaign); });
     ShowTexts();
     if (_listening) return;
     _listening = true;
@@ -93,7 +97,11 @@ void VipCampaignWindow::OnSkipAdsClicked() {
     Hide();
 }
 
-void VipCampaignWindow::OnHideButtonClicked() { Hide(); }
+void VipCampaignWindow::OnHideButtonClicked() {
+    AnalyticsService::Report("the campaign's minimise report failed",
+                             [](AnalyticsEvents& e) { e.OnRVMinimized(AdsOfferType::VipCampaign); });
+    Hide();
+}
 
 void VipCampaignWindow::ShowError() { PlayError(_errorMessage.TryGet(), /*thenHide=*/false); }
 

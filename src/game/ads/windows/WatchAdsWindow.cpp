@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "game/ads/windows/WatchAdsEvents.h"
+#include "game/analytics/events/AnalyticsEvents.h"
+#include "game/analytics/events/AnalyticsService.h"
 #include "game/framework/events/ViewEventBus.h"
 #include "game/framework/utils/StringUtils.h"
 #include "game/presentation/localization/Lang.h"
@@ -48,6 +50,9 @@ void WatchAdsWindow::OnShow(const PopupArgs& args) {
     SetShown(_errorMessage, false);
     ViewEventBus::Publish(EventAdRequestOffer{.Execute = false, .CurrencyType = _currencyType});
     ViewEventBus::Publish(EventRequestOfferHideBlock{.BlockSource = this, .IsBlocked = true});
+    const AdsOfferType offer = _args.AdsOfferType;
+    AnalyticsService::Report("the video offer's impression report failed",
+                             [offer](AnalyticsEvents& e) { e.RVImpression(offer); });
     ShowTexts();
 }
 
@@ -75,11 +80,19 @@ void WatchAdsWindow::OnWatchAdsClicked() {
 }
 
 void WatchAdsWindow::OnSkipAdsClicked() {
+    const AdsOfferType offer = _args.AdsOfferType;
+    AnalyticsService::Report("the video offer's cancel report failed",
+                             [offer](AnalyticsEvents& e) { e.RVCanceled(offer, /*byUser=*/true); });
     ViewEventBus::Publish(EventAdSkippedByUser{.CurrencyType = _currencyType});
     Hide();
 }
 
-void WatchAdsWindow::OnHideButtonClicked() { Hide(); }
+void WatchAdsWindow::OnHideButtonClicked() {
+    const AdsOfferType offer = _args.AdsOfferType;
+    AnalyticsService::Report("the video offer's minimise report failed",
+                             [offer](AnalyticsEvents& e) { e.OnRVMinimized(offer); });
+    Hide();
+}
 
 void WatchAdsWindow::ShowError() {
     // The window closes after the message rather than with it, or the player would never read it.
