@@ -28,6 +28,8 @@
 #include "game/presentation/camera/CameraClasses.h"
 #include "game/presentation/camera/GameCameraTarget.h"
 #include "game/presentation/lighting/LightingClasses.h"
+#include "game/presentation/views/ViewCommonVars.h"
+#include "game/progression/tutorial/triggers/TutorialTriggers.h"
 #include "game/progress/ProgressModel.h"
 #include "game/world/buildings/BuildingsSystem.h"
 #include "game/world/buildings/EnergyBuilding.h"
@@ -157,6 +159,31 @@ TEST_F(Location1Data, EveryBuildingStandsOnItsPlotAndTheStartLeavesRoomToEarnAnd
     auto canteen = buildings->GetBuildingById("Canteen").Cast<ServiceBuilding>();
     const std::int32_t energy = buildings->GetBuildingOfType<EnergyBuilding>()->CalculateEnergy();
     EXPECT_GE(energy - consumption, canteen->GetViewOrigin()->BuildingEnergyConsumption());
+}
+
+// The vault lesson points at the safe's upgrade: a full vault whose safe cannot grow any more
+// starts no lesson, so the menu is never searched for a button it does not show.
+TEST_F(Location1Data, AFullVaultStartsItsLessonOnlyWhileTheSafeCanStillGrow) {
+    ASSERT_TRUE(LoadForANewPlayer());
+    Get::ViewVars().CurrentLocationId = std::optional<std::string>("Location1");
+    TutorialTriggerData_SafeExpansion data;
+    data.LocationId = "Location1";
+    TutorialTrigger_SafeExpansion trigger("Vault", data);
+    trigger.Init();
+    Get::ViewVars().CurrentSafeFill = 1.0f;
+    EXPECT_TRUE(trigger.CanTriggerTutor);
+
+    auto vault = Get::Service<BuildingsSystem>()->GetBuildingOfType<VaultBuilding>();
+    ASSERT_TRUE(vault && vault->ViewOrigin);
+    const std::string safe = vault->ViewOrigin->GetSafeUpgradeId();
+    ASSERT_FALSE(safe.empty());
+    for (int i = 0; i < 50 && !vault->ViewOrigin->IsUpgradeMaxLevel(safe); ++i) vault->DoUpgrade(safe);
+    ASSERT_TRUE(vault->ViewOrigin->IsUpgradeMaxLevel(safe));
+    trigger.CanTriggerTutor = false;
+    Get::ViewVars().CurrentSafeFill = 0.99f;
+    Get::ViewVars().CurrentSafeFill = 1.0f;
+    EXPECT_FALSE(trigger.CanTriggerTutor);
+    trigger.Deinit();
 }
 
 TEST_F(Location1Data, ItsWalkingGraphIsOneLinkedWholeUnderEveryPoint) {

@@ -15,6 +15,7 @@
 #include "game/world/buildings/BuildingEvents.h"
 #include "game/world/buildings/BuildingViewOrigin.h"
 #include "game/world/buildings/BuildingsSystem.h"
+#include "game/world/buildings/VaultBuilding.h"
 
 namespace Tessarn {
 
@@ -95,8 +96,20 @@ void TutorialTrigger_SafeExpansion::Init() {
     Get::ViewVars().CurrentSafeFill.AddListener(engine::Bind<&TutorialTrigger_SafeExpansion::OnFill>(this), true);
 }
 
+namespace {
+// The lesson leads to the vault's safe upgrade: once the safe is as big as it gets, the menu has no
+// upgrade to point at. Without a loaded vault the lesson's own steps say what is missing.
+bool VaultCanGrow() {
+    const auto* buildings = Get::Service<BuildingsSystem>();
+    const engine::Shared<VaultBuilding> vault = buildings ? buildings->GetBuildingOfType<VaultBuilding>() : engine::Shared<VaultBuilding>();
+    if (!vault || !vault->ViewOrigin) return true;
+    const std::string safe = vault->ViewOrigin->GetSafeUpgradeId();
+    return !safe.empty() && !vault->ViewOrigin->IsUpgradeMaxLevel(safe);
+}
+}  // namespace
+
 void TutorialTrigger_SafeExpansion::OnFill(float fill) {
-    CanTriggerTutor = fill >= Data.SafeFillThreshold && IsCurrentLocation(Data.LocationId);
+    CanTriggerTutor = fill >= Data.SafeFillThreshold && IsCurrentLocation(Data.LocationId) && VaultCanGrow();
 }
 
 void TutorialTrigger_SafeExpansion::Deinit() {
