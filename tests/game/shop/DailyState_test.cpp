@@ -126,7 +126,7 @@ TEST_F(DailyServices, AClaimTodayWithdrawsTheOfferAndABoughtBoostCountsDown) {
     EXPECT_FALSE(Get::ViewVars().DailyBoostTimeLeftDictionary.at("DailyIncomeGroupId")->Value().empty());
 }
 
-TEST_F(DailyServices, JoiningTheChatFromTheSettingsMakesItsRewardClaimableButNeverUnclaimsOne) {
+TEST_F(DailyServices, JoiningTheChatFromTheSettingsOrSigningInMakesTheRewardClaimableButNeverUnclaimsOne) {
     auto& rating = *Get::Service<AppRatingService>();
     rating.JoinDiscord(false);
     EXPECT_EQ(Progress().ShopFreeItems.at("JoinDiscordReward"), RewardItemState::NotClaimed);
@@ -136,9 +136,17 @@ TEST_F(DailyServices, JoiningTheChatFromTheSettingsMakesItsRewardClaimableButNev
     Progress().ShopFreeItems["JoinDiscordReward"] = RewardItemState::IsClaimed;
     rating.JoinDiscord(true);
     EXPECT_EQ(Progress().ShopFreeItems.at("JoinDiscordReward"), RewardItemState::IsClaimed);
-    // The desktop has no social network: its login never makes the reward claimable.
-    Get::Service<FacebookService>()->LoginStatusChanged.Invoke();
+    // The social reward needs the player signed in, not just a notice; a logout takes nothing back.
+    auto& network = *Get::Service<FacebookService>();
+    network.LoginStatusChanged.Invoke();
     EXPECT_EQ(Progress().ShopFreeItems.at("JoinFacebookReward"), RewardItemState::NotClaimed);
+    network.AuthCallback(true);
+    EXPECT_EQ(Progress().ShopFreeItems.at("JoinFacebookReward"), RewardItemState::CanClaim);
+    network.LogoutFromFacebook();
+    EXPECT_EQ(Progress().ShopFreeItems.at("JoinFacebookReward"), RewardItemState::CanClaim);
+    Progress().ShopFreeItems["JoinFacebookReward"] = RewardItemState::IsClaimed;
+    network.AuthCallback(true);
+    EXPECT_EQ(Progress().ShopFreeItems.at("JoinFacebookReward"), RewardItemState::IsClaimed);
 }
 
 }  // namespace

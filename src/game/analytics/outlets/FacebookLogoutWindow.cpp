@@ -3,6 +3,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/ui/Button.h"
 #include "game/analytics/outlets/FacebookService.h"
+#include "game/analytics/outlets/TestSignInWindow.h"
 #include "game/framework/services/Get.h"
 
 namespace Tessarn {
@@ -24,6 +25,9 @@ void FacebookLogoutWindow::OnLogout() {
     if (auto* facebook = Get::Service<FacebookService>()) facebook->LogoutFromFacebook();
 }
 
-void RegisterSocialClasses(engine::ClassRegistry& classes) { classes.Add<FacebookLogoutWindow>(); }
+void RegisterSocialClasses(engine::ClassRegistry& classes) {
+    classes.Add<FacebookLogoutWindow>();
+    classes.Add<TestSignInWindow>();
+}
 
 }  // namespace Tessarn

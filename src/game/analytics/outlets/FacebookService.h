@@ -5,8 +5,10 @@
 namespace Tessarn {
 
 /// The social-network outlet. The desktop has no social network: its SDK counts as started at
-/// once, nothing is sent, the player is never logged in, and a login asks for nothing. What the
-/// SDK would be told (automatic event logging by consent, the advertiser-tracking flag) is held.
+/// once and nothing is sent. A login is a local test sign-in card that says so; signing in there
+/// sets the social state, which the device preferences keep across runs as a session would be
+/// kept. What the SDK would be told (automatic event logging by consent, the advertiser-tracking
+/// flag) is held.
 class FacebookService : public Service {
 public:
     void PreInit(EventVariable<int>& lockInteger) override;
@@ -24,16 +26,20 @@ public:
     /// Raised after a successful login and after a logout.
     engine::Multicast<> LoginStatusChanged;
 
-    /// Asks the social network to log the player in with the read permissions "public_profile"
-    /// and "email".
+    /// Asks the player to log in: shows the test sign-in card, which answers through AuthCallback.
+    /// Without a window to show it in, the login ends as a cancelled one.
     void LoginToFacebook();
-    /// Logs the player out and raises LoginStatusChanged.
+    /// Logs the player out, forgets the session and raises LoginStatusChanged.
     void LogoutFromFacebook();
-    bool IsLoggedIn() const { return false; }
+    bool IsLoggedIn() const;
 
     /// The login's answer. Only its outcome is logged: the raw result, the user id and the granted
-    /// permissions would name the player. A success raises LoginStatusChanged.
+    /// permissions would name the player. A success keeps the session and raises
+    /// LoginStatusChanged.
     void AuthCallback(bool loggedIn);
+
+    /// The device preference that holds the signed-in session (1 while signed in).
+    static constexpr const char* SessionKey = "SocialNetworkSignedIn";
 
 private:
     /// Initialising completes at once here: logging takes the consent, and the app is activated.

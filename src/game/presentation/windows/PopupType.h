@@ -25,7 +25,7 @@ ENGINE_ENUM(PopupType, std::int32_t, None = 0, IngameHud = 1, ServiceBuildingMen
             VolunteerLevelUpWindow = 89, ConstructionInProgress = 90, ResearchInProgress = 91,
             BuildingConstructionWindow = 92, CollectionWindow = 93, ConstructionDone = 94,
             ResearchDoneWindow = 95, VaultBuildingMenu = 96, AdoptionPassWindow = 97, NewLocationWindow = 98,
-            TestVideoWindow = 99, SupportWindow = 110)
+            TestVideoWindow = 99, SupportWindow = 110, TestSignInWindow = 111)
 
 }  // namespace PopupSystem
 

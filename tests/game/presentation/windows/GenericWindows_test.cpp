@@ -16,6 +16,7 @@
 #include "game/analytics/debug/FBAnalyticsWindow.h"
 #include "game/analytics/outlets/FacebookLogoutWindow.h"
 #include "game/analytics/outlets/FacebookService.h"
+#include "game/analytics/outlets/TestSignInWindow.h"
 #include "game/framework/time/GameSpeedService.h"
 #include "game/presentation/audio/AudioClasses.h"
 #include "game/presentation/audio/AudioService.h"
@@ -89,8 +90,11 @@ TEST_F(GenericWindows, SettingsShowTheirTextsFromTheSheetsAndTheMusicSwitchMutes
     engine::GameObject& root = settings.Owner();
     EXPECT_EQ(TextOf(root, "Panel/Card/TitleBand/Title"), "Settings");
     EXPECT_EQ(TextOf(root, "Panel/Card/Body/Switches/Music/Label"), "Music");
-    // No social network and no addresses are set: those buttons are hidden rather than dead.
-    EXPECT_FALSE(root.Find("Panel/Card/Body/Login")->ActiveSelf());
+    // No addresses are set: those buttons are hidden rather than dead, and the card shrinks by the
+    // grid row they leave empty. The login is the test sign-in and stays.
+    EXPECT_TRUE(root.Find("Panel/Card/Body/Login")->ActiveSelf());
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
+    EXPECT_FLOAT_EQ(root.Find("Panel/Card")->GetComponent<engine::RectTransform>()->SizeDelta.y, 1330 - 136);
     EXPECT_FALSE(root.Find("Panel/Card/Body/Links/Community")->ActiveSelf());
     EXPECT_FALSE(root.Find("Panel/Card/Body/Links/Faq")->ActiveSelf());
     EXPECT_TRUE(root.Find("Panel/Card/Body/Links/Share")->ActiveSelf());
@@ -198,6 +202,62 @@ TEST_F(GenericWindows, TheLogoutQuestionLogsOutOnlyWhenAskedTo) {
     Frames(30);
     EXPECT_FALSE(question.IsShowed());
     EXPECT_EQ(notices, 1);
+    facebook.LoginStatusChanged.Remove(counter);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GenericWindows, TheLoginButtonSignsInOnTheTestCardAndLogsOutThroughTheQuestion) {
+    auto& facebook = *Get::Service<FacebookService>();
+    int notices = 0;
+    auto counter = engine::Delegate<void()>::Unowned([&notices] { ++notices; });
+    facebook.LoginStatusChanged.Add(counter);
+    auto& settings = Open<SettingsWindow>(PopupType::SettingsWindow);
+    engine::GameObject& root = settings.Owner();
+    auto signInCard = [&]() -> TestSignInWindow& {
+        Tap(*root.Find("Panel/Card/Body/Login"));
+        Frames(30);
+        auto* card = Manager().GetPopupByType<TestSignInWindow>(PopupType::TestSignInWindow);
+        EXPECT_TRUE(card && card->IsShowed());
+        return *card;
+    };
+
+    // Cancelled by its button, its close button or by being hidden: no session and no notice.
+    for (const char* way : {"Panel/Card/Buttons/Cancel", "Panel/Card/TitleBand/Close", ""}) {
+        SCOPED_TRACE(way);
+        TestSignInWindow& card = signInCard();
+        EXPECT_EQ(TextOf(card.Owner(), "Panel/Card/TitleBand/Title"), "Test sign-in");
+        if (*way) Tap(*card.Owner().Find(way));
+        else Manager().HidePopupByType(PopupType::TestSignInWindow);
+        Frames(30);
+        EXPECT_FALSE(card.IsShowed());
+        EXPECT_FALSE(facebook.IsLoggedIn());
+        EXPECT_EQ(notices, 0);
+        EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
+    }
+
+    // Signed in, the session is written to the device preferences, so a later run finds it.
+    TestSignInWindow& card = signInCard();
+    Tap(*card.Owner().Find("Panel/Card/Buttons/SignIn"));
+    Frames(30);
+    EXPECT_FALSE(card.IsShowed());
+    EXPECT_TRUE(facebook.IsLoggedIn());
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log out");
+    platform::Preferences nextRun(*app->Device().Data);
+    EXPECT_EQ(nextRun.GetInt(FacebookService::SessionKey), 1);
+
+    // Logged in, the button asks before logging out, and the logout forgets the session.
+    Tap(*root.Find("Panel/Card/Body/Login"));
+    Frames(30);
+    auto* question = Manager().GetPopupByType<FacebookLogoutWindow>(PopupType::FacebookLogoutWindow);
+    ASSERT_TRUE(question && question->IsShowed());
+    EXPECT_EQ(notices, 1);
+    Tap(*question->Owner().Find("Panel/Card/Buttons/Logout"));
+    Frames(30);
+    EXPECT_FALSE(facebook.IsLoggedIn());
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(TextOf(root, "Panel/Card/Body/Login/Label"), "Log in");
+    EXPECT_FALSE(platform::Preferences(*app->Device().Data).HasKey(FacebookService::SessionKey));
     facebook.LoginStatusChanged.Remove(counter);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

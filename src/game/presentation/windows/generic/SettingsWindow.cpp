@@ -110,8 +110,8 @@ void SettingsWindow::OnLanguageChanged(int option) {
 void SettingsWindow::ShowLinks() {
     if (auto* community = _discordButton.TryGet()) community->Owner().SetActive(!AppRatingService::CommunityChatUrl().empty());
     if (auto* faq = _faqButton.TryGet()) faq->Owner().SetActive(!SupportService::FaqAddress().empty());
-    // This build has no social network to sign in to.
-    if (auto* login = _fbLoginButton.TryGet()) login->Owner().SetActive(false);
+    // The login is the local test sign-in; without the social-network service there is none.
+    if (auto* login = _fbLoginButton.TryGet()) login->Owner().SetActive(_facebookService != nullptr);
 
     auto* links = _linksGroup.TryGet();
     auto* card = _card.TryGet();
